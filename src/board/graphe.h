@@ -1,0 +1,73 @@
+#pragma once
+// The board: planets, the edges between them, the move and capture rules, component labels,
+// random generation and the layout relaxation.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/adjacency.h"
+#include "board/arete.h"
+#include "board/observer.h"
+#include "board/player.h"
+#include "board/sommet.h"
+
+namespace vx {
+
+class Tgraphe {
+public:
+    explicit Tgraphe(BoardObserver* observer = nullptr);
+    ~Tgraphe();
+    Tgraphe(const Tgraphe&) = delete;
+    Tgraphe& operator=(const Tgraphe&) = delete;
+
+    TArete* selectedArete = nullptr;
+    std::vector<std::unique_ptr<Tsommet>> listSommets;
+    std::vector<std::unique_ptr<TArete>> listAretes;
+    Tadjacency adjacency;
+    std::int32_t componentCount = 0;
+
+    void setObserver(BoardObserver* observer) { observer_ = observer; }
+    BoardObserver* observer() const { return observer_; }
+
+    // Builds the whole board: placement, three linking passes, adjacency, labels, relaxation.
+    void generate(int count);
+    // Creates a planet at (2x, 2y, z).
+    Tsommet& addSommet(float x, float y, float z);
+    // Links planets i and j unless they are linked already (removed edges count).
+    void addArete(int i, int j);
+    void buildAdjacency();
+    // One pass of springs along the edges, then jitter and repulsion of every planet.
+    void relax();
+
+    void labelComponents();
+    bool hasAreteLeft() const;
+    void selectArete(TArete* arete);
+    void clearSelection();
+    // The move: cuts the selected edge for the player.
+    void removeSelectedArete(Tplayer& player);
+    void removeAreteBetween(int i, int j, Tplayer& player);
+
+    Tsommet& sommet(int i) const { return *listSommets.at(static_cast<std::size_t>(i)); }
+    TArete& arete(int i) const { return *listAretes.at(static_cast<std::size_t>(i)); }
+    int liveAreteCount() const;
+
+private:
+    BoardObserver* observer_;
+};
+
+// Relaxation constants: the generation's geometry.
+namespace layout {
+inline constexpr int relaxationPasses = 151;
+inline constexpr float placementScale = 10.0f;
+inline constexpr float linkDistance = 5.0f;
+inline constexpr int proximityDegreeCap = 3;
+inline constexpr int firstFillTarget = 2;
+inline constexpr int secondFillTarget = 3;
+inline constexpr float springStep = 0.3f;
+inline constexpr float jitter = 0.02f;
+inline constexpr float repulsionLinked = 10.0f;
+inline constexpr float repulsionSameComponent = 20.0f;
+inline constexpr float repulsionOtherComponent = 2.0f;
+} // namespace layout
+
+} // namespace vx

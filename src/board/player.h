@@ -1,0 +1,13 @@
+#pragma once
+// What the board knows of a player: the planets it captured in the current game.
+#include <cstdint>
+
+namespace vx {
+
+class Tplayer {
+public:
+    virtual ~Tplayer() = default;
+    std::int32_t score = 0;
+};
+
+} // namespace vx

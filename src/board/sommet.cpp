@@ -1,0 +1,27 @@
+#include "board/sommet.h"
+
+#include "board/graphe.h"
+#include "core/random.h"
+
+namespace vx {
+
+Tsommet::Tsommet(Tgraphe& board, std::int32_t index_) : index(index_), board_(&board) {
+    radius = 0.5f + 0.1f * randomFloat();
+}
+
+void Tsommet::loseArete(Tplayer& player) {
+    if (degree == 0) return;
+    --degree;
+    ignite();
+    if (degree == 0) {
+        ++player.score;
+        if (auto* o = board_->observer()) o->captureBurst(*this);
+    }
+}
+
+void Tsommet::ignite() {
+    if (degree > 0) return;
+    if (auto* o = board_->observer()) o->ignite(*this);
+}
+
+} // namespace vx
