@@ -1,0 +1,41 @@
+#pragma once
+// Input as the game sees it, translated from the window system.
+#include <cstdint>
+
+namespace vx {
+
+enum class EventType { None, Quit, PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Character };
+enum class PointerButton { None, Left, Middle, Right };
+
+// Key codes: printable keys are their lower-case character; the rest are below.
+namespace keys {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Delete = 127;
+inline constexpr int Left = 0x1001;
+inline constexpr int Right = 0x1002;
+inline constexpr int Up = 0x1003;
+inline constexpr int Down = 0x1004;
+inline constexpr int Home = 0x1005;
+inline constexpr int End = 0x1006;
+inline constexpr int F1 = 0x1011;
+inline constexpr int Other = 0x1fff;
+} // namespace keys
+
+struct Event {
+    EventType type = EventType::None;
+    PointerButton button = PointerButton::None;
+    // Pointer position in window pixels from the top-left.
+    int x = 0, y = 0;
+    // Wheel: 120 per notch, positive when turned away from the user.
+    int wheelDelta = 0;
+    int key = 0;
+    // Typed character (Unicode code point).
+    std::uint32_t character = 0;
+    bool shift = false, ctrl = false, alt = false;
+};
+
+} // namespace vx

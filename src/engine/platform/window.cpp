@@ -1,0 +1,211 @@
+#include "engine/platform/window.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+namespace vx {
+
+namespace {
+
+int translateKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_LEFT: return keys::Left;
+    case SDLK_RIGHT: return keys::Right;
+    case SDLK_UP: return keys::Up;
+    case SDLK_DOWN: return keys::Down;
+    case SDLK_HOME: return keys::Home;
+    case SDLK_END: return keys::End;
+    case SDLK_F1: return keys::F1;
+    default: break;
+    }
+    if (k >= 0 && k < 128) return static_cast<int>(k);
+    return keys::Other;
+}
+
+PointerButton translateButton(Uint8 b) {
+    switch (b) {
+    case SDL_BUTTON_LEFT: return PointerButton::Left;
+    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+    case SDL_BUTTON_RIGHT: return PointerButton::Right;
+    default: return PointerButton::None;
+    }
+}
+
+// The first code point of a UTF-8 text.
+std::uint32_t firstCodePoint(const char* s) {
+    auto u = reinterpret_cast<const unsigned char*>(s);
+    if (u[0] < 0x80) return u[0];
+    if ((u[0] & 0xE0) == 0xC0 && u[1]) return ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu);
+    if ((u[0] & 0xF0) == 0xE0 && u[1] && u[2])
+        return ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
+    if ((u[0] & 0xF8) == 0xF0 && u[1] && u[2] && u[3])
+        return ((u[0] & 0x07u) << 18) | ((u[1] & 0x3Fu) << 12) | ((u[2] & 0x3Fu) << 6) |
+               (u[3] & 0x3Fu);
+    return 0;
+}
+
+void modifiers(Event& e) {
+    SDL_Keymod m = SDL_GetModState();
+    e.shift = (m & KMOD_SHIFT) != 0;
+    e.ctrl = (m & KMOD_CTRL) != 0;
+    e.alt = (m & KMOD_ALT) != 0;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
+                                     std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(title.c_str(), b.left, b.top, b.width, b.height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    if (!w->window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        SDL_Quit();
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    w->setVsync(false);
+    w->cached_ = b;
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Bounds Window::bounds() const { return cached_; }
+
+void Window::setBounds(const Bounds& b) {
+    if (b == cached_) return;
+    if (b.width != cached_.width || b.height != cached_.height)
+        SDL_SetWindowSize(window_, b.width, b.height);
+    if (b.left != cached_.left || b.top != cached_.top)
+        SDL_SetWindowPosition(window_, b.left, b.top);
+    cached_ = b;
+}
+
+int Window::screenWidth() const {
+    SDL_DisplayMode mode;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return cached_.width;
+    return mode.w;
+}
+
+int Window::screenHeight() const {
+    SDL_DisplayMode mode;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return cached_.height;
+    return mode.h;
+}
+
+void Window::setStayOnTop(bool on) {
+    if (on == onTop_) return;
+    onTop_ = on;
+    SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE);
+}
+
+double Window::dpi() const {
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    // Virtual displays often report nonsense; the usual desktop value stands in.
+    if (SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0 || hdpi < 50 || hdpi > 400)
+        return 96.0;
+    return hdpi;
+}
+
+void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::setSystemPointerVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::globalPointer(int& x, int& y) const { SDL_GetGlobalMouseState(&x, &y); }
+
+void Window::pointer(int& x, int& y) const { SDL_GetMouseState(&x, &y); }
+
+void Window::setVsync(bool on) {
+    vsync_ = on;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+bool Window::poll(Event& e) {
+    SDL_Event s;
+    while (SDL_PollEvent(&s)) {
+        e = Event{};
+        switch (s.type) {
+        case SDL_QUIT: e.type = EventType::Quit; return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.type = s.type == SDL_MOUSEBUTTONDOWN ? EventType::PointerDown : EventType::PointerUp;
+            e.button = translateButton(s.button.button);
+            e.x = s.button.x;
+            e.y = s.button.y;
+            modifiers(e);
+            return true;
+        case SDL_MOUSEMOTION:
+            e.type = EventType::PointerMove;
+            e.x = s.motion.x;
+            e.y = s.motion.y;
+            modifiers(e);
+            return true;
+        case SDL_MOUSEWHEEL: {
+            e.type = EventType::Wheel;
+            int y = s.wheel.y;
+            if (s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+            e.wheelDelta = 120 * y;
+            SDL_GetMouseState(&e.x, &e.y);
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.type = s.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+            e.key = translateKey(s.key.keysym.sym);
+            modifiers(e);
+            return true;
+        case SDL_TEXTINPUT:
+            e.type = EventType::Character;
+            e.character = firstCodePoint(s.text.text);
+            return e.character != 0;
+        case SDL_WINDOWEVENT:
+            if (s.window.event == SDL_WINDOWEVENT_MOVED) {
+                cached_.left = s.window.data1;
+                cached_.top = s.window.data2;
+            } else if (s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                cached_.width = s.window.data1;
+                cached_.height = s.window.data2;
+            } else if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
+                e.type = EventType::Quit;
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+} // namespace vx

@@ -1,0 +1,53 @@
+#pragma once
+// The game's one window: borderless, with an OpenGL 3.3 core context, on SDL2.
+#include <memory>
+#include <string>
+
+#include "engine/platform/event.h"
+#include "engine/platform/windowframe.h"
+
+struct SDL_Window;
+
+namespace vx {
+
+class Window : public WindowFrame {
+public:
+    // Opens the window; null with a reason in error when there is no display or no GL 3.3.
+    static std::unique_ptr<Window> open(const std::string& title, const Bounds& bounds,
+                                        std::string& error);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Bounds bounds() const override;
+    void setBounds(const Bounds& b) override;
+    int screenWidth() const override;
+    int screenHeight() const override;
+    bool stayOnTop() const override { return onTop_; }
+    void setStayOnTop(bool on) override;
+    double dpi() const override;
+
+    void setTitle(const std::string& title);
+    void setSystemPointerVisible(bool visible);
+    // Pointer position on the whole screen.
+    void globalPointer(int& x, int& y) const;
+    // Pointer position in the window.
+    void pointer(int& x, int& y) const;
+    void setVsync(bool on);
+    bool vsync() const { return vsync_; }
+    // Size of the drawable area in pixels.
+    void drawableSize(int& w, int& h) const;
+    void swap();
+    // The next waiting event translated for the game; false when none is waiting.
+    bool poll(Event& e);
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool onTop_ = false;
+    bool vsync_ = false;
+    Bounds cached_;
+};
+
+} // namespace vx

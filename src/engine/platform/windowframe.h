@@ -1,0 +1,24 @@
+#pragma once
+// The outside of the game's window as the shell moves it: bounds on the screen, the screen's
+// size, stay-on-top. The real window and a headless stand-in both provide it.
+
+namespace vx {
+
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Bounds&) const = default;
+};
+
+class WindowFrame {
+public:
+    virtual ~WindowFrame() = default;
+    virtual Bounds bounds() const = 0;
+    virtual void setBounds(const Bounds& b) = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    virtual bool stayOnTop() const = 0;
+    virtual void setStayOnTop(bool on) = 0;
+    virtual double dpi() const = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,109 @@
+#include "engine/render/fontatlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace vx {
+
+std::string findFontFile(const std::string& family, bool bold) {
+    std::string result;
+    if (!FcInit()) return result;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult res;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &res)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            result = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return result;
+}
+
+FontAtlas::FontAtlas(const Font& font) {
+    file_ = findFontFile(font.family, font.bold);
+    FT_Library lib;
+    if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType does not start");
+    FT_Face face;
+    if (file_.empty() || FT_New_Face(lib, file_.c_str(), 0, &face)) {
+        FT_Done_FreeType(lib);
+        throw std::runtime_error("no font file for " + font.family);
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.pixelSize));
+    ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
+    lineHeight_ = static_cast<int>(face->size->metrics.height >> 6);
+    // Shelf packing into a fixed-width atlas.
+    width_ = 512;
+    int penX = 1, penY = 1, shelf = 0;
+    std::vector<std::vector<unsigned char>> bitmaps(glyphs_.size());
+    for (int c = firstChar; c <= lastChar; ++c) {
+        Glyph& g = glyphs_[static_cast<std::size_t>(c - firstChar)];
+        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) continue;
+        FT_GlyphSlot slot = face->glyph;
+        g.width = static_cast<int>(slot->bitmap.width);
+        g.height = static_cast<int>(slot->bitmap.rows);
+        g.bearingX = slot->bitmap_left;
+        g.bearingY = slot->bitmap_top;
+        g.advance = static_cast<int>(slot->advance.x >> 6);
+        if (penX + g.width + 1 > width_) {
+            penX = 1;
+            penY += shelf + 1;
+            shelf = 0;
+        }
+        g.x = penX;
+        g.y = penY;
+        penX += g.width + 1;
+        shelf = std::max(shelf, g.height);
+        auto& bm = bitmaps[static_cast<std::size_t>(c - firstChar)];
+        for (int row = 0; row < g.height; ++row) {
+            const unsigned char* src = slot->bitmap.buffer + row * slot->bitmap.pitch;
+            bm.insert(bm.end(), src, src + g.width);
+        }
+    }
+    height_ = penY + shelf + 1;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width_) * height_, 0);
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        const Glyph& g = glyphs_[i];
+        for (int row = 0; row < g.height; ++row)
+            for (int col = 0; col < g.width; ++col)
+                pixels[static_cast<std::size_t>(g.y + row) * width_ + g.x + col] =
+                    bitmaps[i][static_cast<std::size_t>(row) * g.width + col];
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+
+    texture_ = makeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture_.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+const Glyph* FontAtlas::glyph(char c) const {
+    int code = static_cast<unsigned char>(c);
+    if (code < firstChar || code > lastChar) return nullptr;
+    return &glyphs_[static_cast<std::size_t>(code - firstChar)];
+}
+
+int FontAtlas::textWidth(const std::string& text) const {
+    int w = 0;
+    for (char c : text)
+        if (const Glyph* g = glyph(c)) w += g->advance;
+    return w;
+}
+
+} // namespace vx

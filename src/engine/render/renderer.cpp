@@ -1,0 +1,475 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/shadersources.h"
+#include "engine/render/spheremesh.h"
+#include "engine/scene/hudsprite.h"
+#include "engine/scene/hudtext.h"
+#include "engine/scene/lines.h"
+#include "engine/scene/nodevisitor.h"
+#include "engine/scene/omnilight.h"
+#include "engine/scene/sphere.h"
+#include "engine/scene/sprite.h"
+
+namespace vx {
+
+namespace {
+
+Material plainMaterial() {
+    Material m;
+    m.lit = false;
+    m.diffuse = {1, 1, 1, 1};
+    return m;
+}
+
+const Material& defaultMaterial() {
+    static const Material m = plainMaterial();
+    return m;
+}
+
+// Walks the visible tree and sorts what it meets into the lists of one frame.
+class Collector : public NodeVisitor {
+public:
+    struct WorldItem {
+        Node* node;
+        glm::mat4 matrix;
+        const Material* material;
+        float distance;
+    };
+    std::vector<WorldItem> opaque, blended;
+    std::vector<std::pair<Node*, glm::mat4>> overlay;
+    OmniLight* light = nullptr;
+    glm::mat4 lightMatrix{1.0f};
+    glm::vec3 eye{0.0f};
+    const MaterialLibrary* library = nullptr;
+
+    void walk(Node& node, const glm::mat4& parent) {
+        if (!node.visible) return;
+        current_ = parent * node.localMatrix();
+        glm::mat4 mine = current_;
+        node.accept(*this);
+        for (auto& c : node.children()) walk(*c, mine);
+    }
+
+    void visit(OmniLight& n) override {
+        if (!light) {
+            light = &n;
+            lightMatrix = current_;
+        }
+    }
+    void visit(Sphere& n) override { addWorld(n, n.material); }
+    void visit(Sprite& n) override { addWorld(n, n.material); }
+    void visit(Lines& n) override {
+        blendedOrOpaque(n, nullptr, n.additive);
+    }
+    void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
+    void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
+
+private:
+    void addWorld(Node& n, const std::string& materialName) {
+        const Material* m = library->find(materialName);
+        if (!m) m = &defaultMaterial();
+        blendedOrOpaque(n, m, m->blending != Blending::Opaque);
+    }
+    void blendedOrOpaque(Node& n, const Material* m, bool isBlended) {
+        glm::vec3 centre(current_[3]);
+        WorldItem item{&n, current_, m, glm::length(centre - eye)};
+        (isBlended ? blended : opaque).push_back(item);
+    }
+    glm::mat4 current_{1.0f};
+};
+
+} // namespace
+
+struct Renderer::Frame {
+    Collector collector;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+};
+
+int Renderer::samplesForMode(int mode) {
+    switch (mode) {
+    case 1: return 0;
+    case 4:
+    case 5: return 4;
+    default: return 2;
+    }
+}
+
+Renderer::Renderer() {
+    if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
+    shader_ = std::make_unique<Shader>(shaders::vertex, shaders::fragment);
+    streamVao_ = makeVertexArray();
+    streamVbo_ = makeBuffer();
+    glBindVertexArray(streamVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.id());
+    const GLsizei stride = sizeof(StreamVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, uv));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, colour));
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setAntiAliasing(int mode) { mode_ = mode; }
+
+void Renderer::prepareTarget(int width, int height) {
+    int samples = samplesForMode(mode_);
+    if (samples == 0) {
+        msaaFbo_.reset();
+        msaaColour_.reset();
+        msaaDepth_.reset();
+        fboSamples_ = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!msaaFbo_ || fboWidth_ != width || fboHeight_ != height || fboSamples_ != samples) {
+        msaaFbo_ = makeFramebuffer();
+        msaaColour_ = makeRenderbuffer();
+        msaaDepth_ = makeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColour_.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
+                                         height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColour_.id());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  msaaDepth_.id());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Without multisampling the picture is still right, only rougher.
+            msaaFbo_.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            fboSamples_ = 0;
+            return;
+        }
+        fboWidth_ = width;
+        fboHeight_ = height;
+        fboSamples_ = samples;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
+}
+
+Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward) {
+    auto key = std::make_tuple(slices, stacks, inward);
+    auto it = spheres_.find(key);
+    if (it != spheres_.end()) return it->second;
+    SphereMeshData data = buildSphereMesh(slices, stacks, inward);
+    MeshBuffers& mb = spheres_[key];
+    mb.vao = makeVertexArray();
+    mb.vertices = makeBuffer();
+    mb.indices = makeBuffer();
+    glBindVertexArray(mb.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, mb.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, uv));
+    glDisableVertexAttribArray(3);
+    glBindVertexArray(0);
+    mb.count = static_cast<GLsizei>(data.indices.size());
+    return mb;
+}
+
+void Renderer::applyMaterial(const Scene& scene, const Material* m, bool overlay) {
+    const Material& mat = m ? *m : defaultMaterial();
+    Shader& s = *shader_;
+    GLuint tex = textures_.texture(scene.materials, mat);
+    s.set("uHasTexture", tex ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    s.set("uGlyph", 0);
+    s.set("uReplace", mat.textureMode == TextureMode::Replace ? 1 : 0);
+    s.set("uAlphaFromIntensity", mat.alphaFromIntensity ? 1 : 0);
+    s.set("uTextureScale", mat.textureScale);
+    s.set("uLit", (mat.lit && !overlay) ? 1 : 0);
+    s.set("uAmbient", mat.ambient);
+    s.set("uDiffuse", mat.diffuse);
+    s.set("uEmission", mat.emission);
+    switch (mat.blending) {
+    case Blending::Opaque: glDisable(GL_BLEND); break;
+    case Blending::Transparency:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blending::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    }
+    if (mat.bothFaces || overlay) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+}
+
+void Renderer::drawStream(const std::vector<StreamVertex>& v, GLenum primitive) {
+    if (v.empty()) return;
+    glBindVertexArray(streamVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(StreamVertex)), v.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(primitive, 0, static_cast<GLsizei>(v.size()));
+    glBindVertexArray(0);
+}
+
+namespace {
+
+void quad(std::vector<Renderer::StreamVertex>& out, const glm::vec3 corners[4], const glm::vec2 uvs[4],
+          const glm::vec4& colour) {
+    static const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) {
+        Renderer::StreamVertex v{};
+        v.position[0] = corners[i].x;
+        v.position[1] = corners[i].y;
+        v.position[2] = corners[i].z;
+        v.normal[2] = 1;
+        v.uv[0] = uvs[i].x;
+        v.uv[1] = uvs[i].y;
+        v.colour[0] = colour.r;
+        v.colour[1] = colour.g;
+        v.colour[2] = colour.b;
+        v.colour[3] = colour.a;
+        out.push_back(v);
+    }
+}
+
+} // namespace
+
+void Renderer::drawWorld(Scene& scene, Frame& frame) {
+    Shader& s = *shader_;
+    Collector& c = frame.collector;
+    const glm::vec3 right(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
+    const glm::vec3 up(frame.view[0][1], frame.view[1][1], frame.view[2][1]);
+    std::sort(c.blended.begin(), c.blended.end(),
+              [](const auto& a, const auto& b) { return a.distance > b.distance; });
+
+    auto drawItem = [&](Collector::WorldItem& item, bool blended) {
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        if (auto* sphere = dynamic_cast<Sphere*>(item.node)) {
+            applyMaterial(scene, item.material, false);
+            MeshBuffers& mb = sphereMesh(sphere->slices, sphere->stacks, sphere->inward);
+            s.set("uModel", glm::scale(item.matrix, glm::vec3(sphere->radius)));
+            glBindVertexArray(mb.vao.id());
+            glVertexAttrib4f(3, 1, 1, 1, 1);
+            glDrawElements(GL_TRIANGLES, mb.count, GL_UNSIGNED_INT, nullptr);
+            glBindVertexArray(0);
+        } else if (auto* lines = dynamic_cast<Lines*>(item.node)) {
+            applyMaterial(scene, nullptr, false);
+            if (lines->additive) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            }
+            s.set("uModel", item.matrix);
+            glLineWidth(lines->lineWidth);
+            std::vector<StreamVertex> verts;
+            for (const LinePoint& p : lines->points) {
+                StreamVertex v{};
+                v.position[0] = p.position.x;
+                v.position[1] = p.position.y;
+                v.position[2] = p.position.z;
+                v.colour[0] = p.colour.r;
+                v.colour[1] = p.colour.g;
+                v.colour[2] = p.colour.b;
+                v.colour[3] = p.colour.a;
+                verts.push_back(v);
+            }
+            drawStream(verts, GL_LINE_STRIP);
+            glLineWidth(1.0f);
+        }
+    };
+    // Sprites of one material that follow each other in drawing order go in one draw.
+    auto drawSprites = [&](std::vector<Collector::WorldItem>& items, std::size_t first,
+                           bool blended) {
+        auto* head = static_cast<Sprite*>(items[first].node);
+        applyMaterial(scene, items[first].material, false);
+        glDepthMask((blended || !head->depthWrite) ? GL_FALSE : GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        s.set("uModel", glm::mat4(1.0f));
+        std::vector<StreamVertex> verts;
+        std::size_t i = first;
+        for (; i < items.size(); ++i) {
+            auto* sprite = dynamic_cast<Sprite*>(items[i].node);
+            if (!sprite || items[i].material != items[first].material ||
+                sprite->depthWrite != head->depthWrite)
+                break;
+            const glm::mat4& m = items[i].matrix;
+            glm::vec3 centre(m[3]);
+            float scale = glm::length(glm::vec3(m[0]));
+            float a = glm::radians(sprite->spin);
+            glm::vec3 r = (std::cos(a) * right + std::sin(a) * up) * (sprite->width * 0.5f * scale);
+            glm::vec3 u = (-std::sin(a) * right + std::cos(a) * up) * (sprite->height * 0.5f * scale);
+            glm::vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
+            static const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            quad(verts, corners, uvs, glm::vec4(1));
+        }
+        drawStream(verts, GL_TRIANGLES);
+        return i;
+    };
+    auto drawList = [&](std::vector<Collector::WorldItem>& items, bool blended) {
+        for (std::size_t i = 0; i < items.size();) {
+            if (dynamic_cast<Sprite*>(items[i].node)) {
+                i = drawSprites(items, i, blended);
+            } else {
+                drawItem(items[i], blended);
+                ++i;
+            }
+        }
+    };
+    drawList(c.opaque, false);
+    drawList(c.blended, true);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
+    Shader& s = *shader_;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    s.set("uView", glm::mat4(1.0f));
+    s.set("uProjection", glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f));
+    s.set("uModel", glm::mat4(1.0f));
+    s.set("uFog", 0);
+    for (auto& [node, matrix] : frame.collector.overlay) {
+        glm::vec2 at(matrix[3]);
+        std::vector<StreamVertex> verts;
+        if (auto* sprite = dynamic_cast<HudSprite*>(node)) {
+            applyMaterial(scene, scene.materials.find(sprite->material), true);
+            float a = glm::radians(sprite->rotation.z);
+            glm::vec2 r = glm::vec2(std::cos(a), std::sin(a)) * (sprite->width * 0.5f);
+            glm::vec2 d = glm::vec2(-std::sin(a), std::cos(a)) * (sprite->height * 0.5f);
+            glm::vec3 corners[4] = {glm::vec3(at - r - d, 0), glm::vec3(at + r - d, 0),
+                                    glm::vec3(at + r + d, 0), glm::vec3(at - r + d, 0)};
+            float u0 = sprite->mirrorU ? 1.0f : 0.0f, u1 = 1.0f - u0;
+            float vTop = sprite->mirrorV ? 0.0f : 1.0f, vBottom = 1.0f - vTop;
+            glm::vec2 uvs[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
+            quad(verts, corners, uvs, sprite->tint);
+        } else if (auto* text = dynamic_cast<HudText*>(node)) {
+            FontAtlas& atlas = fontAtlas(text->font);
+            applyMaterial(scene, nullptr, true);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            s.set("uHasTexture", 1);
+            s.set("uGlyph", 1);
+            s.set("uReplace", 1);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, atlas.texture());
+            float penX = at.x, baseline = at.y + atlas.ascender();
+            float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
+            for (char ch : text->text) {
+                const Glyph* g = atlas.glyph(ch);
+                if (!g) continue;
+                float x0 = penX + g->bearingX, y0 = baseline - g->bearingY;
+                float x1 = x0 + g->width, y1 = y0 + g->height;
+                glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+                float s0 = g->x / aw, s1 = (g->x + g->width) / aw;
+                float t0 = g->y / ah, t1 = (g->y + g->height) / ah;
+                glm::vec2 uvs[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+                quad(verts, corners, uvs, text->colour);
+                penX += g->advance;
+            }
+        }
+        drawStream(verts, GL_TRIANGLES);
+    }
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Renderer::draw(Scene& scene, int width, int height) {
+    width_ = width;
+    height_ = height;
+    prepareTarget(width, height);
+    glViewport(0, 0, width, height);
+    glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+
+    Frame frame;
+    Collector& c = frame.collector;
+    c.library = &scene.materials;
+    if (scene.camera) {
+        scene.camera->viewportWidth = width;
+        scene.camera->viewportHeight = height;
+        frame.view = scene.camera->viewMatrix();
+        frame.projection = scene.camera->projectionMatrix();
+        c.eye = scene.camera->absolutePosition();
+    }
+    c.walk(scene.root, glm::mat4(1.0f));
+
+    Shader& s = *shader_;
+    s.use();
+    s.set("uTexture", 0);
+    s.set("uView", frame.view);
+    s.set("uProjection", frame.projection);
+    s.set("uEye", c.eye);
+    s.set("uFog", scene.fog.enabled ? 1 : 0);
+    s.set("uFogStart", scene.fog.start);
+    s.set("uFogEnd", scene.fog.end);
+    s.set("uFogColour", scene.fog.colour);
+    s.set("uLight", c.light ? 1 : 0);
+    if (c.light) {
+        s.set("uLightPosition", glm::vec3(c.lightMatrix[3]));
+        s.set("uLightAmbient", c.light->ambient);
+        s.set("uLightDiffuse", c.light->diffuse);
+        s.set("uAttenuation", glm::vec3(c.light->constantAttenuation, c.light->linearAttenuation,
+                                        c.light->quadraticAttenuation));
+    }
+    if (scene.camera) drawWorld(scene, frame);
+    drawOverlay(scene, frame, width, height);
+    glDisable(GL_BLEND);
+
+    if (msaaFbo_ && fboSamples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ++frames_;
+}
+
+Image Renderer::readFrame() const {
+    Image img;
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_ / 2; ++y)
+        std::swap_ranges(img.rgba.begin() + y * row, img.rgba.begin() + (y + 1) * row,
+                         img.rgba.begin() + (height_ - 1 - y) * row);
+    return img;
+}
+
+FontAtlas& Renderer::fontAtlas(const Font& font) {
+    for (auto& [f, atlas] : fonts_)
+        if (f == font) return *atlas;
+    fonts_.emplace_back(font, std::make_unique<FontAtlas>(font));
+    return *fonts_.back().second;
+}
+
+} // namespace vx

@@ -1,0 +1,78 @@
+#pragma once
+// Draws a scene with OpenGL 3.3 core into the current context's window: opaque objects, then
+// blended ones from far to near, then the overlay in tree order. Anti-aliasing renders into a
+// multisample framebuffer that is resolved into the window, so a new mode applies at once.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/fontatlas.h"
+#include "engine/render/glresources.h"
+#include "engine/render/image.h"
+#include "engine/render/shader.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/scene.h"
+
+namespace vx {
+
+class Renderer {
+public:
+    // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Modes: 0 the driver's default (2 samples), 1 none, 2 and 3 two samples, 4 and 5 four.
+    void setAntiAliasing(int mode);
+    int antiAliasing() const { return mode_; }
+    static int samplesForMode(int mode);
+
+    // Draws one frame of the scene into a window of that size in pixels.
+    void draw(Scene& scene, int width, int height);
+    // The frame just drawn, rows from the top (call before swapping buffers).
+    Image readFrame() const;
+    long framesDrawn() const { return frames_; }
+
+    FontAtlas& fontAtlas(const Font& font);
+    int textWidth(const Font& font, const std::string& text) { return fontAtlas(font).textWidth(text); }
+    TextureCache& textures() { return textures_; }
+
+    struct StreamVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float colour[4];
+    };
+    struct MeshBuffers {
+        GlVertexArray vao;
+        GlBuffer vertices, indices;
+        GLsizei count = 0;
+    };
+
+private:
+    void prepareTarget(int width, int height);
+    void applyMaterial(const Scene& scene, const Material* m, bool overlay);
+    void drawStream(const std::vector<StreamVertex>& v, GLenum primitive);
+    MeshBuffers& sphereMesh(int slices, int stacks, bool inward);
+    struct Frame;
+    void drawWorld(Scene& scene, Frame& frame);
+    void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+
+    std::unique_ptr<Shader> shader_;
+    TextureCache textures_;
+    std::map<std::tuple<int, int, bool>, MeshBuffers> spheres_;
+    std::vector<std::pair<Font, std::unique_ptr<FontAtlas>>> fonts_;
+    GlVertexArray streamVao_;
+    GlBuffer streamVbo_;
+    GlFramebuffer msaaFbo_;
+    GlRenderbuffer msaaColour_, msaaDepth_;
+    int fboWidth_ = 0, fboHeight_ = 0, fboSamples_ = 0;
+    int mode_ = 0;
+    int width_ = 0, height_ = 0;
+    long frames_ = 0;
+};
+
+} // namespace vx
