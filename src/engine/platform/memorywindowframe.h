@@ -15,6 +15,11 @@ public:
     bool stayOnTop() const override { return onTop_; }
     void setStayOnTop(bool on) override { onTop_ = on; }
     double dpi() const override { return 96.0; }
+    void globalPointer(int& x, int& y) const override {
+        x = pointerX;
+        y = pointerY;
+    }
+    int pointerX = 0, pointerY = 0;
     // How many times the bounds were changed.
     int moves = 0;
 

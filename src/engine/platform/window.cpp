@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include <SDL2/SDL.h>
 
@@ -52,12 +54,41 @@ void modifiers(Event& e) {
     e.alt = (m & KMOD_ALT) != 0;
 }
 
+// SDL falls back on drivers that draw nowhere; the game wants a screen unless one of those is
+// asked for by name.
+bool displayExpected() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool drawsNowhere(const char* driver) {
+    if (!driver) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && std::strcmp(asked, driver) == 0) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
                                      std::string& error) {
+    if (!displayExpected()) {
+        error = "no display available (DISPLAY is not set)";
+        return nullptr;
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("SDL_VIDEODRIVER") && !(wayland && *wayland))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        error = "no display available";
+        SDL_Quit();
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

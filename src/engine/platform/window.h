@@ -30,7 +30,7 @@ public:
     void setTitle(const std::string& title);
     void setSystemPointerVisible(bool visible);
     // Pointer position on the whole screen.
-    void globalPointer(int& x, int& y) const;
+    void globalPointer(int& x, int& y) const override;
     // Pointer position in the window.
     void pointer(int& x, int& y) const;
     void setVsync(bool on);

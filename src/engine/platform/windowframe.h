@@ -19,6 +19,8 @@ public:
     virtual bool stayOnTop() const = 0;
     virtual void setStayOnTop(bool on) = 0;
     virtual double dpi() const = 0;
+    // The pointer's position on the whole screen.
+    virtual void globalPointer(int& x, int& y) const = 0;
 };
 
 } // namespace vx

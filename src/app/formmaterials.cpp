@@ -1,0 +1,74 @@
+// The material library of the main window: the 29 named materials and their settings.
+#include "app/mainform.h"
+
+namespace vx {
+
+void TForm1::buildMaterials() {
+    MaterialLibrary& lib = scene.materials;
+    lib.textureDirectory = options_.assetDirectory + "/textures";
+    auto textured = [&lib](const std::string& name) -> Material& {
+        Material& m = lib.add(name);
+        m.texture = name;
+        return m;
+    };
+    for (const char* planet : planetMaterials) {
+        Material& m = textured(planet);
+        m.diffuse = {1, 1, 1, 1};
+    }
+    Material& stars = textured("stars");
+    stars.lit = false;
+    stars.textureScale = 20;
+    stars.ambient = {0.65f, 0.5f, 0.39f, 1};
+    stars.emission = {0.65f, 0.49f, 0.24f, 1};
+    stars.diffuse = {1, 1, 1, 1};
+
+    Material& gui = textured("gui");
+    gui.lit = false;
+    gui.blending = Blending::Transparency;
+    gui.bothFaces = true;
+    gui.diffuse = {1, 1, 1, 1};
+
+    textured("bordure").textureMode = TextureMode::Replace;
+
+    Material& score = textured("score");
+    score.blending = Blending::Additive;
+    score.alphaFromIntensity = true;
+    score.textureMode = TextureMode::Replace;
+
+    for (const char* pointer : {"mouse", "mousedestroy", "mousedrag", "mousesel", "mouseturn",
+                                "mouseattend", "mousedir"}) {
+        Material& m = textured(pointer);
+        m.blending = Blending::Additive;
+        m.diffuse = {1, 1, 1, 1};
+    }
+    lib.find("mousedir")->lit = false;
+
+    Material& halo = textured("planetesel");
+    halo.blending = Blending::Additive;
+    halo.ambient = {0.2f, 0.2f, 0.2f, 0.1f};
+    halo.diffuse = {0.8f, 0.8f, 0.8f, 0.3f};
+
+    textured("metal").diffuse = {1, 1, 1, 1};
+
+    Material& star = textured("star1");
+    star.blending = Blending::Additive;
+    star.lit = false;
+    star.alphaFromIntensity = true;
+    star.textureMode = TextureMode::Replace;
+
+    Material& banner = textured("banniere");
+    banner.lit = false;
+    banner.textureMode = TextureMode::Replace;
+
+    Material& asteroid = lib.add("asteroid");
+    asteroid.ambient = {0, 0, 0, 1};
+    asteroid.diffuse = {0.435f, 0.259f, 0.259f, 1};
+
+    for (const char* face : {"gen1content", "gen1pascontent", "gen2content", "gen2pascontent"}) {
+        Material& m = textured(face);
+        m.lit = false;
+        m.diffuse = {1, 1, 1, 1};
+    }
+}
+
+} // namespace vx

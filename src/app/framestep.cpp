@@ -1,0 +1,146 @@
+// The frame clock's tick and the main window's per-frame step.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/mainform.h"
+#include "core/utils.h"
+#include "engine/platform/clock.h"
+#include "scene/motion.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+
+void TForm1::tick(double dt, double time) {
+    now_ = time;
+    scene.progress(dt, time);
+    // The sound and fire-effect managers advance here once they exist.
+    frameStep(dt, time);
+}
+
+void TForm1::frameStep(double dt, double time) {
+    if (options_.frameSleep) sleepMilliseconds(1);
+    animateWindow(dt);
+    spinX *= static_cast<float>(std::pow(0.5, dt));
+    spinY *= static_cast<float>(std::pow(0.5, dt));
+    if (boardView_) {
+        // A fifth of the way per frame, whatever the frame rate.
+        glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
+        boardView_->scale += (target - boardView_->scale) * 0.2f;
+    }
+    if (!buttonDown) unpressButtons();
+    placeMenu(dt);
+    updatePointerSprite(dt);
+    if (boardView_) updateHoverHalo(dt, time);
+    FPSdisplay->visible = debugMode;
+    placeVolumeBar();
+}
+
+namespace {
+
+// One of the window's four numbers a step closer to its target.
+int glide(int current, int target, double dt) {
+    if (current == target) return current;
+    if (std::abs(current - target) >= 2)
+        return static_cast<int>(std::nearbyint(approachValue(current, target, dt, 3, 0.0001)));
+    return target;
+}
+
+} // namespace
+
+void TForm1::animateWindow(double dt) {
+    Bounds b = frame_.bounds();
+    b.width = glide(b.width, targetWidth, dt);
+    b.height = glide(b.height, targetHeight, dt);
+    b.left = glide(b.left, targetLeft, dt);
+    b.top = glide(b.top, targetTop, dt);
+    frame_.setBounds(b);
+    // Keep it on the screen; a window wider than the screen ends with its left edge negative.
+    if (b.top < 0) {
+        b.top = targetTop = 0;
+    }
+    if (b.left < 0) {
+        b.left = targetLeft = 0;
+    }
+    if (b.left + b.width > frame_.screenWidth()) {
+        b.left = targetLeft = frame_.screenWidth() - b.width;
+    }
+    if (b.top + b.height > frame_.screenHeight()) {
+        b.top = targetTop = frame_.screenHeight() - b.height;
+    }
+    frame_.setBounds(b);
+    frame_.setStayOnTop(targetHeight == frame_.screenHeight());
+}
+
+void TForm1::mainlightProgress() {
+    glm::vec3 side = glm::cross(camera->absoluteDirection(), camera->absoluteUp());
+    mainlight->setAbsolutePosition(camera->absolutePosition() + 2.0f * glm::normalize(side));
+}
+
+void TForm1::cameraProgress(double dt) {
+    Bounds b = frame_.bounds();
+    camera->viewportWidth = b.width;
+    camera->viewportHeight = b.height;
+    glm::vec3 t = cameraTarget ? cameraTarget->absolutePosition() : camera->lookPoint();
+    double d = glm::length(camera->absolutePosition() - t);
+    desiredDistance = std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), 20.0, 100.0);
+    wheelAccum = 0;
+    if (d > 0) {
+        double factor = std::pow((d + desiredDistance) / 2 / d, dt);
+        camera->setAbsolutePosition(t + (camera->absolutePosition() - t) * static_cast<float>(factor));
+    }
+    if (boardView_) {
+        for (const auto& s : boardView_->board().listSommets) {
+            glm::vec3 c = camera->absolutePosition();
+            glm::vec3 p = boardView_->planet(s->index).absolutePosition();
+            double di = glm::length(c - p);
+            if (di <= 0) continue;
+            approachPoint(*camera, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
+        }
+    }
+    if (scrollBand != 0) {
+        glm::vec3 c = camera->absolutePosition();
+        glm::vec3 f = glm::normalize(t - c);
+        glm::vec3 r = glm::normalize(glm::cross(t - c, glm::vec3(0, 1, 0)));
+        glm::vec3 u = glm::cross(r, f);
+        float step = static_cast<float>(10 * dt);
+        glm::vec3 moves[5] = {glm::vec3(0), u * step, r * step, -u * step, -r * step};
+        camera->setAbsolutePosition(c + moves[scrollBand]);
+    }
+    orbitCamera(*camera, -0.1 * spinY * dt, -0.2 * spinX * dt);
+}
+
+void TForm1::updatePointerSprite(double dt) {
+    mousecursor->tint.a = static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
+    int x = 0, y = 0;
+    pointerPosition(x, y);
+    mousecursor->position = {x + 12, y + 12, 0};
+    static const float turns[5] = {0, 0, 270, 180, 90};
+    mousecursor->rotation.z = turns[std::clamp(scrollBand, 0, 4)];
+    mousecursor->material = pointerImage();
+}
+
+void TForm1::updateHoverHalo(double dt, double time) {
+    if (!hoveredPlanet) {
+        planetsel->visible = false;
+        return;
+    }
+    Sphere& planet = boardView_->planet(hoveredPlanet->index);
+    approachPoint(*planetsel, planet.absolutePosition(), dt, 15, 0.00001);
+    double pulse = 2 * time - std::floor(2 * time);
+    planetsel->radius = static_cast<float>(
+        approachValue(planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
+    planetsel->visible = inGameView && !hoveredPlanet->isCaptured() && currentPlayerIsHuman();
+}
+
+void TForm1::FPSTimerTimer() {
+    double elapsed = now_ - lastFpsTime_;
+    double fps = elapsed > 0 ? framesSinceFpsTick_ / elapsed : 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "FPS: %.2f", fps);
+    FPSdisplay->text = text;
+    framesSinceFpsTick_ = 0;
+    lastFpsTime_ = now_;
+}
+
+} // namespace vx

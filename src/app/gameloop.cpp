@@ -1,0 +1,66 @@
+#include "app/gameloop.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/mainform.h"
+#include "app/options.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+namespace vx {
+
+namespace {
+
+void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
+    Clock clock;
+    long frames = 0;
+    clock.tick();
+    while (!form.closeRequested()) {
+        Event e;
+        while (window.poll(e)) form.handleEvent(e);
+        form.timers.service(clock.now());
+        double dt = clock.tick();
+        form.tick(dt, clock.now());
+        if (renderer.antiAliasing() != form.antiAliasing) renderer.setAntiAliasing(form.antiAliasing);
+        if (window.vsync() != form.vsync) window.setVsync(form.vsync);
+        int w = 0, h = 0;
+        window.drawableSize(w, h);
+        renderer.draw(form.scene, w, h);
+        window.swap();
+        form.frameDrawn();
+        if (frameLimit > 0 && ++frames >= frameLimit) form.close();
+    }
+}
+
+} // namespace
+
+int runGame(int argc, const char* const* argv) {
+    CommandLine cl = parseCommandLine(argc, argv);
+    if (!cl.ok) {
+        std::fprintf(stderr, "vortalix3d: %s\n", cl.error.c_str());
+        return 2;
+    }
+    cl.form.assetDirectory = executableDirectory();
+    std::string error;
+    auto window = Window::open("Vortalix 3d", Bounds{0, 0, 800, 600}, error);
+    if (!window) {
+        std::fprintf(stderr, "vortalix3d: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<Renderer> renderer;
+    try {
+        renderer = std::make_unique<Renderer>();
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "vortalix3d: cannot start: %s\n", ex.what());
+        return 1;
+    }
+    TForm1 form(*window, cl.form);
+    window->setSystemPointerVisible(false);
+    frameLoop(form, *window, *renderer, cl.frameLimit);
+    form.FormClose();
+    return 0;
+}
+
+} // namespace vx

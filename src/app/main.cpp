@@ -1,0 +1,3 @@
+#include "app/gameloop.h"
+
+int main(int argc, char** argv) { return vx::runGame(argc, argv); }

@@ -1,0 +1,219 @@
+#include "app/mainform.h"
+
+#include <cmath>
+
+#include "core/random.h"
+#include "core/utils.h"
+#include "engine/scene/sprite.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(WindowFrame& frame, FormOptions options)
+    : frame_(frame), options_(std::move(options)) {
+    Form1 = this;
+    FPSTimer = IntervalTimer(1000, [this] { FPSTimerTimer(); });
+    IAtimer = IntervalTimer(4000, [this] { IAtimerTimer(); });
+    timers.add(FPSTimer);
+    timers.add(IAtimer);
+    buildMaterials();
+    buildScene();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::buildScene() {
+    scene.fog.enabled = true;
+    scene.fog.start = 10;
+    scene.fog.end = 300;
+    scene.background = {0, 0, 0, 1};
+    Node& root = scene.root;
+
+    mainlight = &root.add<OmniLight>("mainlight");
+    mainlight->ambient = {0.8f, 0.8f, 0.8f, 1};
+    mainlight->constantAttenuation = 1;
+    mainlight->position = {0, 1, 0};
+    mainlight->onProgress = [this](double, double) { mainlightProgress(); };
+
+    asteroids = &root.add<Node>("asteroids");
+
+    skysphere = &root.add<Sphere>("skysphere");
+    skysphere->radius = 500;
+    skysphere->inward = true;
+    skysphere->slices = 24;
+    skysphere->stacks = 16;
+    skysphere->material = "stars";
+
+    planetsel = &root.add<Sphere>("planetsel");
+    planetsel->radius = 0.5f;
+    planetsel->visible = false;
+    planetsel->material = "planetesel";
+
+    stars = &root.add<Node>("stars");
+
+    GLBaseControl1 = &root.add<Node>("GLBaseControl1");
+    FPSdisplay = &GLBaseControl1->add<HudText>("FPSdisplay");
+    FPSdisplay->position = {15, 50, 0};
+    FPSdisplay->colour = {0, 1, 0, 1};
+    FPSdisplay->visible = false;
+
+    ciblefactice = &root.add<Node>("ciblefactice");
+    ciblefactice->visible = false;
+
+    auto hudSprite = [&root](const char* name, float w, float h, const char* material,
+                             glm::vec2 centre, float turn) {
+        auto& s = root.add<HudSprite>(name);
+        s.width = w;
+        s.height = h;
+        s.material = material;
+        s.position = {centre, 0};
+        s.rotation.z = turn;
+        return &s;
+    };
+    banniere = hudSprite("banniere", 800, 50, "banniere", {400, 33}, 0);
+    BorderTop = hudSprite("BorderTop", 8, 800, "bordure", {400, 0}, 90);
+    BorderBottom = hudSprite("BorderBottom", 8, 800, "bordure", {400, 600}, -90);
+    BorderBottom->mirrorU = BorderBottom->mirrorV = true;
+    BorderLeft = hudSprite("BorderLeft", 8, 800, "bordure", {4, 300}, 0);
+    BorderRight = hudSprite("BorderRight", 8, 600, "bordure", {800, 300}, 180);
+    trait = hudSprite("trait", 128, 128, "score", {0, 0}, 0);
+    trait->visible = false;
+    mousecursor = hudSprite("mousecursor", 48, 48, "mouse", {0, 0}, 0);
+    mousecursor->tint.a = 0.95f;
+
+    far_asteroid = &root.add<Sphere>("far_asteroid");
+    far_asteroid->radius = 60;
+    far_asteroid->slices = 4;
+    far_asteroid->stacks = 3;
+    far_asteroid->material = "asteroid";
+    far_asteroid->visible = false;
+
+    Font scoreFont{"DejaVu Sans", true, 43};
+    p1score = &root.add<HudText>("p1score");
+    p1score->font = scoreFont;
+    p1score->colour = {1.0f, 0.4f, 0.25f, 0.5f};
+    p1score->position = {20, -60, 0};
+    p2score = &root.add<HudText>("p2score");
+    p2score->font = scoreFont;
+    p2score->colour = {0.0f, 0.4f, 0.7f, 0.5f};
+    p2score->position = {725, -60, 0};
+
+    camera = &root.add<Camera>("camera");
+    camera->position = {0, 0, 10};
+    camera->target = ciblefactice;
+    camera->dpi = frame_.dpi();
+    camera->onProgress = [this](double dt, double) { cameraProgress(dt); };
+    scene.camera = camera;
+}
+
+void TForm1::loadSettings() {
+    // Defaults until the settings file is read here: an 800 x 600 window centred on the screen.
+    targetWidth = 800;
+    targetHeight = 600;
+    Bounds b{(frame_.screenWidth() - targetWidth) / 2, (frame_.screenHeight() - targetHeight) / 2,
+             targetWidth, targetHeight};
+    frame_.setBounds(b);
+    IAtimer.setInterval(options_.iaSpeed, now_);
+}
+
+void TForm1::FormCreate() {
+    seedRandomFromClock();
+    loadLanguages();
+    loadSettings();
+    startMusic(options_.assetDirectory + "/music/space.mp3");
+    loadSamples();
+    // The window is borderless from the start and the game draws its own pointer.
+    targetLeft = frame_.bounds().left;
+    targetTop = frame_.bounds().top;
+    loadAsteroidMeshes();
+    attachMenuSounds();
+    cameraTarget = &scene.root.add<Tcameratarget>();
+    camera->target = cameraTarget;
+    desiredDistance = 30;
+    translateMenu();
+    attachButtonSounds();
+    makeStars();
+    setView(false);
+    FPSTimer.setEnabled(true, now_);
+}
+
+void TForm1::makeStars() {
+    for (int i = 0; i < 501; ++i) {
+        auto& star = stars->add<Sprite>();
+        star.material = "star1";
+        star.depthWrite = false;
+        float size = 1 + 0.6f * randomFloat();
+        star.width = star.height = size;
+        star.spin = 360 * randomFloat();
+        star.position = toGlm(randomUnitVector()) * (50 + 50 * std::sqrt(randomFloat()));
+    }
+}
+
+void TForm1::FormClose() {
+    saveSettings();
+    stopMusic();
+}
+
+void TForm1::setView(bool game) {
+    if (game) {
+        cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
+    } else {
+        cameraTarget->goal = ciblefactice->absolutePosition();
+        scrollBand = 0;
+    }
+    inGameView = game;
+    turning = false;
+    setWindowDrag(false);
+}
+
+void TForm1::setWindowDrag(bool on) { windowDrag = on; }
+
+void TForm1::boardCreated(Tgraphe& graphe) {
+    auto view = std::make_unique<BoardView>(graphe);
+    boardView_ = view.get();
+    graphe.setObserver(boardView_);
+    scene.root.addChild(std::move(view));
+    scene.root.moveFirst(*boardView_);
+    spinX = spinY = 0;
+    wheelAccum = 0;
+}
+
+void TForm1::boardDiscarded(Tgraphe& graphe) {
+    if (!boardView_ || &boardView_->board() != &graphe) return;
+    hoveredPlanet = nullptr;
+    graphe.setObserver(nullptr);
+    scene.root.removeChild(*boardView_);
+    boardView_ = nullptr;
+}
+
+bool TForm1::isOnScreen(double x, double y) const {
+    Bounds b = frame_.bounds();
+    return x >= 0 && x < b.width && y >= 0 && y < b.height;
+}
+
+void TForm1::handleEvent(const Event& e) {
+    switch (e.type) {
+    case EventType::Quit: close(); break;
+    case EventType::KeyDown:
+        if (inGameView && (e.key == keys::Escape || e.key == keys::Tab || e.key == keys::Space)) {
+            setView(false);
+        } else if (!inGameView && e.key == keys::Escape) {
+            if (boardView_) setView(true);
+            else close();
+        }
+        break;
+    case EventType::Wheel: wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f; break;
+    case EventType::PointerMove:
+        // Any move brings the faded pointer back.
+        mousecursor->tint.a = 1;
+        break;
+    default: break;
+    }
+}
+
+} // namespace vx

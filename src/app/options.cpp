@@ -1,0 +1,48 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vx {
+
+namespace {
+
+bool readPositive(const char* text, long& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || end == text || v < 0) return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        long value = 0;
+        if (arg == "--autostart") {
+            cl.form.autostart = true;
+        } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
+                   readPositive(argv[i + 1], value)) {
+            if (arg == "--ia-speed") cl.form.iaSpeed = static_cast<int>(value);
+            else cl.frameLimit = value;
+            ++i;
+        } else {
+            cl.ok = false;
+            cl.error = "unknown or incomplete option: " + arg;
+            return cl;
+        }
+    }
+    return cl;
+}
+
+std::string executableDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return exe.parent_path().string();
+}
+
+} // namespace vx

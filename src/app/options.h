@@ -1,0 +1,22 @@
+#pragma once
+// The command line of the game.
+#include <string>
+
+#include "app/mainform.h"
+
+namespace vx {
+
+struct CommandLine {
+    FormOptions form;
+    // Stop after this many drawn frames (0: run until closed).
+    long frameLimit = 0;
+    bool ok = true;
+    std::string error;
+};
+
+// Reads --autostart, --ia-speed MS and --frames N; anything else is an error.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+// The folder of the running executable ("." when unknown).
+std::string executableDirectory();
+
+} // namespace vx

@@ -1,0 +1,9 @@
+#include "scene/cameratarget.h"
+
+#include "scene/motion.h"
+
+namespace vx {
+
+void Tcameratarget::doProgress(double dt, double) { approachPoint(*this, goal, dt, 0.3, 0.00001); }
+
+} // namespace vx
