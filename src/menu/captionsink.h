@@ -5,7 +5,7 @@
 namespace vx {
 
 class CaptionSink {
-public:
+  public:
     virtual ~CaptionSink() = default;
     // Sets the caption of the menu control of that name (e.g. "nouvellepartiebutton").
     virtual void setCaption(const std::string& controlName, const std::string& text) = 0;

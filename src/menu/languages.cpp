@@ -71,7 +71,8 @@ const std::vector<CaptionRow>& aboutCaptions() {
 
 void applyRows(const std::vector<CaptionRow>& rows, CaptionSink& sink) {
     for (const CaptionRow& row : rows) {
-        for (const char* control : row.controls) sink.setCaption(control, text(row.index));
+        for (const char* control : row.controls)
+            sink.setCaption(control, text(row.index));
     }
 }
 
@@ -95,7 +96,8 @@ void loadLanguages(const std::string& directory) {
 bool selectLanguage(const std::string& name, CaptionSink& sink) {
     LanguageState& languages = state();
     for (std::size_t i = 0; i < languages.languageTables.size(); ++i) {
-        if (languages.languageTables[i][0] != name) continue;
+        if (languages.languageTables[i][0] != name)
+            continue;
         languages.currentTable = static_cast<int>(i);
         languages.currentLanguage = name;
         applyLanguage(sink);
@@ -106,12 +108,15 @@ bool selectLanguage(const std::string& name, CaptionSink& sink) {
 
 std::string text(int index) {
     const LanguageState& languages = state();
-    if (languages.currentTable < 0 || index < 0) return "";
+    if (languages.currentTable < 0 || index < 0)
+        return "";
     const std::vector<std::string>& table = languages.languageTables[languages.currentTable];
     return static_cast<std::size_t>(index) < table.size() ? table[index] : std::string();
 }
 
-const std::string& currentLanguage() { return state().currentLanguage; }
+const std::string& currentLanguage() {
+    return state().currentLanguage;
+}
 
 void applyLanguage(CaptionSink& sink) {
     sink.setWindowTitle("Vortalix 3D");
@@ -123,10 +128,13 @@ void applyLanguage(CaptionSink& sink) {
 
 std::vector<std::string> languageNames() {
     std::vector<std::string> names;
-    for (const auto& table : state().languageTables) names.push_back(table[0]);
+    for (const auto& table : state().languageTables)
+        names.push_back(table[0]);
     return names;
 }
 
-void clearLanguages() { state() = LanguageState(); }
+void clearLanguages() {
+    state() = LanguageState();
+}
 
 } // namespace vx

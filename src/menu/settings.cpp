@@ -26,22 +26,28 @@ constexpr int minimumWindowHeight = 240;
 int readWindowSide(const IniFile& ini, const char* key, int fallback, int minimum, int screen) {
     int side = ini.readInteger(graphics, key, fallback);
     bool tooLarge = screen > 0 && side > screen;
-    if (side < minimum || tooLarge) side = fallback;
-    if (screen > 0) side = std::min(side, screen);
+    if (side < minimum || tooLarge)
+        side = fallback;
+    if (screen > 0)
+        side = std::min(side, screen);
     return side;
 }
 
 // A window edge from the file, centred by default and kept so the whole window is on screen.
 int readWindowEdge(const IniFile& ini, const char* key, int screen, int side) {
-    if (screen <= 0) return ini.readInteger(graphics, key, 0);
+    if (screen <= 0)
+        return ini.readInteger(graphics, key, 0);
     int edge = ini.readInteger(graphics, key, (screen - side) / 2);
     return std::clamp(edge, 0, std::max(0, screen - side));
 }
 
 int antiAliasingMode(const std::string& word) {
-    if (word == "none") return 1;
-    if (word == "2x") return 3;
-    if (word == "4x") return 5;
+    if (word == "none")
+        return 1;
+    if (word == "2x")
+        return 3;
+    if (word == "4x")
+        return 5;
     return 0;
 }
 
@@ -59,8 +65,8 @@ void loadGame(const IniFile& ini, SettingsTarget& target) {
 void loadWindow(const IniFile& ini, SettingsTarget& target) {
     int screenWidth = target.screenWidth();
     int screenHeight = target.screenHeight();
-    int width = readWindowSide(ini, "window_width", defaultWindowWidth, minimumWindowWidth,
-                               screenWidth);
+    int width =
+        readWindowSide(ini, "window_width", defaultWindowWidth, minimumWindowWidth, screenWidth);
     int height = readWindowSide(ini, "window_height", defaultWindowHeight, minimumWindowHeight,
                                 screenHeight);
     target.setTargetSize(width, height);
@@ -84,7 +90,8 @@ void loadSound(const IniFile& ini, SettingsTarget& target) {
 
 int planetCountToWrite(const SettingsTarget& target) {
     int count = defaultPlanetCount;
-    if (!parseInteger(target.planetCountText(), count)) return defaultPlanetCount;
+    if (!parseInteger(target.planetCountText(), count))
+        return defaultPlanetCount;
     return count;
 }
 
@@ -138,6 +145,8 @@ bool saveSettings(const std::string& path, const SettingsTarget& target, std::st
     return ini.save(error);
 }
 
-bool effectsEnabled(const SettingsTarget& target) { return target.effectsTicked(); }
+bool effectsEnabled(const SettingsTarget& target) {
+    return target.effectsTicked();
+}
 
 } // namespace vx

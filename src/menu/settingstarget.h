@@ -10,7 +10,7 @@ namespace vx {
 enum class AntiAliasingBox { defaultMode, none, twoSamples, fourSamples };
 
 class SettingsTarget {
-public:
+  public:
     virtual ~SettingsTarget() = default;
 
     // Interval of IAtimer, the computer's pacing timer, in milliseconds.

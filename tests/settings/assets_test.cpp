@@ -35,17 +35,34 @@ TEST(LanguageFiles, TwentyNineLinesTheMenuFontCanDraw) {
 
 TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
     const std::map<int, std::string> captions = {
-        {1, "Menu"},           {2, "Nouvelle partie"},  {3, "Revenir"},       {4, "Aide"},
-        {5, "Quitter"},        {6, "Joueur 1 :"},       {7, "Joueur 2 :"},    {8, "RAZ"},
-        {9, "Resolution :"},   {10, "Plein ecran"},     {11, "Anti-crenelage :"},
-        {12, "defaut"},        {13, "aucun"},           {14, "Planetes :"},   {15, "humain"},
-        {16, "ordinateur"},    {17, "Langage"},         {21, "A propos..."},  {22, "Options"},
-        {23, "Musique"},       {24, "Effets"},          {25, "Jeu"},
+        {1, "Menu"},
+        {2, "Nouvelle partie"},
+        {3, "Revenir"},
+        {4, "Aide"},
+        {5, "Quitter"},
+        {6, "Joueur 1 :"},
+        {7, "Joueur 2 :"},
+        {8, "RAZ"},
+        {9, "Resolution :"},
+        {10, "Plein ecran"},
+        {11, "Anti-crenelage :"},
+        {12, "defaut"},
+        {13, "aucun"},
+        {14, "Planetes :"},
+        {15, "humain"},
+        {16, "ordinateur"},
+        {17, "Langage"},
+        {21, "A propos..."},
+        {22, "Options"},
+        {23, "Musique"},
+        {24, "Effets"},
+        {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'aretes..."},
     };
     std::vector<std::string> lines = languageLines("francais");
     ASSERT_EQ(lines.size(), 29u);
-    for (const auto& [index, caption] : captions) EXPECT_EQ(lines[index - 1], caption) << index;
+    for (const auto& [index, caption] : captions)
+        EXPECT_EQ(lines[index - 1], caption) << index;
 }
 
 TEST(LanguageFiles, TheFlagsFindBothLanguages) {
@@ -66,18 +83,24 @@ std::string wellFormedProblem(const std::string& html) {
     for (std::size_t i = 0; i < html.size(); ++i) {
         if (html[i] == '&') {
             std::size_t semi = html.find(';', i);
-            if (semi == std::string::npos || semi - i > 8) return "bare & at " + std::to_string(i);
+            if (semi == std::string::npos || semi - i > 8)
+                return "bare & at " + std::to_string(i);
             continue;
         }
-        if (html[i] != '<') continue;
+        if (html[i] != '<')
+            continue;
         std::size_t close = html.find('>', i);
-        if (close == std::string::npos) return "unclosed < at " + std::to_string(i);
+        if (close == std::string::npos)
+            return "unclosed < at " + std::to_string(i);
         std::string tag = html.substr(i + 1, close - i - 1);
         i = close;
-        if (tag.empty() || tag[0] == '!') continue;
+        if (tag.empty() || tag[0] == '!')
+            continue;
         bool closing = tag[0] == '/';
-        std::string name = tag.substr(closing ? 1 : 0, tag.find_first_of(" \n/", 1) - (closing ? 1 : 0));
-        if (voidTags.count(name)) continue;
+        std::string name =
+            tag.substr(closing ? 1 : 0, tag.find_first_of(" \n/", 1) - (closing ? 1 : 0));
+        if (voidTags.count(name))
+            continue;
         if (!closing) {
             open.push_back(name);
         } else if (open.empty() || open.back() != name) {

@@ -31,7 +31,7 @@ struct HolderState {
 };
 
 class FakeTarget : public SettingsTarget {
-public:
+  public:
     HolderState s;
     int screenW = 1024;
     int screenH = 768;
@@ -39,7 +39,10 @@ public:
     std::vector<std::string> log;
 
     int iaTimerInterval() const override { return s.iaInterval; }
-    void setIaTimerInterval(int ms) override { s.iaInterval = ms; log.push_back("ia_speed"); }
+    void setIaTimerInterval(int ms) override {
+        s.iaInterval = ms;
+        log.push_back("ia_speed");
+    }
     std::string planetCountText() const override { return s.planetCount; }
     // As the menu does: the caption holds the count clamped to 1..100.
     void setPlanetCount(int n) override {
@@ -47,13 +50,23 @@ public:
         log.push_back("nodes");
     }
     bool debugMode() const override { return s.debug; }
-    void setDebugMode(bool on) override { s.debug = on; log.push_back("debug"); }
+    void setDebugMode(bool on) override {
+        s.debug = on;
+        log.push_back("debug");
+    }
     bool player1Human() const override { return s.p1Human; }
-    void setPlayer1Human(bool h) override { s.p1Human = h; log.push_back("player1human"); }
+    void setPlayer1Human(bool h) override {
+        s.p1Human = h;
+        log.push_back("player1human");
+    }
     bool player2Human() const override { return s.p2Human; }
-    void setPlayer2Human(bool h) override { s.p2Human = h; log.push_back("player2human"); }
+    void setPlayer2Human(bool h) override {
+        s.p2Human = h;
+        log.push_back("player2human");
+    }
     void selectLanguage(const std::string& name) override {
-        if (languages.count(name)) s.language = name;
+        if (languages.count(name))
+            s.language = name;
         log.push_back("lang");
     }
     std::string currentLanguage() const override { return s.language; }
@@ -79,9 +92,15 @@ public:
     int screenWidth() const override { return screenW; }
     int screenHeight() const override { return screenH; }
     bool vsync() const override { return s.vsync; }
-    void setVsync(bool on) override { s.vsync = on; log.push_back("vsync"); }
+    void setVsync(bool on) override {
+        s.vsync = on;
+        log.push_back("vsync");
+    }
     bool stayOnTop() const override { return s.onTop; }
-    void setStayOnTop(bool on) override { s.onTop = on; log.push_back("stay_on_top"); }
+    void setStayOnTop(bool on) override {
+        s.onTop = on;
+        log.push_back("stay_on_top");
+    }
     // As the menu does: exactly the box of the mode is ticked, the default one for odd modes.
     void setAntiAliasing(int mode) override {
         std::fill(std::begin(s.aaTicked), std::end(s.aaTicked), false);
@@ -94,11 +113,20 @@ public:
         return s.aaTicked[static_cast<int>(box)];
     }
     double masterVolume() const override { return s.volume; }
-    void setMasterVolume(double v) override { s.volume = v; log.push_back("volume"); }
+    void setMasterVolume(double v) override {
+        s.volume = v;
+        log.push_back("volume");
+    }
     bool effectsTicked() const override { return s.effects; }
-    void setEffectsTicked(bool t) override { s.effects = t; log.push_back("effects"); }
+    void setEffectsTicked(bool t) override {
+        s.effects = t;
+        log.push_back("effects");
+    }
     bool musicTicked() const override { return s.music; }
-    void setMusicTicked(bool t) override { s.music = t; log.push_back("music"); }
+    void setMusicTicked(bool t) override {
+        s.music = t;
+        log.push_back("music");
+    }
 };
 
 } // namespace vx::test

@@ -68,7 +68,8 @@ TEST(IniFileSave, FailedWriteKeepsThePreviousFile) {
 }
 
 TEST(IniFileSave, ReadOnlyDirectoryIsReportedAndTheOldFileKept) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
     test::TempDir dir;
     std::string path = dir.write("v.ini", oldContent);
     IniFile ini = settingsWithLongValue(path);

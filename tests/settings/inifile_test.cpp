@@ -13,24 +13,23 @@ IniFile parsed(const std::string& text) {
 }
 
 TEST(IniFile, ReadsSectionsKeysAndValuesByTheFileRules) {
-    IniFile ini = parsed(
-        "orphan=before any section\n"
-        "  [ Game ]  \n"
-        "; nodes=99\n"
-        "   ;also a comment\n"
-        "\n"
-        "  Nodes  =  7  \n"
-        "nodes=9\n"
-        "lang= english = yes \n"
-        "no equals sign here\n"
-        "empty=\n"
-        "[game\n"
-        "Label=Joueur 1 :\n"
-        "[sound]\r\n"
-        "volume=0.25\r\n"
-        "[GAME]\n"
-        "debug=1\n"
-        "nodes=11\n");
+    IniFile ini = parsed("orphan=before any section\n"
+                         "  [ Game ]  \n"
+                         "; nodes=99\n"
+                         "   ;also a comment\n"
+                         "\n"
+                         "  Nodes  =  7  \n"
+                         "nodes=9\n"
+                         "lang= english = yes \n"
+                         "no equals sign here\n"
+                         "empty=\n"
+                         "[game\n"
+                         "Label=Joueur 1 :\n"
+                         "[sound]\r\n"
+                         "volume=0.25\r\n"
+                         "[GAME]\n"
+                         "debug=1\n"
+                         "nodes=11\n");
     EXPECT_EQ(ini.readString("game", "orphan", "none"), "none");
     EXPECT_EQ(ini.readInteger("GAME", "NODES", 20), 7) << "first occurrence wins, any case";
     EXPECT_EQ(ini.readString("game", "lang", ""), "english = yes") << "split at the first =";
@@ -43,17 +42,16 @@ TEST(IniFile, ReadsSectionsKeysAndValuesByTheFileRules) {
 }
 
 TEST(IniFile, ValuesThatAreNotTheirTypeGiveTheDefault) {
-    IniFile ini = parsed(
-        "[t]\n"
-        "hex=0x7D0\nbad=12abc\nhuge=4294967296\nneg=-3\n"
-        "off=0\non=2\nword=yes\nhexon=0x1\n"
-        "half=0.5\ncomma=0,5\nnan=nan\n");
+    IniFile ini = parsed("[t]\n"
+                         "hex=0x7D0\nbad=12abc\nhuge=4294967296\nneg=-3\n"
+                         "off=0\non=2\nword=yes\nhexon=0x1\n"
+                         "half=0.5\ncomma=0,5\nnan=nan\n");
     struct IntegerCase {
         const char* key;
         int expected;
     };
-    for (IntegerCase c : {IntegerCase{"hex", 2000}, {"bad", 42}, {"huge", 42}, {"neg", -3},
-                          {"missing", 42}}) {
+    for (IntegerCase c :
+         {IntegerCase{"hex", 2000}, {"bad", 42}, {"huge", 42}, {"neg", -3}, {"missing", 42}}) {
         EXPECT_EQ(ini.readInteger("t", c.key, 42), c.expected) << c.key;
     }
     EXPECT_FALSE(ini.readBool("t", "off", true));
@@ -103,11 +101,10 @@ TEST(IniFile, RewritesWholeInFirstAppearanceOrder) {
          },
          "[Sound]\nVOLUME=0.25\nmusic=0\n\n[extra]\na=b\n\n[graphics]\nvsync=1\n\n"},
         {"a repeated key: the first line is the one written, the later one kept",
-         "[game]\nnodes=7\nnodes=9\n",
-         [](IniFile& ini) { ini.writeInteger("game", "Nodes", 12); },
+         "[game]\nnodes=7\nnodes=9\n", [](IniFile& ini) { ini.writeInteger("game", "Nodes", 12); },
          "[game]\nnodes=12\nnodes=9\n\n"},
-        {"a repeated section is written once", "[a]\nx=1\n[b]\ny=2\n[A]\nz=3\n",
-         [](IniFile&) {}, "[a]\nx=1\nz=3\n\n[b]\ny=2\n\n"},
+        {"a repeated section is written once", "[a]\nx=1\n[b]\ny=2\n[A]\nz=3\n", [](IniFile&) {},
+         "[a]\nx=1\nz=3\n\n[b]\ny=2\n\n"},
     };
     for (const RewriteCase& c : cases) {
         IniFile ini = parsed(c.in);

@@ -16,12 +16,13 @@ using test::TempDir;
 // A file whose line k reads prefix + k, for k = 1..count.
 std::string numberedLines(const std::string& prefix, int count) {
     std::string text;
-    for (int k = 1; k <= count; ++k) text += prefix + std::to_string(k) + "\r\n";
+    for (int k = 1; k <= count; ++k)
+        text += prefix + std::to_string(k) + "\r\n";
     return text;
 }
 
 class Languages : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clearLanguages();
         dir.write("english", numberedLines("en", 29));
@@ -41,7 +42,8 @@ protected:
 TEST_F(Languages, OneTablePerFileInListingOrder) {
     std::vector<std::string> listed;
     listFiles(dir.path(), "*", false, listed);
-    for (std::string& path : listed) path = std::filesystem::path(path).filename().string();
+    for (std::string& path : listed)
+        path = std::filesystem::path(path).filename().string();
     EXPECT_EQ(languageNames(), listed);
     std::vector<std::string> sorted = languageNames();
     std::sort(sorted.begin(), sorted.end());
@@ -87,7 +89,8 @@ TEST_F(Languages, MissingLinesAndIndicesGiveEmptyTexts) {
     ASSERT_TRUE(selectLanguage("short", sink));
     EXPECT_EQ(text(1), "Menu");
     EXPECT_EQ(text(2), "New game");
-    for (int index : {3, 18, 29, 255, 256, -1}) EXPECT_EQ(text(index), "") << index;
+    for (int index : {3, 18, 29, 255, 256, -1})
+        EXPECT_EQ(text(index), "") << index;
     EXPECT_EQ(sink.captions["GLForm1"], "Menu");
     EXPECT_EQ(sink.captions["revenirbutton"], "");
     EXPECT_EQ(sink.captions["composerlabel"], "");
@@ -96,39 +99,17 @@ TEST_F(Languages, MissingLinesAndIndicesGiveEmptyTexts) {
 TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
     ASSERT_TRUE(selectLanguage("english", sink));
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"(title)", "Vortalix 3D"},
-        {"GLForm1", "en1"},
-        {"nouvellepartiebutton", "en2"},
-        {"revenirbutton", "en3"},
-        {"helpbutton", "en4"},
-        {"Quitterbutton", "en5"},
-        {"p1label", "en6"},
-        {"p1label2", "en6"},
-        {"p2label", "en7"},
-        {"p2label2", "en7"},
-        {"resetscorebutton", "en8"},
-        {"resolutionlabel", "en9"},
-        {"resfullscreen", "en10"},
-        {"antialiaslabel", "en11"},
-        {"aadefaultlabel", "en12"},
-        {"aanonelabel", "en13"},
-        {"labelplanetes", "en14"},
-        {"humanlabel1", "en15"},
-        {"humanlabel2", "en15"},
-        {"ordilabel1", "en16"},
-        {"ordilabel2", "en16"},
-        {"langagebutton", "en17"},
-        {"annoncelabel", ""},
-        {"Aproposbutton", "en21"},
-        {"GLForm2", "en21"},
-        {"optionslabel", "en22"},
-        {"Soundlabel", "en24"},
-        {"Musiclabel", "en23"},
-        {"Jeulabel", "en25"},
-        {"desclabel", "en26"},
-        {"authorlabel", "en27"},
-        {"developerlabel", "en28"},
-        {"composerlabel", "en29"},
+        {"(title)", "Vortalix 3D"}, {"GLForm1", "en1"},          {"nouvellepartiebutton", "en2"},
+        {"revenirbutton", "en3"},   {"helpbutton", "en4"},       {"Quitterbutton", "en5"},
+        {"p1label", "en6"},         {"p1label2", "en6"},         {"p2label", "en7"},
+        {"p2label2", "en7"},        {"resetscorebutton", "en8"}, {"resolutionlabel", "en9"},
+        {"resfullscreen", "en10"},  {"antialiaslabel", "en11"},  {"aadefaultlabel", "en12"},
+        {"aanonelabel", "en13"},    {"labelplanetes", "en14"},   {"humanlabel1", "en15"},
+        {"humanlabel2", "en15"},    {"ordilabel1", "en16"},      {"ordilabel2", "en16"},
+        {"langagebutton", "en17"},  {"annoncelabel", ""},        {"Aproposbutton", "en21"},
+        {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
+        {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
+        {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
     };
     EXPECT_EQ(sink.calls, expected);
 }

@@ -51,9 +51,9 @@ TEST(NumberText, RealsWithAPointOnly) {
         double value;
     };
     const Case cases[] = {
-        {"0.5", true, 0.5}, {"1", true, 1.0},   {"-3", true, -3.0},   {"1.5", true, 1.5},
-        {"+0.25", true, 0.25}, {"1e-3", true, 0.001}, {"0,5", false, 0}, {"", false, 0},
-        {"abc", false, 0},  {"inf", false, 0},  {"nan", false, 0},    {"0.5x", false, 0},
+        {"0.5", true, 0.5},    {"1", true, 1.0},      {"-3", true, -3.0}, {"1.5", true, 1.5},
+        {"+0.25", true, 0.25}, {"1e-3", true, 0.001}, {"0,5", false, 0},  {"", false, 0},
+        {"abc", false, 0},     {"inf", false, 0},     {"nan", false, 0},  {"0.5x", false, 0},
     };
     for (const Case& c : cases) {
         double value = 9.0;

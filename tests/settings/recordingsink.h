@@ -10,7 +10,7 @@
 namespace vx::test {
 
 class RecordingSink : public CaptionSink {
-public:
+  public:
     std::vector<std::pair<std::string, std::string>> calls;
     std::map<std::string, std::string> captions;
     std::string title;

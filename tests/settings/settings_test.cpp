@@ -59,9 +59,9 @@ TEST(Settings, LoadsInStartUpOrder) {
     FakeTarget target;
     loadSettings(dir.file(settingsFileName), target);
     const std::vector<std::string> order = {
-        "ia_speed",    "nodes",  "debug",         "player1human",    "player2human",
-        "lang",        "target size", "window size", "window position", "vsync",
-        "stay_on_top", "anti_aliasing", "volume",  "effects",         "music"};
+        "ia_speed",    "nodes",         "debug",       "player1human",    "player2human",
+        "lang",        "target size",   "window size", "window position", "vsync",
+        "stay_on_top", "anti_aliasing", "volume",      "effects",         "music"};
     EXPECT_EQ(target.log, order);
 }
 
@@ -135,8 +135,9 @@ TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
              s.effects = false;
              s.music = false;
          }},
-        {"a stored size and position", "[graphics]\nwindow_width=1024\nwindow_height=700\n"
-                                       "window_x=0\nwindow_y=10\nstay_on_top=1\n",
+        {"a stored size and position",
+         "[graphics]\nwindow_width=1024\nwindow_height=700\n"
+         "window_x=0\nwindow_y=10\nstay_on_top=1\n",
          [](HolderState& s) {
              s.width = s.targetWidth = 1024;
              s.height = s.targetHeight = 700;
@@ -230,9 +231,9 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
 
 TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
     TempDir dir;
-    std::string path = dir.write(settingsFileName,
-                                 "; written by hand\n\n[mine]\nnote = keep this \n\n"
-                                 "[game]\n; the planets\nnodes=0x10\nextra=1\n");
+    std::string path =
+        dir.write(settingsFileName, "; written by hand\n\n[mine]\nnote = keep this \n\n"
+                                    "[game]\n; the planets\nnodes=0x10\nextra=1\n");
     FakeTarget target;
     loadSettings(path, target);
     EXPECT_EQ(target.s.planetCount, "16");

@@ -10,9 +10,10 @@
 namespace vx::test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vxsettingsXXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vxsettingsXXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempDir() {
@@ -39,7 +40,7 @@ public:
         return content;
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -12,20 +12,28 @@ namespace vx {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
     }
     return true;
 }
@@ -40,7 +48,8 @@ bool writeAll(int fd, const std::string& data) {
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -52,7 +61,8 @@ bool writeAll(int fd, const std::string& data) {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
     std::string content;
-    if (readTextFile(path_, content)) parse(content);
+    if (readTextFile(path_, content))
+        parse(content);
 }
 
 void IniFile::parse(std::string_view text) {
@@ -60,17 +70,19 @@ void IniFile::parse(std::string_view text) {
     Section* current = nullptr;
     for (const std::string& raw : splitLines(text)) {
         std::string_view line = trim(raw);
-        if (line.empty() || line.front() == ';') continue;
+        if (line.empty() || line.front() == ';')
+            continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             // A section named twice continues the first one, so its first key still wins.
             current = &sectionForWrite(trim(line.substr(1, line.size() - 2)));
             continue;
         }
         std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) continue;
+        if (current == nullptr || equals == std::string_view::npos)
+            continue;
         // Later lines of an already known key are kept for the rewrite but never read.
-        current->entries.push_back(
-            {std::string(trim(line.substr(0, equals))), std::string(trim(line.substr(equals + 1)))});
+        current->entries.push_back({std::string(trim(line.substr(0, equals))),
+                                    std::string(trim(line.substr(equals + 1)))});
     }
 }
 
@@ -78,7 +90,8 @@ std::string IniFile::text() const {
     std::string out;
     for (const Section& section : sections_) {
         out += '[' + section.name + "]\n";
-        for (const Entry& entry : section.entries) out += entry.key + '=' + entry.value + '\n';
+        for (const Entry& entry : section.entries)
+            out += entry.key + '=' + entry.value + '\n';
         out += '\n';
     }
     return out;
@@ -97,7 +110,8 @@ bool IniFile::save(std::string& error) const {
         return false;
     }
     bool written = writeAll(fd, text()) && ::fsync(fd) == 0;
-    if (!written) error = systemError("Cannot write", fresh);
+    if (!written)
+        error = systemError("Cannot write", fresh);
     if (::close(fd) != 0 && written) {
         written = false;
         error = systemError("Cannot write", fresh);
@@ -107,20 +121,23 @@ bool IniFile::save(std::string& error) const {
         written = false;
         error = systemError("Cannot replace", path_);
     }
-    if (!written) ::unlink(fresh.c_str());
+    if (!written)
+        ::unlink(fresh.c_str());
     return written;
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
     for (const Section& section : sections_) {
-        if (sameName(section.name, name)) return &section;
+        if (sameName(section.name, name))
+            return &section;
     }
     return nullptr;
 }
 
 IniFile::Section& IniFile::sectionForWrite(std::string_view name) {
     for (Section& section : sections_) {
-        if (sameName(section.name, name)) return section;
+        if (sameName(section.name, name))
+            return section;
     }
     sections_.push_back({std::string(name), {}});
     return sections_.back();
@@ -128,14 +145,18 @@ IniFile::Section& IniFile::sectionForWrite(std::string_view name) {
 
 const std::string* IniFile::findValue(std::string_view section, std::string_view key) const {
     const Section* found = findSection(section);
-    if (found == nullptr) return nullptr;
+    if (found == nullptr)
+        return nullptr;
     for (const Entry& entry : found->entries) {
-        if (sameName(entry.key, key)) return &entry.value;
+        if (sameName(entry.key, key))
+            return &entry.value;
     }
     return nullptr;
 }
 
-bool IniFile::hasSection(std::string_view section) const { return findSection(section) != nullptr; }
+bool IniFile::hasSection(std::string_view section) const {
+    return findSection(section) != nullptr;
+}
 
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
     return findValue(section, key) != nullptr;
@@ -143,14 +164,16 @@ bool IniFile::hasKey(std::string_view section, std::string_view key) const {
 
 std::vector<std::string> IniFile::sectionNames() const {
     std::vector<std::string> names;
-    for (const Section& section : sections_) names.push_back(section.name);
+    for (const Section& section : sections_)
+        names.push_back(section.name);
     return names;
 }
 
 std::vector<std::string> IniFile::keyNames(std::string_view section) const {
     std::vector<std::string> names;
     if (const Section* found = findSection(section)) {
-        for (const Entry& entry : found->entries) names.push_back(entry.key);
+        for (const Entry& entry : found->entries)
+            names.push_back(entry.key);
     }
     return names;
 }
@@ -164,7 +187,8 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
     const std::string* text = findValue(section, key);
     int value = fallback;
-    if (text == nullptr || !parseInteger(*text, value)) return fallback;
+    if (text == nullptr || !parseInteger(*text, value))
+        return fallback;
     return value;
 }
 
@@ -175,7 +199,8 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool fall
 double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const {
     const std::string* text = findValue(section, key);
     double value = fallback;
-    if (text == nullptr || !parseReal(*text, value)) return fallback;
+    if (text == nullptr || !parseReal(*text, value))
+        return fallback;
     return value;
 }
 

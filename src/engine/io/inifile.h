@@ -9,7 +9,7 @@
 namespace vx {
 
 class IniFile {
-public:
+  public:
     // An empty file that save() will write at path.
     IniFile() = default;
     // Reads path; a file that is missing or cannot be read gives an empty one.
@@ -46,7 +46,7 @@ public:
     // General format with up to 15 significant digits and a point.
     void writeReal(std::string_view section, std::string_view key, double value);
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value;

@@ -21,7 +21,8 @@ std::vector<std::string> splitLines(std::string_view text) {
         i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
         start = i;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
     return lines;
 }
 
@@ -29,11 +30,14 @@ bool readTextFile(const std::string& path, std::string& text) {
     text.clear();
     // A directory opens as a stream on Linux and then reads as empty: refuse it here.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
+    if (std::filesystem::is_directory(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    if (in.bad())
+        return false;
     text = std::move(content);
     return true;
 }
@@ -41,7 +45,8 @@ bool readTextFile(const std::string& path, std::string& text) {
 bool readTextLines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
     std::string text;
-    if (!readTextFile(path, text)) return false;
+    if (!readTextFile(path, text))
+        return false;
     lines = splitLines(text);
     return true;
 }
