@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "engine/io/exedir.h"
 #include "engine/io/textfile.h"
 #include "tempdir.h"
 
@@ -42,6 +44,14 @@ TEST(TextFile, ReadsFileLinesAndRefusesWhatIsNoFile) {
     std::string text = "stale";
     EXPECT_FALSE(readTextFile(dir.path(), text));
     EXPECT_TRUE(text.empty());
+}
+
+// The game finds its assets and settings beside its executable, wherever it is started from.
+TEST(ExecutableDirectory, IsWhereThisProgramLies) {
+    std::string directory = executableDirectory();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_NE(directory.back(), '/');
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory + "/test_settings")) << directory;
 }
 
 } // namespace

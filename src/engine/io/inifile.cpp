@@ -57,6 +57,34 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Creates or truncates path and writes data to the disk; false with the reason in error.
+bool writeWholeFile(const std::string& path, const std::string& data, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = systemError("Cannot create", path);
+        return false;
+    }
+    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    if (!written)
+        error = systemError("Cannot write", path);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = systemError("Cannot write", path);
+    }
+    return written;
+}
+
+// Makes the rename itself durable; a failure here leaves either the old or the new file.
+void syncDirectoryOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
@@ -104,26 +132,18 @@ bool IniFile::save(std::string& error) const {
         return false;
     }
     std::string fresh = path_ + ".new";
-    int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = systemError("Cannot create", fresh);
-        return false;
-    }
-    bool written = writeAll(fd, text()) && ::fsync(fd) == 0;
-    if (!written)
-        error = systemError("Cannot write", fresh);
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = systemError("Cannot write", fresh);
-    }
     // Only a complete new file may replace the old one.
-    if (written && ::rename(fresh.c_str(), path_.c_str()) != 0) {
-        written = false;
+    bool saved = writeWholeFile(fresh, text(), error);
+    if (saved && ::rename(fresh.c_str(), path_.c_str()) != 0) {
+        saved = false;
         error = systemError("Cannot replace", path_);
     }
-    if (!written)
+    if (!saved) {
         ::unlink(fresh.c_str());
-    return written;
+        return false;
+    }
+    syncDirectoryOf(path_);
+    return true;
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
