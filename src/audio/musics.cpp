@@ -21,6 +21,8 @@ void Musics::setMusicAudible(bool on) {
     stream_.setVolume(on ? kAudibleVolume : 0);
 }
 
-void Musics::stopMusic() { stream_.close(); }
+void Musics::stopMusic() {
+    stream_.close();
+}
 
 } // namespace vx

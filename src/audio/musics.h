@@ -8,7 +8,7 @@
 namespace vx {
 
 class Musics {
-public:
+  public:
     // Channel volume of the audible music on the 0..255 scale: about half of full.
     static constexpr int kAudibleVolume = 128;
     static constexpr int kFrequency = 44100;
@@ -28,7 +28,7 @@ public:
 
     const MusicStream& stream() const { return stream_; }
 
-private:
+  private:
     MusicStream stream_;
     bool started_ = false;
 };

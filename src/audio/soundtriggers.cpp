@@ -29,7 +29,9 @@ void playButtonLeave(SoundEmitter& emitter, bool effectsEnabled) {
     playEffect(emitter, effectsEnabled);
 }
 
-void prepareCheckBoxClick(SoundEmitter& emitter) { setSound(emitter, "checkboxclick.mp3", 1.0f); }
+void prepareCheckBoxClick(SoundEmitter& emitter) {
+    setSound(emitter, "checkboxclick.mp3", 1.0f);
+}
 
 void playCheckBoxClick(SoundEmitter& emitter, bool softer, bool effectsEnabled) {
     if (softer)
@@ -43,9 +45,13 @@ void playPointerClick(SoundEmitter& emitter, bool inGameView, bool effectsEnable
     playEffect(emitter, effectsEnabled);
 }
 
-void prepareViewSwitch(SoundEmitter& emitter) { setSound(emitter, "bouge.mp3", 1.0f, 22050); }
+void prepareViewSwitch(SoundEmitter& emitter) {
+    setSound(emitter, "bouge.mp3", 1.0f, 22050);
+}
 
-void prepareSelection(SoundEmitter& emitter) { setSound(emitter, "select.mp3", 1.0f); }
+void prepareSelection(SoundEmitter& emitter) {
+    setSound(emitter, "select.mp3", 1.0f);
+}
 
 void playSelection(SoundEmitter& emitter, bool effectsEnabled) {
     playEffect(emitter, effectsEnabled);
@@ -59,6 +65,8 @@ void prepareRemoval(SoundEmitter& emitter) {
     setSound(emitter, sample.c_str(), 1.0f, frequency);
 }
 
-void prepareExplosion(SoundEmitter& emitter) { setSound(emitter, "explosion.mp3", 0.4f); }
+void prepareExplosion(SoundEmitter& emitter) {
+    setSound(emitter, "explosion.mp3", 0.4f);
+}
 
 } // namespace vx

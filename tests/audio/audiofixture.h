@@ -13,7 +13,7 @@
 namespace vx::testing {
 
 class AudioFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { startManager(SoundManager::Options{}); }
 
     void startManager(const SoundManager::Options& options) {

@@ -12,15 +12,14 @@ namespace vx::testing {
 namespace {
 
 class EffectsTest : public AudioFixture {
-protected:
+  protected:
     // The game's twelve samples as short tones at 22050 per second, so that a voice at the
     // sample's own rate is told apart from one at a set rate.
     void writeGameSamples(const std::filesystem::path& samples) {
         std::filesystem::create_directories(samples);
         for (const std::string& name : kSampleNames)
-            ASSERT_TRUE(writeTone(samples / name, {.sampleRate = 22050,
-                                                   .seconds = 0.08,
-                                                   .format = ToneFormat::Mp3}));
+            ASSERT_TRUE(writeTone(
+                samples / name, {.sampleRate = 22050, .seconds = 0.08, .format = ToneFormat::Mp3}));
     }
 
     void loadGameSamples() {
@@ -162,7 +161,7 @@ TEST_F(EffectsTest, InterfaceSoundsHaveTheirSamplesLoudnessAndRates) {
         std::function<void(SoundEmitter&)> trigger;
         const char* sample;
         float volume;
-        int lowestRate, highestRate;  // 0: the sample's own rate
+        int lowestRate, highestRate; // 0: the sample's own rate
     };
     const Case cases[] = {
         {"enter", [](SoundEmitter& e) { playButtonEnter(e, true); }, "enterbutton.mp3", 0.3f, 0, 0},

@@ -6,7 +6,7 @@ namespace vx::testing {
 namespace {
 
 class MusicsTest : public AudioFixture {
-protected:
+  protected:
     std::string writeMusic(const Tone& tone) {
         EXPECT_TRUE(writeTone(dir.path() / "space.mp3", tone));
         return dir.file("space.mp3");

@@ -6,7 +6,7 @@ namespace vx::testing {
 namespace {
 
 class MusicStreamTest : public AudioFixture {
-protected:
+  protected:
     std::string writeMusic(const std::string& name, const Tone& tone) {
         EXPECT_TRUE(writeTone(dir.path() / name, tone));
         return dir.file(name);
@@ -40,13 +40,13 @@ TEST_F(MusicStreamTest, AMissingOrUnreadableFileFailsCleanly) {
     EXPECT_FALSE(music.playing());
 }
 
-TEST_F(MusicStreamTest, LoopsFromItsEndToItsStartWithoutAGap) {
+TEST_F(MusicStreamTest, LoopsFromItsEndBackToItsStart) {
     MusicStream music(*manager);
     ASSERT_TRUE(music.open(writeMusic("loop.wav", {.channels = 2, .seconds = 0.3})));
     music.play();
     EXPECT_TRUE(runFrames(music, 1.5));
     EXPECT_GE(music.loops(), 3);
-    // Every buffer is filled to the brim, across the wrap too: no short buffer, no gap.
+    // Every buffer is filled to the brim, across the wrap too, so the queue never runs short.
     const auto perBuffer = static_cast<std::int64_t>(44100 * MusicStream::kBufferSeconds);
     EXPECT_EQ(music.framesStreamed() % perBuffer, 0);
     EXPECT_GE(music.framesStreamed(), 44100 * 1.5);
@@ -89,6 +89,20 @@ TEST_F(MusicStreamTest, FrequencyIsMeasuredAgainstTheFilesOwnRate) {
     EXPECT_FLOAT_EQ(music.pitch(), 2.0f);
     music.setFrequency(22050);
     EXPECT_FLOAT_EQ(music.pitch(), 1.0f);
+}
+
+TEST_F(MusicStreamTest, AStreamOutlivingTheManagerFallsSilent) {
+    auto music = std::make_unique<MusicStream>(*manager);
+    ASSERT_TRUE(music->open(writeMusic("music.wav", {.seconds = 1.0})));
+    music->play();
+    ASSERT_TRUE(music->playing());
+    manager.reset();
+    EXPECT_FALSE(music->playing());
+    music->update();
+    music->play();
+    music->setVolume(128);
+    EXPECT_FALSE(music->playing());
+    music.reset();
 }
 
 TEST_F(MusicStreamTest, CloseStopsAndReleasesTheFile) {

@@ -55,8 +55,8 @@ TEST_F(SampleLibraryTest, FilesThatCannotBeReadAreReportedAndSkipped) {
     std::fputs("not a sound at all", junk);
     std::fclose(junk);
 
-    std::vector<std::string> failed =
-        manager->samples().loadDirectory(dir.path().string(), {"a.wav", "b.wav", "missing.wav", "c.mp3"});
+    std::vector<std::string> failed = manager->samples().loadDirectory(
+        dir.path().string(), {"a.wav", "b.wav", "missing.wav", "c.mp3"});
     EXPECT_EQ(failed, (std::vector<std::string>{"b.wav", "missing.wav"}));
     EXPECT_EQ(manager->samples().size(), 2u);
     EXPECT_NE(manager->samples().find("a.wav"), nullptr);

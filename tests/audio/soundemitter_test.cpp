@@ -8,7 +8,7 @@ namespace vx::testing {
 namespace {
 
 class SoundEmitterTest : public AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         AudioFixture::SetUp();
         addTone("long.wav", {.sampleRate = 22050, .seconds = 2.0});

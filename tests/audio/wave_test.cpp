@@ -27,7 +27,7 @@ std::filesystem::path outputFile() {
 }
 
 class WaveTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         const char* conf = std::getenv("ALSOFT_CONF");
         ASSERT_NE(conf, nullptr) << "run through ctest: it sets the device's configuration";
@@ -39,9 +39,9 @@ protected:
         std::filesystem::create_directories(dir.path() / "samples");
         // Effects are short tones well above the music's pitch.
         for (const std::string& name : kSampleNames)
-            ASSERT_TRUE(writeTone(dir.path() / "samples" / name,
-                                  {.seconds = 0.15, .pitchHz = 1200.0, .amplitude = 0.8,
-                                   .format = ToneFormat::Mp3}));
+            ASSERT_TRUE(writeTone(
+                dir.path() / "samples" / name,
+                {.seconds = 0.15, .pitchHz = 1200.0, .amplitude = 0.8, .format = ToneFormat::Mp3}));
         // A short music file, so the recording spans several loops.
         ASSERT_TRUE(writeTone(dir.path() / "space.wav",
                               {.channels = 2, .seconds = 0.3, .pitchHz = 220.0, .amplitude = 0.6}));

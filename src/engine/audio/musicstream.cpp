@@ -8,9 +8,20 @@
 
 namespace vx {
 
-MusicStream::MusicStream(SoundManager& manager) : manager_(manager) {}
+MusicStream::MusicStream(SoundManager& manager) : manager_(&manager) {
+    manager_->attach(this);
+}
 
-MusicStream::~MusicStream() { close(); }
+MusicStream::~MusicStream() {
+    close();
+    if (manager_)
+        manager_->detach(this);
+}
+
+void MusicStream::detach() {
+    releaseSource();
+    manager_ = nullptr;
+}
 
 bool MusicStream::open(const std::string& path) {
     SoundFile file;
@@ -24,7 +35,7 @@ bool MusicStream::open(const std::string& path) {
 }
 
 void MusicStream::play() {
-    if (!file_.isOpen() || !manager_.active())
+    if (!file_.isOpen() || !manager_ || !manager_->active())
         return;
     if (!source_) {
         alGetError();

@@ -13,7 +13,7 @@ namespace vx {
 class SoundManager;
 
 class MusicStream {
-public:
+  public:
     // Buffers in the queue and the length of each, in seconds: the music keeps playing through
     // a stall of the frame tick shorter than their sum.
     static constexpr int kBufferCount = 4;
@@ -40,6 +40,9 @@ public:
     // Stops playing and releases the file.
     void close();
 
+    // The manager is going away: the music stops and the stream plays nothing more.
+    void detach();
+
     // Times the file has wrapped from its end back to its start.
     int loops() const { return loops_; }
     // Frames read from the file so far, over all loops.
@@ -48,12 +51,12 @@ public:
     float gain() const;
     float pitch() const;
 
-private:
+  private:
     bool fill(unsigned buffer);
     std::int64_t readLooping(std::int16_t* out, std::int64_t frames);
     void releaseSource();
 
-    SoundManager& manager_;
+    SoundManager* manager_;
     SoundFile file_;
     unsigned source_ = 0;
     unsigned buffers_[kBufferCount] = {};

@@ -8,7 +8,7 @@
 namespace vx {
 
 class Sample {
-public:
+  public:
     // Decodes the whole file into a mono buffer; null when the file cannot be read or the
     // device refuses the buffer. Needs the sound manager's device to be open.
     static std::unique_ptr<Sample> load(const std::string& name, const std::string& path);
@@ -22,7 +22,7 @@ public:
     double duration() const { return sampleRate_ > 0 ? double(frames_) / sampleRate_ : 0.0; }
     unsigned buffer() const { return buffer_; }
 
-private:
+  private:
     Sample(std::string name, unsigned buffer, int sampleRate, std::int64_t frames);
 
     std::string name_;

@@ -10,7 +10,7 @@
 namespace vx {
 
 class SampleLibrary {
-public:
+  public:
     SampleLibrary() = default;
     SampleLibrary(const SampleLibrary&) = delete;
     SampleLibrary& operator=(const SampleLibrary&) = delete;
@@ -30,7 +30,7 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Sample>> samples_;
     bool enabled_ = true;
 };

@@ -39,9 +39,13 @@ void SoundEmitter::start() {
         manager_->releaseVoice();
 }
 
-void SoundEmitter::stop() { releaseVoice(); }
+void SoundEmitter::stop() {
+    releaseVoice();
+}
 
-bool SoundEmitter::sounding() const { return voice_ && voice_->sounding(); }
+bool SoundEmitter::sounding() const {
+    return voice_ && voice_->sounding();
+}
 
 void SoundEmitter::refresh() {
     if (!voice_)
@@ -62,7 +66,9 @@ void SoundEmitter::detach() {
     manager_ = nullptr;
 }
 
-glm::vec3 SoundEmitter::position() const { return where_ ? where_() : glm::vec3(0.0f); }
+glm::vec3 SoundEmitter::position() const {
+    return where_ ? where_() : glm::vec3(0.0f);
+}
 
 void SoundEmitter::releaseVoice() {
     if (!voice_)

@@ -15,7 +15,7 @@ namespace vx {
 class SoundManager;
 
 class SoundEmitter {
-public:
+  public:
     // Where the owner is in the scene, asked when a voice starts and at each refresh.
     using PositionProvider = std::function<glm::vec3()>;
 
@@ -53,7 +53,7 @@ public:
     // The manager is going away: the voice ends and the emitter plays nothing more.
     void detach();
 
-private:
+  private:
     glm::vec3 position() const;
     void releaseVoice();
 

@@ -6,9 +6,13 @@
 
 namespace vx {
 
-SoundFile::~SoundFile() { close(); }
+SoundFile::~SoundFile() {
+    close();
+}
 
-SoundFile::SoundFile(SoundFile&& other) noexcept { *this = std::move(other); }
+SoundFile::SoundFile(SoundFile&& other) noexcept {
+    *this = std::move(other);
+}
 
 SoundFile& SoundFile::operator=(SoundFile&& other) noexcept {
     if (this != &other) {

@@ -7,7 +7,7 @@
 namespace vx {
 
 class SoundFile {
-public:
+  public:
     SoundFile() = default;
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;
@@ -32,7 +32,7 @@ public:
     // The whole file as mono 16-bit frames: channels are averaged.
     std::vector<std::int16_t> readAllMono();
 
-private:
+  private:
     void* handle_ = nullptr;
     int sampleRate_ = 0;
     int channels_ = 0;

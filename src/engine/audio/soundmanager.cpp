@@ -1,5 +1,6 @@
 #include "engine/audio/soundmanager.h"
 
+#include "engine/audio/musicstream.h"
 #include "engine/audio/soundemitter.h"
 
 #include <AL/al.h>
@@ -45,6 +46,9 @@ SoundManager::~SoundManager() {
     for (SoundEmitter* emitter : emitters_)
         emitter->detach();
     emitters_.clear();
+    for (MusicStream* stream : streams_)
+        stream->detach();
+    streams_.clear();
     samples_.clear();
     if (context_) {
         alcMakeContextCurrent(nullptr);
@@ -81,12 +85,24 @@ bool SoundManager::refresh(double now) {
     return true;
 }
 
-void SoundManager::attach(SoundEmitter* emitter) { emitters_.push_back(emitter); }
+void SoundManager::attach(SoundEmitter* emitter) {
+    emitters_.push_back(emitter);
+}
 
 void SoundManager::detach(SoundEmitter* emitter) {
     auto it = std::find(emitters_.begin(), emitters_.end(), emitter);
     if (it != emitters_.end())
         emitters_.erase(it);
+}
+
+void SoundManager::attach(MusicStream* stream) {
+    streams_.push_back(stream);
+}
+
+void SoundManager::detach(MusicStream* stream) {
+    auto it = std::find(streams_.begin(), streams_.end(), stream);
+    if (it != streams_.end())
+        streams_.erase(it);
 }
 
 bool SoundManager::reserveVoice() {

@@ -11,10 +11,11 @@
 
 namespace vx {
 
+class MusicStream;
 class SoundEmitter;
 
 class SoundManager {
-public:
+  public:
     struct Options {
         // Output rate of the device, samples per second.
         int frequency = 44100;
@@ -54,10 +55,13 @@ public:
     int voicesInUse() const { return voicesInUse_; }
     int voiceLimit() const { return options_.voices; }
 
-private:
+  private:
     friend class SoundEmitter;
+    friend class MusicStream;
     void attach(SoundEmitter* emitter);
     void detach(SoundEmitter* emitter);
+    void attach(MusicStream* stream);
+    void detach(MusicStream* stream);
     bool reserveVoice();
     void releaseVoice();
     void applyListener();
@@ -72,6 +76,7 @@ private:
     bool refreshedOnce_ = false;
     int voicesInUse_ = 0;
     std::vector<SoundEmitter*> emitters_;
+    std::vector<MusicStream*> streams_;
 };
 
 } // namespace vx

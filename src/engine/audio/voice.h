@@ -11,7 +11,7 @@
 namespace vx {
 
 class Voice {
-public:
+  public:
     // Interface voices sit on the listener and are never attenuated by distance.
     enum class Placement { InScene, Interface };
 
@@ -36,7 +36,7 @@ public:
     glm::vec3 position() const;
     bool relativeToListener() const;
 
-private:
+  private:
     Voice(unsigned source, const Sample& sample, const SoundTemplate& settings);
 
     unsigned source_ = 0;
