@@ -107,6 +107,20 @@ TEST_F(SoundEmitterTest, FrequencySetsThePitchAgainstTheSamplesOwnRate) {
     }
 }
 
+TEST_F(SoundEmitterTest, ReplacingASampleLeavesItsSoundingVoicesAlone) {
+    SoundEmitter emitter(*manager);
+    emitter.sound().sampleName = "long.wav";
+    emitter.start();
+    ASSERT_TRUE(emitter.sounding());
+    addTone("LONG.wav", {.sampleRate = 11025, .seconds = 0.5});
+    EXPECT_TRUE(emitter.sounding());
+    EXPECT_EQ(emitter.voice()->sample().sampleRate(), 22050);
+    emitter.stop();
+    emitter.start();
+    ASSERT_NE(emitter.voice(), nullptr);
+    EXPECT_EQ(emitter.voice()->sample().sampleRate(), 11025);
+}
+
 TEST_F(SoundEmitterTest, DestroyingTheEmitterStopsItsVoice) {
     {
         SoundEmitter emitter(*manager);

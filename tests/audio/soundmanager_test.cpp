@@ -86,6 +86,31 @@ TEST_F(SoundManagerTest, TheListenerFollowsTheCameraAtEachRefresh) {
     EXPECT_EQ(glm::vec3(orientation[3], orientation[4], orientation[5]), camera.up);
 }
 
+TEST(ListenerTest, ACameraMovingBetweenTwoRefreshesGivesTheListenerItsVelocity) {
+    Listener before;
+    before.position = {1.0f, 0.0f, 10.0f};
+    const glm::vec3 facing(0.0f, 0.0f, -1.0f), up(0.0f, 1.0f, 0.0f);
+    struct Case {
+        glm::vec3 position;
+        double seconds;
+        glm::vec3 velocity;
+    };
+    const Case cases[] = {
+        {{2.0f, 0.0f, 10.0f}, 0.5, {2.0f, 0.0f, 0.0f}},
+        {{1.0f, 0.0f, 9.0f}, 0.1, {0.0f, 0.0f, -10.0f}},
+        {{5.0f, 5.0f, 5.0f}, 0.0, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        Listener now = movedListener(before, c.position, facing, up, c.seconds);
+        EXPECT_EQ(now.position, c.position);
+        EXPECT_EQ(now.facing, facing);
+        EXPECT_EQ(now.up, up);
+        EXPECT_NEAR(now.velocity.x, c.velocity.x, 1e-4f);
+        EXPECT_NEAR(now.velocity.y, c.velocity.y, 1e-4f);
+        EXPECT_NEAR(now.velocity.z, c.velocity.z, 1e-4f);
+    }
+}
+
 TEST_F(SoundManagerTest, RefreshesAtMostTenTimesASecond) {
     int refreshes = 0;
     // Two seconds of frames at 60 per second.

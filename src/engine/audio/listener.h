@@ -12,4 +12,14 @@ struct Listener {
     glm::vec3 velocity{0.0f, 0.0f, 0.0f};
 };
 
+// The listener at a camera that has moved from `before` in `seconds`: its velocity is that
+// movement over that time, none when no time has passed.
+inline Listener movedListener(const Listener& before, const glm::vec3& position,
+                              const glm::vec3& facing, const glm::vec3& up, double seconds) {
+    glm::vec3 velocity(0.0f);
+    if (seconds > 0.0)
+        velocity = (position - before.position) / float(seconds);
+    return {position, facing, up, velocity};
+}
+
 } // namespace vx

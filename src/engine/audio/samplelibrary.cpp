@@ -15,7 +15,7 @@ bool sameName(const std::string& a, const std::string& b) {
 bool SampleLibrary::add(const std::string& name, const std::string& path) {
     if (!enabled_)
         return false;
-    std::unique_ptr<Sample> sample = Sample::load(name, path);
+    std::shared_ptr<Sample> sample = Sample::load(name, path);
     if (!sample)
         return false;
     for (auto& existing : samples_) {
@@ -39,9 +39,13 @@ std::vector<std::string> SampleLibrary::loadDirectory(const std::string& directo
 }
 
 const Sample* SampleLibrary::find(const std::string& name) const {
+    return share(name).get();
+}
+
+std::shared_ptr<const Sample> SampleLibrary::share(const std::string& name) const {
     for (const auto& sample : samples_) {
         if (sameName(sample->name(), name))
-            return sample.get();
+            return sample;
     }
     return nullptr;
 }

@@ -23,6 +23,8 @@ class SampleLibrary {
                                            const std::vector<std::string>& names);
     // The sample of that name in any letter case, or null.
     const Sample* find(const std::string& name) const;
+    // The same, shared: a voice keeps its sample alive even if the library replaces it.
+    std::shared_ptr<const Sample> share(const std::string& name) const;
     std::size_t size() const { return samples_.size(); }
     void clear() { samples_.clear(); }
 
@@ -31,7 +33,7 @@ class SampleLibrary {
     bool enabled() const { return enabled_; }
 
   private:
-    std::vector<std::unique_ptr<Sample>> samples_;
+    std::vector<std::shared_ptr<Sample>> samples_;
     bool enabled_ = true;
 };
 

@@ -30,11 +30,11 @@ void SoundEmitter::start() {
     if (sounding())
         return;
     releaseVoice();
-    const Sample* sample = manager_->samples().find(template_.sampleName);
+    std::shared_ptr<const Sample> sample = manager_->samples().share(template_.sampleName);
     if (!sample || !manager_->reserveVoice())
         return;
     auto placement = isInterface() ? Voice::Placement::Interface : Voice::Placement::InScene;
-    voice_ = Voice::start(*sample, template_, placement, position());
+    voice_ = Voice::start(std::move(sample), template_, placement, position());
     if (!voice_)
         manager_->releaseVoice();
 }

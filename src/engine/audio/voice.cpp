@@ -40,15 +40,16 @@ void applyPlacement(ALuint source, Voice::Placement placement, const glm::vec3& 
 
 } // namespace
 
-std::unique_ptr<Voice> Voice::start(const Sample& sample, const SoundTemplate& settings,
-                                    Placement placement, const glm::vec3& position) {
+std::unique_ptr<Voice> Voice::start(std::shared_ptr<const Sample> sample,
+                                    const SoundTemplate& settings, Placement placement,
+                                    const glm::vec3& position) {
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR)
         return nullptr;
-    std::unique_ptr<Voice> voice(new Voice(source, sample, settings));
-    applySettings(source, sample, settings);
+    applySettings(source, *sample, settings);
+    std::unique_ptr<Voice> voice(new Voice(source, std::move(sample), settings));
     applyPlacement(source, placement, position);
     alSourcePlay(source);
     if (alGetError() != AL_NO_ERROR)
@@ -56,8 +57,8 @@ std::unique_ptr<Voice> Voice::start(const Sample& sample, const SoundTemplate& s
     return voice;
 }
 
-Voice::Voice(unsigned source, const Sample& sample, const SoundTemplate& settings)
-    : source_(source), sample_(&sample), settings_(settings) {}
+Voice::Voice(unsigned source, std::shared_ptr<const Sample> sample, const SoundTemplate& settings)
+    : source_(source), sample_(std::move(sample)), settings_(settings) {}
 
 Voice::~Voice() {
     ALuint source = source_;

@@ -16,8 +16,9 @@ class Voice {
     enum class Placement { InScene, Interface };
 
     // Starts playing at once; null when the device has no source left.
-    static std::unique_ptr<Voice> start(const Sample& sample, const SoundTemplate& settings,
-                                        Placement placement, const glm::vec3& position);
+    static std::unique_ptr<Voice> start(std::shared_ptr<const Sample> sample,
+                                        const SoundTemplate& settings, Placement placement,
+                                        const glm::vec3& position);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -37,10 +38,11 @@ class Voice {
     bool relativeToListener() const;
 
   private:
-    Voice(unsigned source, const Sample& sample, const SoundTemplate& settings);
+    Voice(unsigned source, std::shared_ptr<const Sample> sample, const SoundTemplate& settings);
 
     unsigned source_ = 0;
-    const Sample* sample_ = nullptr;
+    // Released after the source, so the buffer is no longer in use when it goes.
+    std::shared_ptr<const Sample> sample_;
     SoundTemplate settings_;
 };
 
