@@ -116,6 +116,24 @@ TEST_F(WaveTest, EffectsOffAndMusicUntickedIsSilence) {
     EXPECT_EQ(heard.peak(0.0, heard.seconds()), 0.0f);
 }
 
+TEST_F(WaveTest, AMasterVolumeOfZeroSilencesEffectsThatStillPlay) {
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(0.0f);
+        ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+        Musics musics(manager);
+        SoundEmitter click(manager);
+        double now = 0.0;
+        playPointerClick(click, true, true);
+        EXPECT_TRUE(click.sounding());
+        tick(manager, musics, now, 0.6);
+    }
+    Recording heard = readRecording(outputFile());
+    ASSERT_GT(heard.seconds(), 0.4);
+    EXPECT_EQ(heard.peak(0.0, heard.seconds()), 0.0f);
+}
+
 TEST_F(WaveTest, TheMusicLoopsWithoutGapsAtAboutHalfVolume) {
     {
         SoundManager manager;
