@@ -14,7 +14,8 @@ std::unique_ptr<TGameConfiguration> configurationFromBoard(const Tgraphe& board)
     }
     for (std::size_t i = 0; i < board.listAretes.size(); ++i) {
         const TArete& e = *board.listAretes[i];
-        if (e.removed) continue;
+        if (e.removed)
+            continue;
         composantes.at(static_cast<std::size_t>(e.sommet1->componentId - 1))
             ->addArete(e.sommet1->index, e.sommet2->index, static_cast<std::int32_t>(i));
     }

@@ -15,8 +15,12 @@ TCsommet* TCarete::otherEnd(const TCsommet* sommet) const {
     return sommet == sommet1 ? sommet2 : sommet1;
 }
 
-bool TCarete::capturesBoth() const { return sommet1->degree == 1 && sommet2->degree == 1; }
+bool TCarete::capturesBoth() const {
+    return sommet1->degree == 1 && sommet2->degree == 1;
+}
 
-bool TCarete::capturesAny() const { return sommet1->degree == 1 || sommet2->degree == 1; }
+bool TCarete::capturesAny() const {
+    return sommet1->degree == 1 || sommet2->degree == 1;
+}
 
 } // namespace vx

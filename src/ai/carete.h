@@ -7,7 +7,7 @@ namespace vx {
 class TCsommet;
 
 class TCarete {
-public:
+  public:
     // Checks that the two endpoints differ.
     TCarete(TCsommet* sommet1, TCsommet* sommet2, std::int32_t boardIndex);
     virtual ~TCarete() = default;

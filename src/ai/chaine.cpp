@@ -8,12 +8,17 @@ namespace vx {
 
 void Tchaine::addStep(TCsommet* sommet, TCarete* arete) {
     sommets.push_back(sommet);
-    if (arete) aretes.push_back(arete);
+    if (arete)
+        aretes.push_back(arete);
 }
 
-bool Tchaine::isLoop() const { return sommets.size() > 2 && sommets.back() == sommets.front(); }
+bool Tchaine::isLoop() const {
+    return sommets.size() > 2 && sommets.back() == sommets.front();
+}
 
-TCarete* Tchaine::middleArete() const { return aretes.at(aretes.size() / 2); }
+TCarete* Tchaine::middleArete() const {
+    return aretes.at(aretes.size() / 2);
+}
 
 std::unique_ptr<Tchaine> Tchaine::tailChain() const {
     TCsommet* start = sommets.at(0);

@@ -9,7 +9,7 @@ class TCsommet;
 class TCarete;
 
 class Tchaine {
-public:
+  public:
     virtual ~Tchaine() = default;
 
     // Walked vertices in order; the first is the start vertex. Not owned.

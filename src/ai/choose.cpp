@@ -7,7 +7,8 @@
 namespace vx {
 
 TArete* chooseComputerArete(const Tgraphe& board) {
-    if (!board.hasAreteLeft()) return nullptr;
+    if (!board.hasAreteLeft())
+        return nullptr;
     auto config = configurationFromBoard(board);
     std::int32_t a = config->chooseArete();
     check(a >= 0 && static_cast<std::size_t>(a) < board.listAretes.size(), "graphes",

@@ -10,11 +10,15 @@ const std::array<const char*, classcode::count> classLabels = {
 
 std::uint8_t classCodeOf(std::size_t sommetCount, std::size_t areteCount, std::size_t activeCount,
                          std::int32_t pendant) {
-    if (sommetCount == 1) return classcode::IV;
-    if (sommetCount == 2) return classcode::IE;
+    if (sommetCount == 1)
+        return classcode::IV;
+    if (sommetCount == 2)
+        return classcode::IE;
     std::uint8_t code = 0;
-    if (areteCount % 2 == 0) code += 8;
-    if (activeCount % 2 == 0) code += 4;
+    if (areteCount % 2 == 0)
+        code += 8;
+    if (activeCount % 2 == 0)
+        code += 4;
     if (pendant == 0)
         code += 2;
     else if (pendant % 2 == 0)
@@ -30,7 +34,8 @@ Tcomposante::~Tcomposante() {
 
 TCsommet* Tcomposante::findSommet(std::int32_t boardIndex) const {
     for (const auto& s : sommets)
-        if (s->boardIndex == boardIndex) return s.get();
+        if (s->boardIndex == boardIndex)
+            return s.get();
     return nullptr;
 }
 
@@ -56,7 +61,8 @@ std::unique_ptr<TCarete> Tcomposante::removeArete(TCarete* arete) {
     arete->sommet1->removeArete(arete);
     arete->sommet2->removeArete(arete);
     for (std::size_t k = 0; k < aretes.size(); ++k) {
-        if (aretes[k].get() != arete) continue;
+        if (aretes[k].get() != arete)
+            continue;
         std::unique_ptr<TCarete> taken = std::move(aretes[k]);
         aretes[k] = std::move(aretes.back());
         aretes.pop_back();
@@ -68,14 +74,16 @@ std::unique_ptr<TCarete> Tcomposante::removeArete(TCarete* arete) {
 
 std::unique_ptr<Tcomposante> Tcomposante::clone() const {
     auto copy = std::make_unique<Tcomposante>();
-    for (const auto& s : sommets) copy->addSommet(s->boardIndex);
+    for (const auto& s : sommets)
+        copy->addSommet(s->boardIndex);
     for (const auto& e : aretes)
         copy->addArete(e->sommet1->boardIndex, e->sommet2->boardIndex, e->boardIndex);
     return copy;
 }
 
 std::uint8_t Tcomposante::classify() {
-    if (!dirty) return classCode;
+    if (!dirty)
+        return classCode;
     classCode = classCodeOf(sommets.size(), aretes.size(),
                             static_cast<std::size_t>(activeSommetCount()), pendantLength());
     dirty = false;
@@ -85,35 +93,41 @@ std::uint8_t Tcomposante::classify() {
 std::int32_t Tcomposante::activeSommetCount() const {
     std::int32_t n = 0;
     for (const auto& s : sommets)
-        if (s->degree > 0) ++n;
+        if (s->degree > 0)
+            ++n;
     return n;
 }
 
 std::int32_t Tcomposante::pendantLength() const {
     std::int32_t total = 0;
     for (const auto& v : sommets) {
-        if (v->degree != 1) continue;
+        if (v->degree != 1)
+            continue;
         ++total;
         const TCsommet* prev = v.get();
         const TCsommet* cur = v->aretes[0]->otherEnd(prev);
         while (cur->degree == 2) {
             ++total;
             const TCsommet* next = cur->aretes[0]->otherEnd(cur);
-            if (next == prev) next = cur->aretes[1]->otherEnd(cur);
+            if (next == prev)
+                next = cur->aretes[1]->otherEnd(cur);
             prev = cur;
             cur = next;
         }
         // A walk ending on another one-edge vertex means the component is a plain path.
-        if (cur->degree < 2) return total;
+        if (cur->degree < 2)
+            return total;
     }
     return total;
 }
 
 std::int32_t Tcomposante::labelParts() {
-    for (auto& s : sommets) s->visited = false;
+    for (auto& s : sommets)
+        s->visited = false;
     std::int32_t k = 0;
     for (auto& s : sommets) {
-        if (s->visited) continue;
+        if (s->visited)
+            continue;
         ++k;
         markPart(s.get(), k);
     }
@@ -125,16 +139,20 @@ void Tcomposante::markPart(TCsommet* sommet, std::int32_t label) {
     sommet->visited = true;
     for (TCarete* e : sommet->aretes) {
         TCsommet* w = e->otherEnd(sommet);
-        if (!w->visited) markPart(w, label);
+        if (!w->visited)
+            markPart(w, label);
     }
 }
 
-bool Tcomposante::isConnected() { return labelParts() == 1; }
+bool Tcomposante::isConnected() {
+    return labelParts() == 1;
+}
 
 std::unique_ptr<Tcomposante> Tcomposante::split() {
     std::int32_t k = labelParts();
     check(k == 1 || k == 2, "composantes", "Tcomposante.split");
-    if (k == 1) return nullptr;
+    if (k == 1)
+        return nullptr;
     auto other = std::make_unique<Tcomposante>();
     std::vector<std::unique_ptr<TCsommet>> keptSommets;
     for (auto& s : sommets) {
@@ -154,17 +172,21 @@ std::unique_ptr<Tcomposante> Tcomposante::split() {
 }
 
 bool Tcomposante::linkedWithout(TCsommet* a, TCsommet* b, const TCarete* arete) {
-    for (auto& s : sommets) s->visited = false;
+    for (auto& s : sommets)
+        s->visited = false;
     return reachable(a, b, arete);
 }
 
 bool Tcomposante::reachable(TCsommet* from, const TCsommet* target, const TCarete* arete) {
-    if (from == target) return true;
+    if (from == target)
+        return true;
     from->visited = true;
     for (TCarete* e : from->aretes) {
-        if (e == arete) continue;
+        if (e == arete)
+            continue;
         TCsommet* w = e->otherEnd(from);
-        if (!w->visited && reachable(w, target, arete)) return true;
+        if (!w->visited && reachable(w, target, arete))
+            return true;
     }
     return false;
 }
@@ -193,7 +215,8 @@ std::unique_ptr<Tchaine> Tcomposante::longestOddChain() const {
         // Without any vertex of three or more edges the component is a path or a cycle: walk
         // it from its last vertex.
         bool isStart = v->degree > 2 || (k + 1 == sommets.size() && !started);
-        if (!isStart) continue;
+        if (!isStart)
+            continue;
         started = true;
         for (TCarete* e : v->aretes) {
             auto chain = buildChain(v, e);

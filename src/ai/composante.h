@@ -29,7 +29,7 @@ std::uint8_t classCodeOf(std::size_t sommetCount, std::size_t areteCount, std::s
                          std::int32_t pendant);
 
 class Tcomposante {
-public:
+  public:
     Tcomposante() = default;
     virtual ~Tcomposante();
     Tcomposante(const Tcomposante&) = delete;
@@ -63,7 +63,7 @@ public:
     // The longest chain with an odd edge count, the first built among equals; none if no odd one.
     std::unique_ptr<Tchaine> longestOddChain() const;
 
-private:
+  private:
     void markPart(TCsommet* sommet, std::int32_t label);
     bool reachable(TCsommet* from, const TCsommet* target, const TCarete* arete);
     std::unique_ptr<Tchaine> buildChain(TCsommet* start, TCarete* first) const;

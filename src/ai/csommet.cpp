@@ -12,7 +12,8 @@ void TCsommet::addArete(TCarete* arete) {
 
 void TCsommet::removeArete(const TCarete* arete) {
     for (std::size_t k = 0; k < aretes.size(); ++k) {
-        if (aretes[k] != arete) continue;
+        if (aretes[k] != arete)
+            continue;
         aretes[k] = aretes.back();
         aretes.pop_back();
         --degree;

@@ -8,7 +8,7 @@ namespace vx {
 class TCarete;
 
 class TCsommet {
-public:
+  public:
     TCsommet(std::int32_t localIndex, std::int32_t boardIndex);
     virtual ~TCsommet() = default;
 

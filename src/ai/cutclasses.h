@@ -16,11 +16,10 @@ struct CutClasses {
 
 // Reads the component as if the edge were gone; keeps its working arrays between calls.
 class CutProbe {
-public:
+  public:
     CutClasses classesAfterCut(const Tcomposante& composante, const TCarete& cut);
 
-private:
-
+  private:
     void flood(const TCsommet* start, std::uint8_t label, const TCarete& cut);
     int classOfPart(const Tcomposante& composante, std::uint8_t label, const TCarete& cut) const;
     std::int32_t pendantLength(const Tcomposante& composante, std::uint8_t label,

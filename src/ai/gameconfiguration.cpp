@@ -24,12 +24,14 @@ int classWeight(std::uint8_t code) {
 }
 
 TGameConfiguration::TGameConfiguration(int count) {
-    for (int k = 0; k < count; ++k) composantes.push_back(std::make_unique<Tcomposante>());
+    for (int k = 0; k < count; ++k)
+        composantes.push_back(std::make_unique<Tcomposante>());
 }
 
 std::unique_ptr<TGameConfiguration> TGameConfiguration::clone() const {
     auto copy = std::make_unique<TGameConfiguration>(0);
-    for (const auto& c : composantes) copy->append(c->clone());
+    for (const auto& c : composantes)
+        copy->append(c->clone());
     return copy;
 }
 
@@ -75,7 +77,8 @@ int TGameConfiguration::evaluate() {
     for (auto& comp : composantes) {
         std::uint8_t code = comp->classify();
         if (code == classcode::Eeo) {
-            if (toggle) total += 1;
+            if (toggle)
+                total += 1;
             toggle = !toggle;
         } else {
             total += classWeight(code);
@@ -86,57 +89,69 @@ int TGameConfiguration::evaluate() {
 
 std::int32_t TGameConfiguration::totalAretes() const {
     std::int32_t n = 0;
-    for (const auto& comp : composantes) n += static_cast<std::int32_t>(comp->aretes.size());
+    for (const auto& comp : composantes)
+        n += static_cast<std::int32_t>(comp->aretes.size());
     return n;
 }
 
 TCarete* TGameConfiguration::lastComposanteArete() const {
     for (auto it = composantes.rbegin(); it != composantes.rend(); ++it)
-        if (!(*it)->aretes.empty()) return (*it)->aretes.front().get();
+        if (!(*it)->aretes.empty())
+            return (*it)->aretes.front().get();
     return nullptr;
 }
 
 Tcomposante* TGameConfiguration::findComposante(std::uint8_t code) {
     for (auto& comp : composantes)
-        if (comp->classify() == code) return comp.get();
+        if (comp->classify() == code)
+            return comp.get();
     return nullptr;
 }
 
 namespace {
-bool inSet(ClassSet classes, std::uint8_t code) { return (classes >> code) & 1u; }
+bool inSet(ClassSet classes, std::uint8_t code) {
+    return (classes >> code) & 1u;
+}
 } // namespace
 
 TCarete* TGameConfiguration::firstCapture(ClassSet classes) {
     for (auto& comp : composantes) {
-        if (!inSet(classes, comp->classify())) continue;
+        if (!inSet(classes, comp->classify()))
+            continue;
         for (const auto& e : comp->aretes)
-            if (e->capturesAny()) return e.get();
+            if (e->capturesAny())
+                return e.get();
     }
     return nullptr;
 }
 
 TCarete* TGameConfiguration::firstDoubleCapture(ClassSet classes) {
     for (auto& comp : composantes) {
-        if (!inSet(classes, comp->classify())) continue;
+        if (!inSet(classes, comp->classify()))
+            continue;
         for (const auto& e : comp->aretes)
-            if (e->capturesBoth()) return e.get();
+            if (e->capturesBoth())
+                return e.get();
     }
     return nullptr;
 }
 
 TCarete* TGameConfiguration::firstCycleArete(bool anyDegree, ClassSet classes) {
     for (auto& comp : composantes) {
-        if (!inSet(classes, comp->classify())) continue;
+        if (!inSet(classes, comp->classify()))
+            continue;
         for (const auto& e : comp->aretes) {
             bool degreeOk = anyDegree || (e->sommet1->degree > 2 && e->sommet2->degree > 2);
-            if (degreeOk && comp->linkedWithout(e->sommet1, e->sommet2, e.get())) return e.get();
+            if (degreeOk && comp->linkedWithout(e->sommet1, e->sommet2, e.get()))
+                return e.get();
         }
     }
     return nullptr;
 }
 
 std::int32_t TGameConfiguration::searchReference() {
-    if (totalAretes() == 1) return lastComposanteArete()->boardIndex;
+    if (totalAretes() == 1)
+        return lastComposanteArete()->boardIndex;
     int best = 1000;
     std::int32_t answer = -1;
     for (std::size_t i = 0; i < composantes.size(); ++i) {
@@ -145,7 +160,8 @@ std::int32_t TGameConfiguration::searchReference() {
             auto copy = clone();
             Tcomposante& cut = *copy->composantes[i];
             cut.removeArete(cut.aretes[j].get());
-            if (!cut.isConnected()) copy->append(cut.split());
+            if (!cut.isConnected())
+                copy->append(cut.split());
             int score = copy->evaluate();
             if (score < best) {
                 best = score;
@@ -160,7 +176,8 @@ std::int32_t TGameConfiguration::searchReference() {
 // A cut changes only the component it is made in: the others keep their cached classes, and
 // the class-12 toggle over list order adds up to half their count whatever the order.
 std::int32_t TGameConfiguration::search() {
-    if (totalAretes() == 1) return lastComposanteArete()->boardIndex;
+    if (totalAretes() == 1)
+        return lastComposanteArete()->boardIndex;
     int otherWeights = 0;
     int eeoTotal = 0;
     for (auto& comp : composantes) {
@@ -182,7 +199,8 @@ std::int32_t TGameConfiguration::search() {
             int w = weights;
             int n = eeo;
             for (int c : {after.kept, after.split}) {
-                if (c < 0) continue;
+                if (c < 0)
+                    continue;
                 if (c == classcode::Eeo)
                     ++n;
                 else
@@ -201,12 +219,16 @@ std::int32_t TGameConfiguration::search() {
 
 std::int32_t TGameConfiguration::chooseArete() {
     const int summary = summarize();
-    if (TCarete* e = firstDoubleCapture(everyClass)) return e->boardIndex;
+    if (TCarete* e = firstDoubleCapture(everyClass))
+        return e->boardIndex;
     if (summary != 1 && summary != 2) {
-        if (TCarete* e = firstCapture(everyClass)) return e->boardIndex;
+        if (TCarete* e = firstCapture(everyClass))
+            return e->boardIndex;
     }
-    if (summary == 2) return chooseOnSummary010();
-    if (summary == 1) return chooseOnSummary001();
+    if (summary == 2)
+        return chooseOnSummary010();
+    if (summary == 1)
+        return chooseOnSummary001();
     return search();
 }
 
@@ -219,7 +241,8 @@ std::int32_t TGameConfiguration::chooseOnSummary010() {
     } else {
         // Prefer a cycle edge between two branching vertices, then any cycle edge.
         e = firstCycleArete(false, classSet({classcode::Oov}));
-        if (!e) e = firstCycleArete(true, classSet({classcode::Oov}));
+        if (!e)
+            e = firstCycleArete(true, classSet({classcode::Oov}));
     }
     check(e != nullptr, "composantes", "TGameConfiguration.chooseArete 010");
     return e->boardIndex;
@@ -242,7 +265,8 @@ std::int32_t TGameConfiguration::chooseOnSummary001() {
     // A loop hanging from a three-edge base: an odd tail is cut rather than the loop.
     if (chain->isLoop() && chain->sommets.front()->degree == 3) {
         tail = chain->tailChain();
-        if (tail->aretes.size() % 2 == 1) pick = tail.get();
+        if (tail->aretes.size() % 2 == 1)
+            pick = tail.get();
     }
     return pick->middleArete()->boardIndex;
 }

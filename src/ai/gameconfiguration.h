@@ -18,18 +18,18 @@ using ClassSet = std::uint32_t;
 
 constexpr ClassSet classSet(std::initializer_list<std::uint8_t> codes) {
     ClassSet set = 0;
-    for (std::uint8_t c : codes) set |= ClassSet{1} << c;
+    for (std::uint8_t c : codes)
+        set |= ClassSet{1} << c;
     return set;
 }
 
-inline constexpr ClassSet everyClass =
-    classSet({0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17});
+inline constexpr ClassSet everyClass = classSet({0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17});
 
 // What a class weighs in a position's score; class 12 counts through its own toggle.
 int classWeight(std::uint8_t code);
 
 class TGameConfiguration {
-public:
+  public:
     explicit TGameConfiguration(int count);
     virtual ~TGameConfiguration() = default;
     TGameConfiguration(const TGameConfiguration&) = delete;
@@ -60,7 +60,7 @@ public:
     // The board edge number of the edge to cut.
     std::int32_t chooseArete();
 
-private:
+  private:
     std::int32_t chooseOnSummary001();
     std::int32_t chooseOnSummary010();
 };

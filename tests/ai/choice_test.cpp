@@ -61,10 +61,18 @@ const ChoiceCase choiceCases[] = {
      "010",
      {3, 6},
      6},
-    {"triangle with a two-edge tail", {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}}, {"Oo,e"}, "010",
-     {3, 4}, 4},
-    {"lone edge beside a triangle", {{0, 1}, {2, 3}, {3, 4}, {4, 2}}, {"IE", "Oo,v"}, "110",
-     {0, 1}, 0},
+    {"triangle with a two-edge tail",
+     {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}},
+     {"Oo,e"},
+     "010",
+     {3, 4},
+     4},
+    {"lone edge beside a triangle",
+     {{0, 1}, {2, 3}, {3, 4}, {4, 2}},
+     {"IE", "Oo,v"},
+     "110",
+     {0, 1},
+     0},
     {"lone edge after a capturable path",
      {{0, 1}, {1, 2}, {3, 4}},
      {"Eo,e", "IE"},
@@ -133,9 +141,8 @@ TEST(ComputerChoice, LookAheadScoresEveryCut) {
     EXPECT_EQ(squares->search(), 0);
     EXPECT_EQ(squares->searchReference(), 0);
 
-    auto config =
-        makeConfiguration({{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 7}, {7, 8}, {8, 9},
-                           {9, 6}});
+    auto config = makeConfiguration(
+        {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 7}, {7, 8}, {8, 9}, {9, 6}});
     // Cutting a triangle leaves a path of three (1) beside the other triangle (1) and the
     // square (2): 4. Cutting the square leaves a path of four (1) and two triangles: 3.
     auto copy = config->clone();

@@ -76,7 +76,8 @@ TEST(AnalysisChecks, BrokenInvariantsRaiseTheUnitsAssertion) {
         {"split into three parts",
          [] {
              Tcomposante comp;
-             for (int k = 0; k < 3; ++k) comp.addSommet(k);
+             for (int k = 0; k < 3; ++k)
+                 comp.addSommet(k);
              comp.split();
          }},
         {"tail of a loop whose base has two edges",
@@ -227,7 +228,8 @@ TEST(AnalysisChain, PathIsWalkedFromItsLastPlanet) {
 // Corners 0 and 3 each start their two loop walks and the walk to the other corner; the first
 // three-edge loop built, from planet 0 along 0-1, wins over every equal one.
 TEST(AnalysisChain, TwoTrianglesJoinedByAPathKeepTheFirstLoopBuilt) {
-    auto config = makeConfiguration({{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 6}, {6, 3}});
+    auto config =
+        makeConfiguration({{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 6}, {6, 3}});
     auto chain = config->composantes[0]->longestOddChain();
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(boardIndices(chain->sommets), (Ints{0, 1, 2, 0}));
@@ -246,8 +248,8 @@ TEST(AnalysisChain, TwoTrianglesJoinedByAPathKeepTheFirstLoopBuilt) {
 // A longer odd chain found later replaces a shorter one; an even chain never wins.
 TEST(AnalysisChain, LongestOddChainPrefersLengthThenOrder) {
     // Branch planet 0: a one-edge leaf, a two-edge arm, a five-edge loop.
-    auto config = makeConfiguration(
-        {{0, 1}, {0, 2}, {2, 3}, {0, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}});
+    auto config =
+        makeConfiguration({{0, 1}, {0, 2}, {2, 3}, {0, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}});
     auto chain = config->composantes[0]->longestOddChain();
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->aretes.size(), 5u);
@@ -260,7 +262,8 @@ TEST(AnalysisChain, MiddleEdgeOfThreeAndOfFourEdges) {
     Tcomposante& comp = *config->composantes[0];
     Tchaine three;
     three.addStep(sommetNumber(comp, 0), nullptr);
-    for (int k = 0; k < 3; ++k) three.addStep(sommetNumber(comp, k + 1), areteNumber(comp, k));
+    for (int k = 0; k < 3; ++k)
+        three.addStep(sommetNumber(comp, k + 1), areteNumber(comp, k));
     EXPECT_EQ(three.sommets.size(), three.aretes.size() + 1);
     EXPECT_EQ(three.middleArete()->boardIndex, 1);
     Tchaine four = three;

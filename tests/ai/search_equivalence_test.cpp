@@ -12,14 +12,16 @@ namespace {
 int planetsWithEdges(const Tgraphe& board) {
     int n = 0;
     for (const auto& s : board.listSommets)
-        if (s->degree > 0) ++n;
+        if (s->degree > 0)
+            ++n;
     return n;
 }
 
 TArete* randomLiveArete(const Tgraphe& board) {
     int k = randomInt(board.liveAreteCount());
     for (const auto& e : board.listAretes)
-        if (!e->removed && k-- == 0) return e.get();
+        if (!e->removed && k-- == 0)
+            return e.get();
     return nullptr;
 }
 
