@@ -85,12 +85,10 @@ void BM_WholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 
-// Processor time of this thread in microseconds: the machine is shared, and a single choice
+// Processor time of the process in microseconds: the machine is shared, and a single choice
 // timed on the wall clock also counts the time other processes held the core.
-double threadMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+double cpuMicroseconds() {
+    return static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC;
 }
 
 // The slowest single choice over whole games on different boards, timed choice by choice.
@@ -105,9 +103,9 @@ void BM_SlowestChoiceOfAGame(benchmark::State& state) {
         int turn = 0;
         double gameSlowest = 0;
         for (;;) {
-            double start = threadMicroseconds();
+            double start = cpuMicroseconds();
             vx::TArete* e = vx::chooseComputerArete(board);
-            gameSlowest = std::max(gameSlowest, threadMicroseconds() - start);
+            gameSlowest = std::max(gameSlowest, cpuMicroseconds() - start);
             if (!e)
                 break;
             board.selectArete(e);

@@ -144,8 +144,8 @@ TEST(AnalysisComponent, CuttingTheHangingEdgeSplitsOffTheHangingPlanet) {
     EXPECT_STREQ(classLabels[other->classify()], "IV");
 }
 
-// Part 2 is the part not holding the first listed planet, however its planets interleave with
-// part 1; both keep their current list orders, including the order a removal swapped.
+// The split-off side is the one not holding the first listed planet, however the two sides
+// interleave in the list; both keep their current list orders, including a removal's swap.
 TEST(AnalysisComponent, SplitKeepsListOrdersAndRenumbers) {
     auto config = makeConfiguration({{4, 5}, {0, 2}, {2, 4}, {1, 3}, {3, 5}});
     Tcomposante& comp = *config->composantes[0];
