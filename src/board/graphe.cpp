@@ -1,5 +1,7 @@
 #include "board/graphe.h"
 
+#include <algorithm>
+
 #include "core/assertion.h"
 #include "core/random.h"
 #include "core/utils.h"
@@ -51,16 +53,25 @@ Tsommet& Tgraphe::addSommet(float x, float y, float z) {
     return s;
 }
 
+namespace {
+// One key per unordered pair of planet indices.
+std::uint64_t pairKey(int i, int j) {
+    auto lo = static_cast<std::uint32_t>(std::min(i, j));
+    auto hi = static_cast<std::uint32_t>(std::max(i, j));
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+} // namespace
+
 void Tgraphe::addArete(int i, int j) {
-    for (const auto& e : listAretes) {
-        int a = e->sommet1->index, b = e->sommet2->index;
-        if ((a == i && b == j) || (a == j && b == i)) return;
-    }
+    // Same answer as scanning listAretes for the pair, without the quadratic cost on boards
+    // read from text that hold hundreds of thousands of edges.
+    if (linkedPairs_.count(pairKey(i, j))) return;
     Tsommet* s1 = i >= 0 && i < static_cast<int>(listSommets.size()) ? &sommet(i) : nullptr;
     Tsommet* s2 = j >= 0 && j < static_cast<int>(listSommets.size()) ? &sommet(j) : nullptr;
     auto e = std::make_unique<TArete>(*this, s1, s2);
     e->number = static_cast<std::int32_t>(listAretes.size());
     listAretes.push_back(std::move(e));
+    linkedPairs_.insert(pairKey(i, j));
     if (observer_) observer_->areteCreated(*listAretes.back());
 }
 

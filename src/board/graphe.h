@@ -3,6 +3,7 @@
 // random generation and the layout relaxation.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "board/adjacency.h"
@@ -53,6 +54,8 @@ public:
 
 private:
     BoardObserver* observer_;
+    // Every pair addArete has linked, removed edges included.
+    std::unordered_set<std::uint64_t> linkedPairs_;
 };
 
 // Relaxation constants: the generation's geometry.
