@@ -100,26 +100,38 @@ void Tgraphe::relax() {
         e->sommet1->position = p1 + (t1 - p1) * springStep;
         e->sommet2->position = p2 + (t2 - p2) * springStep;
     }
-    // Jitter and repulsion: each planet is pushed by all the others in turn.
+    // Jitter and repulsion: each planet is pushed by all the others in turn. Only planet i
+    // moves in its turn, so the pass works on a flat copy of the positions and labels (the
+    // inner loop runs N^2 times per pass) and writes the positions back at the end.
     const int n = static_cast<int>(listSommets.size());
+    std::vector<Vec3> pos(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> comp(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        pos[static_cast<std::size_t>(k)] = sommet(k).position;
+        comp[static_cast<std::size_t>(k)] = sommet(k).componentId;
+    }
     for (int i = 0; i < n; ++i) {
-        Tsommet& si = sommet(i);
-        si.position += randomUnitVector() * jitter;
+        const auto ui = static_cast<std::size_t>(i);
+        Vec3 p = pos[ui] + randomUnitVector() * jitter;
+        const std::uint8_t* linked = adjacency[ui].data();
+        const std::int32_t ci = comp[ui];
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
-            const Tsommet& sj = sommet(j);
-            Vec3 d = si.position - sj.position;
+            const auto uj = static_cast<std::size_t>(j);
+            Vec3 d = p - pos[uj];
             float f;
-            if (adjacency[i][j])
+            if (linked[uj])
                 f = repulsionLinked;
-            else if (si.componentId == sj.componentId)
+            else if (ci == comp[uj])
                 f = repulsionSameComponent;
             else
                 f = repulsionOtherComponent;
             float dd = d.dot(d);
-            si.position += d * (f / (dd * dd + 1));
+            p += d * (f / (dd * dd + 1));
         }
+        pos[ui] = p;
     }
+    for (int k = 0; k < n; ++k) sommet(k).position = pos[static_cast<std::size_t>(k)];
 }
 
 void Tgraphe::labelComponents() {
