@@ -84,6 +84,68 @@ void Tgraphe::buildAdjacency() {
     }
 }
 
+namespace {
+
+// One pass of repulsion on flat copies of the positions and labels (the inner step runs
+// N^2 times per pass). Each planet's pushes form a chain of dependent float operations, so
+// a block of planets is pushed side by side by the planets before the block, which already
+// hold their final places; then each block planet in turn takes the rest of its pushes.
+// The order of every planet's pushes, and so every result, is that of the plain loop.
+struct RepulsionPass {
+    static constexpr int block = 16;
+
+    explicit RepulsionPass(const Tgraphe& board)
+        : n(static_cast<int>(board.listSommets.size())), adjacency(board.adjacency) {
+        pos.reserve(static_cast<std::size_t>(n));
+        comp.reserve(static_cast<std::size_t>(n));
+        for (const auto& s : board.listSommets) {
+            pos.push_back(s->position);
+            comp.push_back(s->componentId);
+        }
+    }
+
+    float strength(const std::uint8_t* linked, int i, int j) const {
+        using namespace layout;
+        if (linked[j]) return repulsionLinked;
+        if (comp[static_cast<std::size_t>(i)] == comp[static_cast<std::size_t>(j)])
+            return repulsionSameComponent;
+        return repulsionOtherComponent;
+    }
+
+    static void push(Vec3& p, const Vec3& q, float f) {
+        Vec3 d = p - q;
+        float dd = d.dot(d);
+        p += d * (f / (dd * dd + 1));
+    }
+
+    void pushBlock(int a, const std::vector<Vec3>& jolts) {
+        const int b = std::min(a + block, n);
+        Vec3 p[block];
+        const std::uint8_t* rows[block];
+        for (int m = a; m < b; ++m) {
+            p[m - a] = pos[static_cast<std::size_t>(m)] + jolts[static_cast<std::size_t>(m)];
+            rows[m - a] = adjacency[static_cast<std::size_t>(m)].data();
+        }
+        for (int j = 0; j < a; ++j) {
+            const Vec3 q = pos[static_cast<std::size_t>(j)];
+            for (int m = a; m < b; ++m) push(p[m - a], q, strength(rows[m - a], m, j));
+        }
+        for (int m = a; m < b; ++m) {
+            Vec3 pm = p[m - a];
+            for (int j = a; j < n; ++j)
+                if (j != m) push(pm, pos[static_cast<std::size_t>(j)], strength(rows[m - a], m, j));
+            pos[static_cast<std::size_t>(m)] = pm;
+        }
+    }
+
+    int n;
+    const Tadjacency& adjacency;
+    std::vector<Vec3> pos;
+    std::vector<std::int32_t> comp;
+};
+
+} // namespace
+
 void Tgraphe::relax() {
     using namespace layout;
     // Springs pull linked planets toward their preferred spacing.
@@ -100,38 +162,15 @@ void Tgraphe::relax() {
         e->sommet1->position = p1 + (t1 - p1) * springStep;
         e->sommet2->position = p2 + (t2 - p2) * springStep;
     }
-    // Jitter and repulsion: each planet is pushed by all the others in turn. Only planet i
-    // moves in its turn, so the pass works on a flat copy of the positions and labels (the
-    // inner loop runs N^2 times per pass) and writes the positions back at the end.
+    // Jitter and repulsion: each planet in turn is pushed by all the others, seeing the
+    // planets before it at their new places.
     const int n = static_cast<int>(listSommets.size());
-    std::vector<Vec3> pos(static_cast<std::size_t>(n));
-    std::vector<std::int32_t> comp(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        pos[static_cast<std::size_t>(k)] = sommet(k).position;
-        comp[static_cast<std::size_t>(k)] = sommet(k).componentId;
-    }
-    for (int i = 0; i < n; ++i) {
-        const auto ui = static_cast<std::size_t>(i);
-        Vec3 p = pos[ui] + randomUnitVector() * jitter;
-        const std::uint8_t* linked = adjacency[ui].data();
-        const std::int32_t ci = comp[ui];
-        for (int j = 0; j < n; ++j) {
-            if (j == i) continue;
-            const auto uj = static_cast<std::size_t>(j);
-            Vec3 d = p - pos[uj];
-            float f;
-            if (linked[uj])
-                f = repulsionLinked;
-            else if (ci == comp[uj])
-                f = repulsionSameComponent;
-            else
-                f = repulsionOtherComponent;
-            float dd = d.dot(d);
-            p += d * (f / (dd * dd + 1));
-        }
-        pos[ui] = p;
-    }
-    for (int k = 0; k < n; ++k) sommet(k).position = pos[static_cast<std::size_t>(k)];
+    RepulsionPass pass(*this);
+    std::vector<Vec3> jolts;
+    jolts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) jolts.push_back(randomUnitVector() * jitter);
+    for (int a = 0; a < n; a += RepulsionPass::block) pass.pushBlock(a, jolts);
+    for (int k = 0; k < n; ++k) sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
 }
 
 void Tgraphe::labelComponents() {
