@@ -87,12 +87,20 @@ void Tgraphe::buildAdjacency() {
 namespace {
 
 // One pass of repulsion on flat copies of the positions and labels (the inner step runs
-// N^2 times per pass). Each planet's pushes form a chain of dependent float operations, so
-// a block of planets is pushed side by side by the planets before the block, which already
-// hold their final places; then each block planet in turn takes the rest of its pushes.
-// The order of every planet's pushes, and so every result, is that of the plain loop.
+// N^2 times per pass). A planet's pushes form a chain of dependent float operations, and the
+// push of an earlier planet needs that planet's final place, so planets finish one after the
+// other. While the planets of one group finish in turn, the next group takes, side by side,
+// the pushes of the planets already placed. The order of every planet's pushes, and so every
+// result, is that of the plain loop.
 struct RepulsionPass {
-    static constexpr int block = 16;
+    static constexpr int block = 8;
+
+    // The running position of each planet of a group, with its row of links.
+    struct Group {
+        int first = 0, end = 0;
+        Vec3 p[block];
+        const std::uint8_t* rows[block];
+    };
 
     explicit RepulsionPass(const Tgraphe& board)
         : n(static_cast<int>(board.listSommets.size())), adjacency(board.adjacency) {
@@ -118,23 +126,40 @@ struct RepulsionPass {
         p += d * (f / (dd * dd + 1));
     }
 
-    void pushBlock(int a, const std::vector<Vec3>& jolts) {
-        const int b = std::min(a + block, n);
-        Vec3 p[block];
-        const std::uint8_t* rows[block];
-        for (int m = a; m < b; ++m) {
-            p[m - a] = pos[static_cast<std::size_t>(m)] + jolts[static_cast<std::size_t>(m)];
-            rows[m - a] = adjacency[static_cast<std::size_t>(m)].data();
+    void start(Group& g, int first, const std::vector<Vec3>& jolts) const {
+        g.first = first;
+        g.end = std::min(first + block, n);
+        for (int m = g.first; m < g.end; ++m) {
+            g.p[m - first] = pos[static_cast<std::size_t>(m)] + jolts[static_cast<std::size_t>(m)];
+            g.rows[m - first] = adjacency[static_cast<std::size_t>(m)].data();
         }
-        for (int j = 0; j < a; ++j) {
-            const Vec3 q = pos[static_cast<std::size_t>(j)];
-            for (int m = a; m < b; ++m) push(p[m - a], q, strength(rows[m - a], m, j));
-        }
-        for (int m = a; m < b; ++m) {
-            Vec3 pm = p[m - a];
-            for (int j = a; j < n; ++j)
-                if (j != m) push(pm, pos[static_cast<std::size_t>(j)], strength(rows[m - a], m, j));
-            pos[static_cast<std::size_t>(m)] = pm;
+    }
+
+    // Every planet of the group takes the push of planet j, which is already placed.
+    void pushGroup(Group& g, int j) const {
+        const Vec3 q = pos[static_cast<std::size_t>(j)];
+        for (int m = g.first; m < g.end; ++m) push(g.p[m - g.first], q, strength(g.rows[m - g.first], m, j));
+    }
+
+    void run(const std::vector<Vec3>& jolts) {
+        Group groups[2];
+        Group* cur = &groups[0];
+        Group* next = &groups[1];
+        start(*cur, 0, jolts);
+        while (cur->first < n) {
+            start(*next, cur->end, jolts);
+            int placed = 0; // planets before cur whose push next has taken
+            for (int m = cur->first; m < cur->end; ++m) {
+                Vec3 pm = cur->p[m - cur->first];
+                const std::uint8_t* row = cur->rows[m - cur->first];
+                for (int j = cur->first; j < n; ++j) {
+                    if (j != m) push(pm, pos[static_cast<std::size_t>(j)], strength(row, m, j));
+                    if (placed < cur->first) pushGroup(*next, placed++);
+                }
+                pos[static_cast<std::size_t>(m)] = pm;
+            }
+            while (placed < cur->end) pushGroup(*next, placed++);
+            std::swap(cur, next);
         }
     }
 
@@ -169,7 +194,7 @@ void Tgraphe::relax() {
     std::vector<Vec3> jolts;
     jolts.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) jolts.push_back(randomUnitVector() * jitter);
-    for (int a = 0; a < n; a += RepulsionPass::block) pass.pushBlock(a, jolts);
+    pass.run(jolts);
     for (int k = 0; k < n; ++k) sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
 }
 
