@@ -31,7 +31,8 @@ std::vector<std::string> tokens(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     std::string t;
-    while (in >> t) out.push_back(t);
+    while (in >> t)
+        out.push_back(t);
     return out;
 }
 
@@ -39,17 +40,20 @@ std::vector<std::string> tokens(const std::string& line) {
 std::optional<int> parseInt(const std::string& t) {
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
+    if (first != last && *first == '+')
+        ++first;
     int value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+    if (ec != std::errc() || ptr != last || first == last)
+        return std::nullopt;
     return value;
 }
 
 std::optional<float> parseCoordinate(const std::string& t) {
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
+    if (first != last && *first == '+')
+        ++first;
     float value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value))
@@ -63,7 +67,7 @@ std::string trimmedStart(const std::string& line) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::istream& in) : in_(in) {}
 
     std::unique_ptr<Tgraphe> read() {
@@ -72,7 +76,8 @@ public:
         while (std::getline(in_, raw)) {
             ++lineNo;
             std::string line = trimmedStart(raw);
-            if (line.empty()) continue;
+            if (line.empty())
+                continue;
             if (line[0] == '#')
                 comment(line, lineNo);
             else if (!count_)
@@ -80,18 +85,22 @@ public:
             else
                 edgeLine(line, lineNo);
         }
-        if (!count_) throw TextError{lineNo + 1, "the planet count is missing"};
+        if (!count_)
+            throw TextError{lineNo + 1, "the planet count is missing"};
         checkPlacements();
         return build();
     }
 
-private:
+  private:
     void comment(const std::string& line, int lineNo) {
         auto t = tokens(line.substr(1));
-        if (t.empty() || t[0] != planetTag) return;
-        if (t.size() != 5) throw TextError{lineNo, "a placement reads \"# planet k x y z\""};
+        if (t.empty() || t[0] != planetTag)
+            return;
+        if (t.size() != 5)
+            throw TextError{lineNo, "a placement reads \"# planet k x y z\""};
         auto k = parseInt(t[1]);
-        if (!k) throw TextError{lineNo, "planet number \"" + t[1] + "\" is not a number"};
+        if (!k)
+            throw TextError{lineNo, "planet number \"" + t[1] + "\" is not a number"};
         Vec3 p;
         float* axes[3] = {&p.x, &p.y, &p.z};
         for (int a = 0; a < 3; ++a) {
@@ -108,8 +117,10 @@ private:
     void countLine(const std::string& line, int lineNo) {
         auto t = tokens(line);
         auto n = parseInt(t[0]);
-        if (!n) throw TextError{lineNo, "planet count \"" + t[0] + "\" is not a number"};
-        if (t.size() > 1) throw TextError{lineNo, "unexpected \"" + t[1] + "\" after the count"};
+        if (!n)
+            throw TextError{lineNo, "planet count \"" + t[0] + "\" is not a number"};
+        if (t.size() > 1)
+            throw TextError{lineNo, "unexpected \"" + t[1] + "\" after the count"};
         if (*n < 1 || *n > maxBoardTextPlanets)
             throw TextError{lineNo, "planet count " + t[0] + " is outside 1.." +
                                         std::to_string(maxBoardTextPlanets)};
@@ -119,15 +130,18 @@ private:
 
     int planetIndex(const std::string& t, int lineNo) const {
         auto v = parseInt(t);
-        if (!v) throw TextError{lineNo, "planet \"" + t + "\" is not a number"};
+        if (!v)
+            throw TextError{lineNo, "planet \"" + t + "\" is not a number"};
         if (*v < 0 || *v >= *count_)
-            throw TextError{lineNo, "planet " + t + " is outside 0.." + std::to_string(*count_ - 1)};
+            throw TextError{lineNo,
+                            "planet " + t + " is outside 0.." + std::to_string(*count_ - 1)};
         return *v;
     }
 
     void edgeLine(const std::string& line, int lineNo) {
         auto t = tokens(line);
-        if (t.size() < 2) throw TextError{lineNo, "an edge needs two planets"};
+        if (t.size() < 2)
+            throw TextError{lineNo, "an edge needs two planets"};
         int i = planetIndex(t[0], lineNo);
         int j = planetIndex(t[1], lineNo);
         bool removed = false;
@@ -136,8 +150,10 @@ private:
                 throw TextError{lineNo, "unexpected \"" + t[2] + "\" (only x marks a cut edge)"};
             removed = true;
         }
-        if (t.size() > 3) throw TextError{lineNo, "unexpected \"" + t[3] + "\" after the edge"};
-        if (i == j) throw TextError{lineNo, "planet " + t[0] + " is joined to itself"};
+        if (t.size() > 3)
+            throw TextError{lineNo, "unexpected \"" + t[3] + "\" after the edge"};
+        if (i == j)
+            throw TextError{lineNo, "planet " + t[0] + " is joined to itself"};
         auto n = static_cast<std::size_t>(*count_);
         auto& seen = linked_[static_cast<std::size_t>(std::min(i, j)) * n +
                              static_cast<std::size_t>(std::max(i, j))];
@@ -162,12 +178,14 @@ private:
             // addSommet doubles x and y; halving first keeps the written position exactly.
             board->addSommet(p.x / 2, p.y / 2, p.z);
         }
-        for (const auto& e : edges_) board->addArete(e.i, e.j);
+        for (const auto& e : edges_)
+            board->addArete(e.i, e.j);
         board->buildAdjacency();
         // Edges cut before the text was written capture nothing for anyone now.
         Tplayer nobody;
         for (std::size_t k = 0; k < edges_.size(); ++k) {
-            if (!edges_[k].removed) continue;
+            if (!edges_[k].removed)
+                continue;
             const EdgeLine& e = edges_[k];
             board->adjacency[static_cast<std::size_t>(e.i)][static_cast<std::size_t>(e.j)] = 0;
             board->adjacency[static_cast<std::size_t>(e.j)][static_cast<std::size_t>(e.i)] = 0;
@@ -219,7 +237,8 @@ void writeBoardText(const Tgraphe& board, std::ostream& out) {
     out << places.str();
     for (const auto& e : board.listAretes) {
         out << e->sommet1->index << ' ' << e->sommet2->index;
-        if (e->removed) out << " x";
+        if (e->removed)
+            out << " x";
         out << '\n';
     }
 }

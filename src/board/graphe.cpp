@@ -35,13 +35,16 @@ void Tgraphe::generate(int count) {
     // Two fill passes give every early planet at least two, then three edges.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (sommet(i).degree < firstFillTarget) addArete(i, j);
+            if (sommet(i).degree < firstFillTarget)
+                addArete(i, j);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (sommet(i).degree < secondFillTarget) addArete(i, j);
+            if (sommet(i).degree < secondFillTarget)
+                addArete(i, j);
     buildAdjacency();
     labelComponents();
-    for (int pass = 0; pass < relaxationPasses; ++pass) relax();
+    for (int pass = 0; pass < relaxationPasses; ++pass)
+        relax();
 }
 
 Tsommet& Tgraphe::addSommet(float x, float y, float z) {
@@ -49,7 +52,8 @@ Tsommet& Tgraphe::addSommet(float x, float y, float z) {
     listSommets.push_back(std::make_unique<Tsommet>(*this, index));
     Tsommet& s = *listSommets.back();
     s.position = {2 * x, 2 * y, z};
-    if (observer_) observer_->sommetCreated(s);
+    if (observer_)
+        observer_->sommetCreated(s);
     return s;
 }
 
@@ -65,14 +69,16 @@ std::uint64_t pairKey(int i, int j) {
 void Tgraphe::addArete(int i, int j) {
     // Same answer as scanning listAretes for the pair, without the quadratic cost on boards
     // read from text that hold hundreds of thousands of edges.
-    if (linkedPairs_.count(pairKey(i, j))) return;
+    if (linkedPairs_.count(pairKey(i, j)))
+        return;
     Tsommet* s1 = i >= 0 && i < static_cast<int>(listSommets.size()) ? &sommet(i) : nullptr;
     Tsommet* s2 = j >= 0 && j < static_cast<int>(listSommets.size()) ? &sommet(j) : nullptr;
     auto e = std::make_unique<TArete>(*this, s1, s2);
     e->number = static_cast<std::int32_t>(listAretes.size());
     listAretes.push_back(std::move(e));
     linkedPairs_.insert(pairKey(i, j));
-    if (observer_) observer_->areteCreated(*listAretes.back());
+    if (observer_)
+        observer_->areteCreated(*listAretes.back());
 }
 
 void Tgraphe::buildAdjacency() {
@@ -114,7 +120,8 @@ struct RepulsionPass {
 
     float strength(const std::uint8_t* linked, int i, int j) const {
         using namespace layout;
-        if (linked[j]) return repulsionLinked;
+        if (linked[j])
+            return repulsionLinked;
         if (comp[static_cast<std::size_t>(i)] == comp[static_cast<std::size_t>(j)])
             return repulsionSameComponent;
         return repulsionOtherComponent;
@@ -138,7 +145,8 @@ struct RepulsionPass {
     // Every planet of the group takes the push of planet j, which is already placed.
     void pushGroup(Group& g, int j) const {
         const Vec3 q = pos[static_cast<std::size_t>(j)];
-        for (int m = g.first; m < g.end; ++m) push(g.p[m - g.first], q, strength(g.rows[m - g.first], m, j));
+        for (int m = g.first; m < g.end; ++m)
+            push(g.p[m - g.first], q, strength(g.rows[m - g.first], m, j));
     }
 
     void run(const std::vector<Vec3>& jolts) {
@@ -153,12 +161,15 @@ struct RepulsionPass {
                 Vec3 pm = cur->p[m - cur->first];
                 const std::uint8_t* row = cur->rows[m - cur->first];
                 for (int j = cur->first; j < n; ++j) {
-                    if (j != m) push(pm, pos[static_cast<std::size_t>(j)], strength(row, m, j));
-                    if (placed < cur->first) pushGroup(*next, placed++);
+                    if (j != m)
+                        push(pm, pos[static_cast<std::size_t>(j)], strength(row, m, j));
+                    if (placed < cur->first)
+                        pushGroup(*next, placed++);
                 }
                 pos[static_cast<std::size_t>(m)] = pm;
             }
-            while (placed < cur->end) pushGroup(*next, placed++);
+            while (placed < cur->end)
+                pushGroup(*next, placed++);
             std::swap(cur, next);
         }
     }
@@ -178,7 +189,8 @@ void Tgraphe::relax() {
         Vec3 p1 = e->sommet1->position;
         Vec3 p2 = e->sommet2->position;
         float l = e->currentLength();
-        if (l <= 0) continue; // coincident planets have no direction to pull along
+        if (l <= 0)
+            continue; // coincident planets have no direction to pull along
         Vec3 m = e->midpoint();
         float r = e->restLength;
         float t = l * 0.5f * (r / l) * (r / l);
@@ -193,19 +205,23 @@ void Tgraphe::relax() {
     RepulsionPass pass(*this);
     std::vector<Vec3> jolts;
     jolts.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) jolts.push_back(randomUnitVector() * jitter);
+    for (int i = 0; i < n; ++i)
+        jolts.push_back(randomUnitVector() * jitter);
     pass.run(jolts);
-    for (int k = 0; k < n; ++k) sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
+    for (int k = 0; k < n; ++k)
+        sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
 }
 
 void Tgraphe::labelComponents() {
     const int n = static_cast<int>(listSommets.size());
-    for (auto& s : listSommets) s->componentId = 0;
+    for (auto& s : listSommets)
+        s->componentId = 0;
     componentCount = 0;
     std::vector<int> stack;
     stack.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        if (sommet(i).componentId != 0) continue;
+        if (sommet(i).componentId != 0)
+            continue;
         ++componentCount;
         // Depth-first flood from planet i; the labels depend only on connectivity.
         stack.push_back(i);
@@ -226,27 +242,33 @@ void Tgraphe::labelComponents() {
 
 bool Tgraphe::hasAreteLeft() const {
     for (const auto& e : listAretes)
-        if (!e->removed) return true;
+        if (!e->removed)
+            return true;
     return false;
 }
 
 int Tgraphe::liveAreteCount() const {
     int n = 0;
     for (const auto& e : listAretes)
-        if (!e->removed) ++n;
+        if (!e->removed)
+            ++n;
     return n;
 }
 
 void Tgraphe::selectArete(TArete* arete) {
-    if (selectedArete) clearSelection();
-    if (!arete) return;
+    if (selectedArete)
+        clearSelection();
+    if (!arete)
+        return;
     arete->selected = true;
     selectedArete = arete;
-    if (observer_) observer_->selectionSample();
+    if (observer_)
+        observer_->selectionSample();
 }
 
 void Tgraphe::clearSelection() {
-    if (!selectedArete) return;
+    if (!selectedArete)
+        return;
     selectedArete->selected = false;
     selectedArete = nullptr;
 }
@@ -254,7 +276,8 @@ void Tgraphe::clearSelection() {
 void Tgraphe::removeSelectedArete(Tplayer& player) {
     check(selectedArete != nullptr, "graphes", "removeSelectedArete: no selected edge");
     check(!selectedArete->removed, "graphes", "removeSelectedArete: selected edge removed");
-    if (observer_) observer_->removalSample(*selectedArete);
+    if (observer_)
+        observer_->removalSample(*selectedArete);
     int i = selectedArete->sommet1->index;
     int j = selectedArete->sommet2->index;
     removeAreteBetween(i, j, player);
@@ -270,7 +293,8 @@ void Tgraphe::removeAreteBetween(int i, int j, Tplayer& player) {
             break;
         }
     }
-    if (!found) return;
+    if (!found)
+        return;
     adjacency.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) = 0;
     adjacency.at(static_cast<std::size_t>(j)).at(static_cast<std::size_t>(i)) = 0;
     found->cut(player);

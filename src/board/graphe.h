@@ -15,7 +15,7 @@
 namespace vx {
 
 class Tgraphe {
-public:
+  public:
     explicit Tgraphe(BoardObserver* observer = nullptr);
     ~Tgraphe();
     Tgraphe(const Tgraphe&) = delete;
@@ -52,7 +52,7 @@ public:
     TArete& arete(int i) const { return *listAretes.at(static_cast<std::size_t>(i)); }
     int liveAreteCount() const;
 
-private:
+  private:
     BoardObserver* observer_;
     // Every pair addArete has linked, removed edges included.
     std::unordered_set<std::uint64_t> linkedPairs_;

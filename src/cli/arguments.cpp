@@ -15,7 +15,8 @@ struct BadArgument {
 std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
     std::uint64_t v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
     return v;
 }
 
@@ -28,28 +29,36 @@ int boundedInt(const std::string& option, const std::string& text, int lo, int h
 }
 
 SeatKind seatKind(const std::string& option, const std::string& text) {
-    if (text == "computer") return SeatKind::computer;
-    if (text == "random") return SeatKind::random;
+    if (text == "computer")
+        return SeatKind::computer;
+    if (text == "random")
+        return SeatKind::random;
     throw BadArgument{option + ": \"" + text + "\" is neither computer nor random"};
 }
 
 Command command(const std::string& name) {
-    if (name == "play") return Command::play;
-    if (name == "generate") return Command::generate;
-    if (name == "choose") return Command::choose;
-    if (name == "--help" || name == "-h" || name == "help") return Command::help;
+    if (name == "play")
+        return Command::play;
+    if (name == "generate")
+        return Command::generate;
+    if (name == "choose")
+        return Command::choose;
+    if (name == "--help" || name == "-h" || name == "help")
+        return Command::help;
     throw BadArgument{"unknown command \"" + name + "\"", true};
 }
 
 bool optionAllowed(Command c, const std::string& option) {
     if (option == "--planets" || option == "--seed")
         return c == Command::play || c == Command::generate;
-    if (option == "--games" || option == "--p1" || option == "--p2") return c == Command::play;
+    if (option == "--games" || option == "--p1" || option == "--p2")
+        return c == Command::play;
     return false;
 }
 
 Arguments parse(const std::vector<std::string>& args) {
-    if (args.empty()) throw BadArgument{"no command given", true};
+    if (args.empty())
+        throw BadArgument{"no command given", true};
     Arguments a;
     a.command = command(args[0]);
     for (std::size_t k = 1; k < args.size(); ++k) {
@@ -60,7 +69,8 @@ Arguments parse(const std::vector<std::string>& args) {
         }
         if (!optionAllowed(a.command, option))
             throw BadArgument{"unexpected argument \"" + option + "\" for " + args[0]};
-        if (k + 1 >= args.size()) throw BadArgument{option + " needs a value"};
+        if (k + 1 >= args.size())
+            throw BadArgument{option + " needs a value"};
         const std::string& value = args[++k];
         if (option == "--planets") {
             a.planets = boundedInt(option, value, 1, maxPlanets);
@@ -69,7 +79,8 @@ Arguments parse(const std::vector<std::string>& args) {
             a.games = boundedInt(option, value, 1, maxGames);
         } else if (option == "--seed") {
             a.seed = parseUnsigned(value);
-            if (!a.seed) throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
+            if (!a.seed)
+                throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
         } else if (option == "--p1") {
             a.p1 = seatKind(option, value);
         } else {

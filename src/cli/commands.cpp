@@ -24,7 +24,8 @@ void seed(const Arguments& args) {
 int planetsWithAnEdge(const Tgraphe& board) {
     int n = 0;
     for (const auto& s : board.listSommets)
-        if (s->degree > 0) ++n;
+        if (s->degree > 0)
+            ++n;
     return n;
 }
 
@@ -42,9 +43,9 @@ int runPlay(const Arguments& args, std::ostream& out) {
         match.newGame();
         const int linked = planetsWithAnEdge(*match.board);
         playToEnd(match, randomLiveArete);
-        out << "game " << game << ": " << match.board->listSommets.size() << " planets ("
-            << linked << " with an edge), player 1 " << match.players[0]->score
-            << ", player 2 " << match.players[1]->score << ": " << match.annonceCaption << '\n';
+        out << "game " << game << ": " << match.board->listSommets.size() << " planets (" << linked
+            << " with an edge), player 1 " << match.players[0]->score << ", player 2 "
+            << match.players[1]->score << ": " << match.annonceCaption << '\n';
     }
     out << "totals: player 1 " << match.totalScore1 << ", player 2 " << match.totalScore2 << '\n';
     return 0;

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     ParseResult parsed = parseArguments(args);
     if (!parsed.error.empty()) {
         std::cerr << "vortalix3d-cli: " << parsed.error << '\n';
-        if (parsed.showUsage) std::cerr << usageText();
+        if (parsed.showUsage)
+            std::cerr << usageText();
         return exitBadInput;
     }
     try {

@@ -43,7 +43,8 @@ void HeadlessHost::showMenu() {
 }
 
 void HeadlessHost::log(std::string call) {
-    if (logging) calls.push_back(std::move(call));
+    if (logging)
+        calls.push_back(std::move(call));
 }
 
 } // namespace vx

@@ -12,12 +12,11 @@
 namespace vx {
 
 class HeadlessHost : public MatchHost {
-public:
+  public:
     // Seat kinds as the menu's boxes would give them: true = human.
     std::array<bool, 2> human{false, false};
     std::string countText = "20";
-    std::map<int, std::string> texts{
-        {18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"}};
+    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"}};
 
     // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
     bool logging = true;
@@ -43,7 +42,7 @@ public:
     void setIAtimerEnabled(bool enabled) override;
     void showMenu() override;
 
-private:
+  private:
     void log(std::string call);
 };
 

@@ -21,10 +21,12 @@ void playToEnd(MatchController& match, const HumanChooser& chooseHumanArete) {
 
 TArete* randomLiveArete(const Tgraphe& board) {
     int live = board.liveAreteCount();
-    if (live == 0) return nullptr;
+    if (live == 0)
+        return nullptr;
     int k = randomInt(live);
     for (const auto& e : board.listAretes)
-        if (!e->removed && k-- == 0) return e.get();
+        if (!e->removed && k-- == 0)
+            return e.get();
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ namespace vx {
 
 namespace {
 std::unique_ptr<Tplayer> makePlayer(bool human) {
-    if (human) return std::make_unique<Thuman>();
+    if (human)
+        return std::make_unique<Thuman>();
     return std::make_unique<TIA>();
 }
 } // namespace
@@ -20,10 +21,12 @@ MatchController::MatchController(MatchHost& host) : host_(host) {}
 int MatchController::planetCountFromText(const std::string& text) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
+    if (first != last && *first == '+')
+        ++first;
     int n = 0;
     auto [ptr, ec] = std::from_chars(first, last, n);
-    if (first == last || ec != std::errc() || ptr != last) return defaultPlanetCountOnBadText;
+    if (first == last || ec != std::errc() || ptr != last)
+        return defaultPlanetCountOnBadText;
     return n;
 }
 
@@ -67,7 +70,8 @@ void MatchController::prepareTurn() {
         board->selectArete(chooseComputerArete(*board));
         check(board->selectedArete != nullptr, "mainform", "afterMove: computer chose no edge");
         const TArete& e = *board->selectedArete;
-        host_.setCameraGoal(e.sommet1->position + (e.sommet2->position - e.sommet1->position) * 0.5f);
+        host_.setCameraGoal(e.sommet1->position +
+                            (e.sommet2->position - e.sommet1->position) * 0.5f);
         host_.setIAtimerEnabled(true);
     } else {
         host_.setIAtimerEnabled(false);
@@ -116,6 +120,8 @@ void MatchController::resetTotals() {
     general2 = "gen2pascontent";
 }
 
-bool MatchController::gameInProgress() const { return board && board->hasAreteLeft(); }
+bool MatchController::gameInProgress() const {
+    return board && board->hasAreteLeft();
+}
 
 } // namespace vx

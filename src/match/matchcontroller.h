@@ -21,7 +21,7 @@ inline constexpr int textPlayer2Won = 19;
 inline constexpr int textDraw = 20;
 
 class MatchController {
-public:
+  public:
     explicit MatchController(MatchHost& host);
 
     // The current game's board, or the last finished one; none before the first game.
@@ -57,7 +57,7 @@ public:
     // The planet count for a count text: a decimal integer, otherwise 3.
     static int planetCountFromText(const std::string& text);
 
-private:
+  private:
     void prepareTurn();
     void finishGame();
 

@@ -12,7 +12,7 @@ namespace vx {
 class Tgraphe;
 
 class MatchHost {
-public:
+  public:
     virtual ~MatchHost() = default;
 
     // Whether the seat (0 = player 1, 1 = player 2) is ticked as human in the menu.

@@ -10,7 +10,11 @@ class Thuman : public Tplayer {};
 // The computer.
 class TIA : public Tplayer {};
 
-inline bool isHuman(const Tplayer& p) { return dynamic_cast<const Thuman*>(&p) != nullptr; }
-inline bool isComputer(const Tplayer& p) { return dynamic_cast<const TIA*>(&p) != nullptr; }
+inline bool isHuman(const Tplayer& p) {
+    return dynamic_cast<const Thuman*>(&p) != nullptr;
+}
+inline bool isComputer(const Tplayer& p) {
+    return dynamic_cast<const TIA*>(&p) != nullptr;
+}
 
 } // namespace vx

@@ -13,8 +13,10 @@ namespace vx::test {
 inline std::unique_ptr<Tgraphe> makeBoard(int n, const std::vector<std::pair<int, int>>& edges,
                                           BoardObserver* observer = nullptr) {
     auto board = std::make_unique<Tgraphe>(observer);
-    for (int k = 0; k < n; ++k) board->addSommet(static_cast<float>(k), 0, 0);
-    for (auto [i, j] : edges) board->addArete(i, j);
+    for (int k = 0; k < n; ++k)
+        board->addSommet(static_cast<float>(k), 0, 0);
+    for (auto [i, j] : edges)
+        board->addArete(i, j);
     board->buildAdjacency();
     board->labelComponents();
     return board;
@@ -22,12 +24,13 @@ inline std::unique_ptr<Tgraphe> makeBoard(int n, const std::vector<std::pair<int
 
 inline std::vector<int> componentIds(const Tgraphe& board) {
     std::vector<int> ids;
-    for (const auto& s : board.listSommets) ids.push_back(s->componentId);
+    for (const auto& s : board.listSommets)
+        ids.push_back(s->componentId);
     return ids;
 }
 
 class RecordingObserver : public BoardObserver {
-public:
+  public:
     std::vector<std::string> events;
 
     void sommetCreated(Tsommet& s) override { add("created s", s.index); }
@@ -38,7 +41,7 @@ public:
     void ignite(Tsommet& s) override { add("ignite s", s.index); }
     void captureBurst(Tsommet& s) override { add("burst s", s.index); }
 
-private:
+  private:
     void add(const char* what, int n) { events.push_back(what + std::to_string(n)); }
 };
 

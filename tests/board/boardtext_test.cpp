@@ -9,15 +9,14 @@ namespace vx {
 namespace {
 
 TEST(BoardText, ReadsCountEdgesCutsAndPlacements) {
-    auto r = readBoardText(
-        "# a hand-made position\n"
-        "\n"
-        "5\n"
-        "# planet 3 1.5 -2 0.25\n"
-        "0 1\n"
-        "  2 1 x\r\n"
-        "1 3\n"
-        "3 4 x\n");
+    auto r = readBoardText("# a hand-made position\n"
+                           "\n"
+                           "5\n"
+                           "# planet 3 1.5 -2 0.25\n"
+                           "0 1\n"
+                           "  2 1 x\r\n"
+                           "1 3\n"
+                           "3 4 x\n");
     ASSERT_EQ(r.error, "");
     ASSERT_TRUE(r.board);
     const Tgraphe& b = *r.board;
@@ -57,7 +56,8 @@ TEST(BoardText, GeneratedBoardSurvivesTheRoundTrip) {
     original.generate(40);
     Tplayer p;
     // Cut a few edges so the removed flags travel too.
-    for (int k = 0; k < 10; ++k) original.removeAreteBetween(k, k + 1, p);
+    for (int k = 0; k < 10; ++k)
+        original.removeAreteBetween(k, k + 1, p);
     std::string text = boardText(original);
 
     auto r = readBoardText(text);
@@ -85,7 +85,8 @@ TEST(BoardText, LargestBoardWithEveryPairLinkedReads) {
     std::ostringstream text;
     text << n << '\n';
     for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) text << i << ' ' << j << (j % 2 ? " x\n" : "\n");
+        for (int j = i + 1; j < n; ++j)
+            text << i << ' ' << j << (j % 2 ? " x\n" : "\n");
     auto r = readBoardText(text.str());
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.board->listAretes.size(), static_cast<std::size_t>(n) * (n - 1) / 2);
@@ -101,7 +102,9 @@ struct BadText {
     const char* error;
 };
 
-void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadText& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadBoardText : public ::testing::TestWithParam<BadText> {};
 
@@ -132,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"edgeNegative", "3\n\n-1 2\n", "line 3: planet -1 is outside 0..2"},
         BadText{"edgeToItself", "3\n1 1\n", "line 2: planet 1 is joined to itself"},
         BadText{"pairTwice", "3\n0 1\n1 2\n1 0 x\n", "line 4: planets 1 and 0 are joined twice"},
-        BadText{"badCutMark", "3\n0 1 y\n",
-                "line 2: unexpected \"y\" (only x marks a cut edge)"},
+        BadText{"badCutMark", "3\n0 1 y\n", "line 2: unexpected \"y\" (only x marks a cut edge)"},
         BadText{"edgeTrailingJunk", "3\n0 1 x 7\n", "line 2: unexpected \"7\" after the edge"},
         BadText{"placementShort", "2\n# planet 0 1 2\n",
                 "line 2: a placement reads \"# planet k x y z\""},

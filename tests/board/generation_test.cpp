@@ -14,7 +14,8 @@ using Pair = std::pair<int, int>;
 
 std::set<Pair> edgePairs(const Tgraphe& board) {
     std::set<Pair> pairs;
-    for (const auto& e : board.listAretes) pairs.insert({e->sommet1->index, e->sommet2->index});
+    for (const auto& e : board.listAretes)
+        pairs.insert({e->sommet1->index, e->sommet2->index});
     return pairs;
 }
 
@@ -67,7 +68,8 @@ void expectGeneratedBoardSound(const Tgraphe& board, int n) {
         int id = board.sommet(i).componentId;
         ASSERT_GE(id, 1);
         ASSERT_LE(id, next);
-        if (id == next) ++next;
+        if (id == next)
+            ++next;
     }
     EXPECT_EQ(board.componentCount, next - 1);
     for (const auto& e : board.listAretes)
@@ -123,7 +125,8 @@ TEST(Generate, RandomSizesKeepEveryGuarantee) {
         Tgraphe board;
         board.generate(n);
         expectGeneratedBoardSound(board, n);
-        if (::testing::Test::HasFailure()) return;
+        if (::testing::Test::HasFailure())
+            return;
     }
 }
 
@@ -134,8 +137,10 @@ TEST(Generate, ReportsEveryCreationToTheObserver) {
     board.generate(10);
     std::size_t planets = 0, edges = 0;
     for (const auto& ev : rec.events) {
-        if (ev.rfind("created s", 0) == 0) ++planets;
-        if (ev.rfind("created e", 0) == 0) ++edges;
+        if (ev.rfind("created s", 0) == 0)
+            ++planets;
+        if (ev.rfind("created e", 0) == 0)
+            ++edges;
     }
     EXPECT_EQ(planets, 10u);
     EXPECT_EQ(edges, board.listAretes.size());
@@ -171,7 +176,8 @@ TEST(Relax, StretchedLinkIsPulledIn) {
     board.buildAdjacency();
     board.labelComponents();
     const float r = board.arete(0).restLength;
-    for (int pass = 0; pass < 151; ++pass) board.relax();
+    for (int pass = 0; pass < 151; ++pass)
+        board.relax();
     // The spring aims at r^2/2 and the push between linked planets holds them wider.
     float l = board.arete(0).currentLength();
     EXPECT_GT(l, r * r / 2);
@@ -187,7 +193,8 @@ TEST(Relax, UnlinkedPlanetsArePushedApart) {
     board.labelComponents();
     ASSERT_EQ(board.componentCount, 2);
     const float before = distance(board.sommet(0).position, board.sommet(1).position);
-    for (int pass = 0; pass < 20; ++pass) board.relax();
+    for (int pass = 0; pass < 20; ++pass)
+        board.relax();
     EXPECT_GT(distance(board.sommet(0).position, board.sommet(1).position), before + 1.0f);
 }
 

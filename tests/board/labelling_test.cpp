@@ -45,10 +45,12 @@ TEST(Labelling, LongChainIsOneComponent) {
     // Deep chains are labelled in one piece whatever the order the links were made in.
     const int n = 1000;
     std::vector<std::pair<int, int>> edges;
-    for (int k = n - 1; k > 0; --k) edges.emplace_back(k, k - 1);
+    for (int k = n - 1; k > 0; --k)
+        edges.emplace_back(k, k - 1);
     auto board = makeBoard(n, edges);
     EXPECT_EQ(board->componentCount, 1);
-    for (const auto& s : board->listSommets) ASSERT_EQ(s->componentId, 1);
+    for (const auto& s : board->listSommets)
+        ASSERT_EQ(s->componentId, 1);
 }
 
 } // namespace

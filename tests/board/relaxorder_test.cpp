@@ -15,7 +15,8 @@ void plainRelax(Tgraphe& board) {
     for (const auto& e : board.listAretes) {
         Vec3 p1 = e->sommet1->position, p2 = e->sommet2->position;
         float l = e->currentLength();
-        if (l <= 0) continue;
+        if (l <= 0)
+            continue;
         Vec3 m = e->midpoint();
         float r = e->restLength;
         float t = l * 0.5f * (r / l) * (r / l);
@@ -28,10 +29,11 @@ void plainRelax(Tgraphe& board) {
         Tsommet& si = board.sommet(i);
         si.position += randomUnitVector() * jitter;
         for (int j = 0; j < n; ++j) {
-            if (j == i) continue;
+            if (j == i)
+                continue;
             const Tsommet& sj = board.sommet(j);
             Vec3 d = si.position - sj.position;
-            float f = board.adjacency[i][j]                  ? repulsionLinked
+            float f = board.adjacency[i][j]              ? repulsionLinked
                       : si.componentId == sj.componentId ? repulsionSameComponent
                                                          : repulsionOtherComponent;
             float dd = d.dot(d);
@@ -50,17 +52,22 @@ TEST(RelaxOrder, SameLayoutAsThePlainPass) {
         fast.generate(n);
         Tplayer p;
         // Split the board a little so all three push strengths occur.
-        for (int k = 0; k < n / 3; ++k) fast.removeAreteBetween(k, k + 1, p);
+        for (int k = 0; k < n / 3; ++k)
+            fast.removeAreteBetween(k, k + 1, p);
         Tgraphe plain;
-        for (const auto& s : fast.listSommets) plain.addSommet(0, 0, 0).position = s->position;
-        for (const auto& e : fast.listAretes) plain.addArete(e->sommet1->index, e->sommet2->index);
+        for (const auto& s : fast.listSommets)
+            plain.addSommet(0, 0, 0).position = s->position;
+        for (const auto& e : fast.listAretes)
+            plain.addArete(e->sommet1->index, e->sommet2->index);
         for (std::size_t k = 0; k < fast.listAretes.size(); ++k)
             plain.listAretes[k]->restLength = fast.listAretes[k]->restLength;
         plain.buildAdjacency();
         for (const auto& e : fast.listAretes)
-            if (e->removed) plain.removeAreteBetween(e->sommet1->index, e->sommet2->index, p);
+            if (e->removed)
+                plain.removeAreteBetween(e->sommet1->index, e->sommet2->index, p);
         plain.labelComponents();
-        for (int k = 0; k < n; ++k) ASSERT_EQ(plain.sommet(k).componentId, fast.sommet(k).componentId);
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(plain.sommet(k).componentId, fast.sommet(k).componentId);
 
         for (int pass = 0; pass < 5; ++pass) {
             seedRandom(1000 + static_cast<std::uint64_t>(pass));

@@ -20,7 +20,9 @@ struct CutCase {
     Strings effects;
 };
 
-void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Cut : public ::testing::TestWithParam<CutCase> {};
 
@@ -46,18 +48,37 @@ TEST_P(Cut, ScoresAndRequestsEffectsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cut,
-    ::testing::Values(
-        CutCase{"triangleCapturesNothing", 3, {{0, 1}, {0, 2}, {1, 2}}, 1, 0,
-                {"removal at s0", "line hidden e1"}},
-        CutCase{"pathEndCapturesFirstPlanet", 3, {{0, 1}, {1, 2}}, 0, 1,
-                {"removal at s0", "line hidden e0", "ignite s0", "burst s0"}},
-        CutCase{"pathEndCapturesSecondPlanet", 3, {{0, 1}, {1, 2}}, 1, 1,
-                {"removal at s1", "line hidden e1", "ignite s2", "burst s2"}},
-        CutCase{"reversedEdgeCapturesFirstPlanet", 3, {{2, 1}, {1, 0}}, 0, 1,
-                {"removal at s2", "line hidden e0", "ignite s2", "burst s2"}},
-        CutCase{"lonePairCapturesBothFirstThenSecond", 4, {{3, 1}, {0, 2}}, 0, 2,
-                {"removal at s3", "line hidden e0", "ignite s3", "burst s3", "ignite s1",
-                 "burst s1"}}),
+    ::testing::Values(CutCase{"triangleCapturesNothing",
+                              3,
+                              {{0, 1}, {0, 2}, {1, 2}},
+                              1,
+                              0,
+                              {"removal at s0", "line hidden e1"}},
+                      CutCase{"pathEndCapturesFirstPlanet",
+                              3,
+                              {{0, 1}, {1, 2}},
+                              0,
+                              1,
+                              {"removal at s0", "line hidden e0", "ignite s0", "burst s0"}},
+                      CutCase{"pathEndCapturesSecondPlanet",
+                              3,
+                              {{0, 1}, {1, 2}},
+                              1,
+                              1,
+                              {"removal at s1", "line hidden e1", "ignite s2", "burst s2"}},
+                      CutCase{"reversedEdgeCapturesFirstPlanet",
+                              3,
+                              {{2, 1}, {1, 0}},
+                              0,
+                              1,
+                              {"removal at s2", "line hidden e0", "ignite s2", "burst s2"}},
+                      CutCase{"lonePairCapturesBothFirstThenSecond",
+                              4,
+                              {{3, 1}, {0, 2}},
+                              0,
+                              2,
+                              {"removal at s3", "line hidden e0", "ignite s3", "burst s3",
+                               "ignite s1", "burst s1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cut, DegreesDropAndCapturedPlanetsStayCaptured) {
@@ -157,7 +178,8 @@ TEST(HasAreteLeft, FalseWithoutEdgesAndAfterTheLastCut) {
 TEST(AddArete, SecondLinkOfAPairInEitherOrderChangesNothing) {
     RecordingObserver rec;
     Tgraphe board(&rec);
-    for (int k = 0; k < 3; ++k) board.addSommet(0, static_cast<float>(k), 0);
+    for (int k = 0; k < 3; ++k)
+        board.addSommet(0, static_cast<float>(k), 0);
     board.addArete(0, 2);
     board.addArete(0, 2);
     board.addArete(2, 0);

@@ -29,7 +29,8 @@ std::string slurp(const fs::path& p) {
 
 std::string quoted(const std::string& arg) {
     std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -39,9 +40,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = "
     fs::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
     std::string cmd = quoted(VX_CLI_PATH);
-    for (const auto& a : args) cmd += " " + quoted(a);
-    cmd += " < " + quoted((dir / "in").string()) + " > " + quoted((dir / "out").string()) +
-           " 2> " + quoted((dir / "err").string());
+    for (const auto& a : args)
+        cmd += " " + quoted(a);
+    cmd += " < " + quoted((dir / "in").string()) + " > " + quoted((dir / "out").string()) + " 2> " +
+           quoted((dir / "err").string());
     CliRun r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -55,7 +57,8 @@ std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     std::string l;
-    while (std::getline(in, l)) out.push_back(l);
+    while (std::getline(in, l))
+        out.push_back(l);
     return out;
 }
 
@@ -66,7 +69,9 @@ struct BadCase {
     std::string message;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -82,29 +87,45 @@ TEST_P(BadInput, OneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BadInput,
     ::testing::Values(
-        BadCase{"planetsZero", {"play", "--planets", "0"}, "",
+        BadCase{"planetsZero",
+                {"play", "--planets", "0"},
+                "",
                 "--planets: \"0\" is not a whole number in 1..1000"},
-        BadCase{"planetsTooMany", {"generate", "--planets", "1001"}, "",
+        BadCase{"planetsTooMany",
+                {"generate", "--planets", "1001"},
+                "",
                 "--planets: \"1001\" is not a whole number in 1..1000"},
-        BadCase{"planetsWord", {"play", "--planets", "many"}, "",
+        BadCase{"planetsWord",
+                {"play", "--planets", "many"},
+                "",
                 "--planets: \"many\" is not a whole number in 1..1000"},
-        BadCase{"planetsNegative", {"play", "--planets", "-5"}, "",
+        BadCase{"planetsNegative",
+                {"play", "--planets", "-5"},
+                "",
                 "--planets: \"-5\" is not a whole number in 1..1000"},
         BadCase{"planetsMissingValue", {"play", "--planets"}, "", "--planets needs a value"},
-        BadCase{"gamesZero", {"play", "--games", "0"}, "",
+        BadCase{"gamesZero",
+                {"play", "--games", "0"},
+                "",
                 "--games: \"0\" is not a whole number in 1..1000000"},
-        BadCase{"seedWord", {"play", "--seed", "abc"}, "",
-                "--seed: \"abc\" is not a whole number"},
-        BadCase{"seedTooBig", {"play", "--seed", "99999999999999999999999"}, "",
+        BadCase{"seedWord", {"play", "--seed", "abc"}, "", "--seed: \"abc\" is not a whole number"},
+        BadCase{"seedTooBig",
+                {"play", "--seed", "99999999999999999999999"},
+                "",
                 "--seed: \"99999999999999999999999\" is not a whole number"},
-        BadCase{"seatKind", {"play", "--p2", "human"}, "",
+        BadCase{"seatKind",
+                {"play", "--p2", "human"},
+                "",
                 "--p2: \"human\" is neither computer nor random"},
-        BadCase{"unknownOption", {"play", "--fast"}, "",
-                "unexpected argument \"--fast\" for play"},
-        BadCase{"gamesForGenerate", {"generate", "--planets", "3", "--games", "2"}, "",
+        BadCase{"unknownOption", {"play", "--fast"}, "", "unexpected argument \"--fast\" for play"},
+        BadCase{"gamesForGenerate",
+                {"generate", "--planets", "3", "--games", "2"},
+                "",
                 "unexpected argument \"--games\" for generate"},
         BadCase{"generateWithoutCount", {"generate"}, "", "generate needs --planets N"},
-        BadCase{"chooseWithOption", {"choose", "--planets", "3"}, "",
+        BadCase{"chooseWithOption",
+                {"choose", "--planets", "3"},
+                "",
                 "unexpected argument \"--planets\" for choose"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,18 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, BadInput,
     ::testing::Values(
         BadCase{"empty", {"choose"}, "", "line 1: the planet count is missing"},
-        BadCase{"countWord", {"choose"}, "# board\nsix\n",
+        BadCase{"countWord",
+                {"choose"},
+                "# board\nsix\n",
                 "line 2: planet count \"six\" is not a number"},
-        BadCase{"countTooLarge", {"choose"}, "5000\n",
-                "line 1: planet count 5000 is outside 1..1000"},
-        BadCase{"indexOutOfRange", {"choose"}, "3\n0 1\n\n1 3\n",
-                "line 4: planet 3 is outside 0..2"},
+        BadCase{
+            "countTooLarge", {"choose"}, "5000\n", "line 1: planet count 5000 is outside 1..1000"},
+        BadCase{
+            "indexOutOfRange", {"choose"}, "3\n0 1\n\n1 3\n", "line 4: planet 3 is outside 0..2"},
         BadCase{"selfLoop", {"choose"}, "3\n2 2\n", "line 2: planet 2 is joined to itself"},
-        BadCase{"pairTwice", {"choose"}, "3\n0 1\n1 0\n",
-                "line 3: planets 1 and 0 are joined twice"},
-        BadCase{"trailingJunk", {"choose"}, "3\n0 1 x junk\n",
+        BadCase{
+            "pairTwice", {"choose"}, "3\n0 1\n1 0\n", "line 3: planets 1 and 0 are joined twice"},
+        BadCase{"trailingJunk",
+                {"choose"},
+                "3\n0 1 x junk\n",
                 "line 2: unexpected \"junk\" after the edge"},
-        BadCase{"binaryNoise", {"choose"}, std::string("3\n\x01\x02\xff 1\n", 9),
+        BadCase{"binaryNoise",
+                {"choose"},
+                std::string("3\n\x01\x02\xff 1\n", 9),
                 "line 2: planet \"\x01\x02\xff\" is not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,8 +162,7 @@ TEST(Cli, UnknownOrMissingCommandShowsUsage) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("usage: vortalix3d-cli"), std::string::npos);
     }
-    EXPECT_NE(runCli({"frobnicate"}).err.find("unknown command \"frobnicate\""),
-              std::string::npos);
+    EXPECT_NE(runCli({"frobnicate"}).err.find("unknown command \"frobnicate\""), std::string::npos);
 }
 
 TEST(Cli, HelpPrintsUsage) {
@@ -161,7 +187,8 @@ int checkPlayOutput(const std::string& out, int planets) {
     for (std::size_t k = 0; k + 1 < ls.size(); ++k) {
         std::smatch m;
         EXPECT_TRUE(std::regex_match(ls[k], m, game)) << ls[k];
-        if (m.empty()) return -1;
+        if (m.empty())
+            return -1;
         EXPECT_EQ(std::stoi(m[1]), ++count);
         EXPECT_EQ(std::stoi(m[2]), planets);
         int linked = std::stoi(m[3]), s1 = std::stoi(m[4]), s2 = std::stoi(m[5]);
@@ -173,7 +200,8 @@ int checkPlayOutput(const std::string& out, int planets) {
     }
     std::smatch t;
     EXPECT_TRUE(std::regex_match(ls.back(), t, totals)) << ls.back();
-    if (t.empty()) return -1;
+    if (t.empty())
+        return -1;
     EXPECT_EQ(std::stoi(t[1]), sum1);
     EXPECT_EQ(std::stoi(t[2]), sum2);
     return count;
@@ -189,7 +217,7 @@ TEST(Cli, PlayScoresAddUpOverManyGames) {
 TEST(Cli, PlayWithRandomSeatsAndSmallBoards) {
     for (const char* planets : {"1", "2", "7"}) {
         CliRun r = runCli({"play", "--planets", planets, "--games", "6", "--seed", "3", "--p1",
-                        "random", "--p2", "computer"});
+                           "random", "--p2", "computer"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(checkPlayOutput(r.out, std::stoi(planets)), 6);
     }
@@ -220,7 +248,8 @@ TEST(Cli, GeneratePrintsAReadableBoard) {
     ASSERT_EQ(board.error, "");
     EXPECT_EQ(board.board->listSommets.size(), 30u);
     EXPECT_TRUE(board.board->hasAreteLeft());
-    for (int i = 0; i <= 30 - 4; ++i) EXPECT_GE(board.board->sommet(i).degree, 3);
+    for (int i = 0; i <= 30 - 4; ++i)
+        EXPECT_GE(board.board->sommet(i).degree, 3);
     EXPECT_EQ(runCli({"generate", "--planets", "30", "--seed", "9"}).out, r.out);
 }
 

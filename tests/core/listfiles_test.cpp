@@ -13,11 +13,12 @@ namespace fs = std::filesystem;
 
 // A small tree: two files at the top, one in a subdirectory, one a level deeper.
 class ListFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("vx_listfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            fs::temp_directory_path() /
+            ("vx_listfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "sub" / "deeper");
         touch(root / "a.txt");

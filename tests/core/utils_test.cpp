@@ -49,7 +49,9 @@ struct RayCase {
     bool hit;
 };
 
-void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RaySphere : public ::testing::TestWithParam<RayCase> {};
 
@@ -60,15 +62,15 @@ TEST_P(RaySphere, Hit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaySphere,
-    ::testing::Values(
-        RayCase{"straightThrough", {0, 0, 0}, {1, 0, 0}, {5, 0, 0}, 1, true},
-        RayCase{"offsetInside", {0, 0, 0}, {1, 0, 0}, {5, 0.5f, 0}, 1, true},
-        RayCase{"tangentIsMiss", {0, 0, 0}, {1, 0, 0}, {5, 1, 0}, 1, false},
-        RayCase{"passesBeside", {0, 0, 0}, {1, 0, 0}, {5, 2, 0}, 1, false},
-        RayCase{"startInsideLookingAway", {0, 0, 0}, {1, 0, 0}, {-0.5f, 0, 0}, 1, true},
-        RayCase{"wholeSphereBehind", {0, 0, 0}, {1, 0, 0}, {-5, 0, 0}, 1, false},
-        RayCase{"behindButOnTheLine", {0, 0, 0}, {0, 0, 1}, {0, 0.2f, -3}, 1, false},
-        RayCase{"diagonalRay", {1, 1, 1}, {0.6f, 0.8f, 0}, {4, 5, 1}, 0.5f, true}),
+    ::testing::Values(RayCase{"straightThrough", {0, 0, 0}, {1, 0, 0}, {5, 0, 0}, 1, true},
+                      RayCase{"offsetInside", {0, 0, 0}, {1, 0, 0}, {5, 0.5f, 0}, 1, true},
+                      RayCase{"tangentIsMiss", {0, 0, 0}, {1, 0, 0}, {5, 1, 0}, 1, false},
+                      RayCase{"passesBeside", {0, 0, 0}, {1, 0, 0}, {5, 2, 0}, 1, false},
+                      RayCase{
+                          "startInsideLookingAway", {0, 0, 0}, {1, 0, 0}, {-0.5f, 0, 0}, 1, true},
+                      RayCase{"wholeSphereBehind", {0, 0, 0}, {1, 0, 0}, {-5, 0, 0}, 1, false},
+                      RayCase{"behindButOnTheLine", {0, 0, 0}, {0, 0, 1}, {0, 0.2f, -3}, 1, false},
+                      RayCase{"diagonalRay", {1, 1, 1}, {0.6f, 0.8f, 0}, {4, 5, 1}, 0.5f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomUnitVector, LengthOneAndHeightUniform) {
@@ -86,14 +88,16 @@ TEST(RandomUnitVector, LengthOneAndHeightUniform) {
         sumY += v.y;
     }
     // Uniform on the sphere: each quarter of the height range holds a quarter of the draws.
-    for (int b : bins) EXPECT_NEAR(b, n / 4, n / 40);
+    for (int b : bins)
+        EXPECT_NEAR(b, n / 4, n / 40);
     EXPECT_NEAR(sumX / n, 0.0, 0.03);
     EXPECT_NEAR(sumY / n, 0.0, 0.03);
 }
 
 TEST(RandomVector, HasRequestedLength) {
     seedRandom(7);
-    for (float a : {0.02f, 1.0f, 25.0f}) EXPECT_NEAR(randomVector(a).length(), a, a * 1e-5f);
+    for (float a : {0.02f, 1.0f, 25.0f})
+        EXPECT_NEAR(randomVector(a).length(), a, a * 1e-5f);
 }
 
 struct HslCase {
@@ -102,7 +106,9 @@ struct HslCase {
     Rgba want;
 };
 
-void PrintTo(const HslCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HslCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Hsl : public ::testing::TestWithParam<HslCase> {};
 
@@ -117,20 +123,21 @@ TEST_P(Hsl, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Hsl,
-    ::testing::Values(HslCase{"edgeCyan", 0.5f, 0.6f, 0.4f, 0.6f, {0.16f, 0.64f, 0.64f, 0.6f}},
-                      HslCase{"greyDark", 0.55f, 0.0f, 0.3f, 1.0f, {0.3f, 0.3f, 0.3f, 1.0f}},
-                      HslCase{"greyLight", 0.2f, 0.0f, 0.8f, 0.5f, {0.8f, 0.8f, 0.8f, 0.5f}},
-                      HslCase{"lightBranch", 0.5f, 0.5f, 0.75f, 1.0f, {0.625f, 0.875f, 0.875f, 1.0f}},
-                      HslCase{"pureBlue", 2.0f / 3.0f, 1.0f, 0.5f, 1.0f, {0.0f, 0.0f, 1.0f, 1.0f}},
-                      HslCase{"pureGreen", 1.0f / 3.0f, 1.0f, 0.5f, 1.0f, {0.0f, 1.0f, 0.0f, 1.0f}}),
+    ::testing::Values(
+        HslCase{"edgeCyan", 0.5f, 0.6f, 0.4f, 0.6f, {0.16f, 0.64f, 0.64f, 0.6f}},
+        HslCase{"greyDark", 0.55f, 0.0f, 0.3f, 1.0f, {0.3f, 0.3f, 0.3f, 1.0f}},
+        HslCase{"greyLight", 0.2f, 0.0f, 0.8f, 0.5f, {0.8f, 0.8f, 0.8f, 0.5f}},
+        HslCase{"lightBranch", 0.5f, 0.5f, 0.75f, 1.0f, {0.625f, 0.875f, 0.875f, 1.0f}},
+        HslCase{"pureBlue", 2.0f / 3.0f, 1.0f, 0.5f, 1.0f, {0.0f, 0.0f, 1.0f, 1.0f}},
+        HslCase{"pureGreen", 1.0f / 3.0f, 1.0f, 0.5f, 1.0f, {0.0f, 1.0f, 0.0f, 1.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HueToChannel, EachSegmentOfTheHueCircle) {
     const float m1 = 0.2f, m2 = 0.8f;
     EXPECT_NEAR(hueToChannel(m1, m2, 0.1f), m1 + (m2 - m1) * 0.6f, 1e-6f); // rising
-    EXPECT_FLOAT_EQ(hueToChannel(m1, m2, 0.3f), m2);                        // plateau
+    EXPECT_FLOAT_EQ(hueToChannel(m1, m2, 0.3f), m2);                       // plateau
     EXPECT_NEAR(hueToChannel(m1, m2, 0.6f), m1 + (m2 - m1) * 0.4f, 1e-5f); // falling
-    EXPECT_FLOAT_EQ(hueToChannel(m1, m2, 0.9f), m1);                        // floor
+    EXPECT_FLOAT_EQ(hueToChannel(m1, m2, 0.9f), m1);                       // floor
     // Only the fractional part counts.
     EXPECT_NEAR(hueToChannel(m1, m2, 2.1f), hueToChannel(m1, m2, 0.1f), 1e-5f);
 }

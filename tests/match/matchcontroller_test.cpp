@@ -37,7 +37,9 @@ struct ResultCase {
     const char* general2;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FinishedGame : public MatchFixture, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -45,7 +47,8 @@ TEST_P(FinishedGame, ScoresTotalsAnnouncementAndFaces) {
     const ResultCase& c = GetParam();
     startHumanGameOn(c.board);
     host.calls.clear();
-    for (int k : c.cuts) humanCuts(k);
+    for (int k : c.cuts)
+        humanCuts(k);
     ASSERT_FALSE(match.gameInProgress());
     EXPECT_EQ(match.players[0]->score, c.score1);
     EXPECT_EQ(match.players[1]->score, c.score2);
@@ -69,14 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FinishedGame,
     ::testing::Values(
         // Player 1 takes the lone pair, player 2 the path's end, player 1 the rest of it.
-        ResultCase{"player1Wins", "5\n0 1\n2 3\n3 4\n", {0, 1, 2}, 4, 1, "Player 1 wins",
-                   "gen1content", "gen2pascontent"},
-        ResultCase{"player2Wins", "3\n0 1\n1 2\n", {0, 1}, 1, 2, "Player 2 wins",
-                   "gen1pascontent", "gen2content"},
-        ResultCase{"drawOnTwoPairs", "4\n0 1\n2 3\n", {0, 1}, 2, 2, "Draw", "gen1pascontent",
+        ResultCase{"player1Wins",
+                   "5\n0 1\n2 3\n3 4\n",
+                   {0, 1, 2},
+                   4,
+                   1,
+                   "Player 1 wins",
+                   "gen1content",
                    "gen2pascontent"},
-        ResultCase{"planetWithoutEdgeScoresForNobody", "5\n0 1\n2 3\n", {1, 0}, 2, 2, "Draw",
-                   "gen1pascontent", "gen2pascontent"}),
+        ResultCase{"player2Wins",
+                   "3\n0 1\n1 2\n",
+                   {0, 1},
+                   1,
+                   2,
+                   "Player 2 wins",
+                   "gen1pascontent",
+                   "gen2content"},
+        ResultCase{"drawOnTwoPairs",
+                   "4\n0 1\n2 3\n",
+                   {0, 1},
+                   2,
+                   2,
+                   "Draw",
+                   "gen1pascontent",
+                   "gen2pascontent"},
+        ResultCase{"planetWithoutEdgeScoresForNobody",
+                   "5\n0 1\n2 3\n",
+                   {1, 0},
+                   2,
+                   2,
+                   "Draw",
+                   "gen1pascontent",
+                   "gen2pascontent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, OnePlanetBoardEndsAtOnceAsAnnouncedDraw) {
@@ -90,9 +117,9 @@ TEST_F(MatchFixture, OnePlanetBoardEndsAtOnceAsAnnouncedDraw) {
     EXPECT_EQ(match.totalScore1, 0);
     EXPECT_EQ(match.totalScore2, 0);
     EXPECT_EQ(match.firstPlayer, 1);
-    EXPECT_EQ(host.calls, (Strings{"boardCreated", "resetCameraSpin", "warmUp",
-                                   "placeCameraForNewGame", "showMenu",
-                                   "setIAtimerEnabled(false)", "newGameFinished"}));
+    EXPECT_EQ(host.calls,
+              (Strings{"boardCreated", "resetCameraSpin", "warmUp", "placeCameraForNewGame",
+                       "showMenu", "setIAtimerEnabled(false)", "newGameFinished"}));
 }
 
 TEST_F(MatchFixture, NewGameClearsTheLastAnnouncement) {
@@ -110,10 +137,9 @@ TEST_F(MatchFixture, ComputerOpenerHasItsEdgeSelectedAndTimerArmed) {
     seedRandom(4);
     host.human = {false, true};
     match.newGame();
-    EXPECT_EQ(host.calls,
-              (Strings{"boardCreated", "resetCameraSpin", "warmUp", "placeCameraForNewGame",
-                       "clearHoveredPlanet", "setCameraGoal", "setIAtimerEnabled(true)",
-                       "newGameFinished"}));
+    EXPECT_EQ(host.calls, (Strings{"boardCreated", "resetCameraSpin", "warmUp",
+                                   "placeCameraForNewGame", "clearHoveredPlanet", "setCameraGoal",
+                                   "setIAtimerEnabled(true)", "newGameFinished"}));
     ASSERT_NE(match.board->selectedArete, nullptr);
     EXPECT_FALSE(match.board->selectedArete->removed);
     EXPECT_EQ(match.currentPlayer, 0);
@@ -150,7 +176,8 @@ TEST_F(MatchFixture, TimerFollowsTheKindOfTheSeatToMove) {
         const bool computerToMove = isComputer(*match.players[match.currentPlayer]);
         EXPECT_EQ(host.iaTimerEnabled, computerToMove);
         EXPECT_EQ(match.board->selectedArete != nullptr, computerToMove);
-        if (!computerToMove) match.board->selectArete(randomLiveArete(*match.board));
+        if (!computerToMove)
+            match.board->selectArete(randomLiveArete(*match.board));
         match.commitSelectedArete();
     }
     EXPECT_FALSE(host.iaTimerEnabled);
@@ -180,17 +207,18 @@ TEST_F(MatchFixture, OpenerAlternatesOverFinishedGamesOnly) {
         openers.push_back(match.currentPlayer);
     };
     auto finish = [&] {
-        while (match.gameInProgress()) humanCuts(randomLiveArete(*match.board)->number);
+        while (match.gameInProgress())
+            humanCuts(randomLiveArete(*match.board)->number);
     };
-    start();  // first game after start-up: player 1
+    start(); // first game after start-up: player 1
     finish();
-    start();  // player 2
-    start();  // abandoned above: still player 2
-    start();  // and again
+    start(); // player 2
+    start(); // abandoned above: still player 2
+    start(); // and again
     finish();
-    start();  // player 1
+    start(); // player 1
     finish();
-    start();  // player 2
+    start(); // player 2
     EXPECT_EQ(openers, (std::vector<int>{0, 1, 1, 1, 0, 1}));
 }
 
@@ -200,7 +228,8 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     int sum1 = 0, sum2 = 0;
     for (int game = 0; game < 4; ++game) {
         match.newGame();
-        while (match.gameInProgress()) match.commitSelectedArete();
+        while (match.gameInProgress())
+            match.commitSelectedArete();
         sum1 += match.players[0]->score;
         sum2 += match.players[1]->score;
         EXPECT_EQ(match.totalScore1, sum1);
@@ -211,7 +240,8 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     ASSERT_GT(sum1 + sum2, 0);
 
     match.newGame();
-    for (int k = 0; k < 5; ++k) match.commitSelectedArete();
+    for (int k = 0; k < 5; ++k)
+        match.commitSelectedArete();
     ASSERT_TRUE(match.gameInProgress());
     const Tgraphe* board = match.board.get();
     const int live = board->liveAreteCount();
@@ -236,7 +266,8 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     EXPECT_EQ(match.firstPlayer, first);
 
     // The game goes on and its result counts from zero.
-    while (match.gameInProgress()) match.commitSelectedArete();
+    while (match.gameInProgress())
+        match.commitSelectedArete();
     EXPECT_EQ(match.totalScore1, match.players[0]->score);
     EXPECT_EQ(match.totalScore2, match.players[1]->score);
 }
@@ -263,9 +294,9 @@ TEST_F(MatchFixture, MissingLanguageTextGivesAnEmptyAnnouncement) {
 
 TEST(PlanetCountText, DecimalIntegerElseThree) {
     const std::vector<std::pair<std::string, int>> cases{
-        {"20", 20},  {"1", 1},    {"100", 100}, {"007", 7},         {"+5", 5},
-        {"-4", -4},  {"", 3},     {"abc", 3},   {" 20", 3},         {"20 ", 3},
-        {"2x", 3},   {"1e2", 3},  {"+", 3},     {"99999999999", 3}, {"-", 3}};
+        {"20", 20}, {"1", 1},   {"100", 100}, {"007", 7},         {"+5", 5},
+        {"-4", -4}, {"", 3},    {"abc", 3},   {" 20", 3},         {"20 ", 3},
+        {"2x", 3},  {"1e2", 3}, {"+", 3},     {"99999999999", 3}, {"-", 3}};
     for (const auto& [text, n] : cases)
         EXPECT_EQ(MatchController::planetCountFromText(text), n) << '"' << text << '"';
 }

@@ -9,7 +9,7 @@
 namespace vx::test {
 
 class MatchFixture : public ::testing::Test {
-protected:
+  protected:
     HeadlessHost host;
     MatchController match{host};
 
@@ -31,7 +31,8 @@ protected:
     int planetsWithAnEdge() const {
         int n = 0;
         for (const auto& s : match.board->listSommets)
-            if (s->degree > 0) ++n;
+            if (s->degree > 0)
+                ++n;
         return n;
     }
 };

@@ -13,7 +13,9 @@ struct Seats {
     bool human1, human2;
 };
 
-void PrintTo(const Seats& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Seats& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeGames : public test::MatchFixture, public ::testing::WithParamInterface<Seats> {};
 
@@ -34,7 +36,8 @@ TEST_P(WholeGames, ScoresAddUpToPlanetsThatHadAnEdge) {
         ASSERT_FALSE(match.gameInProgress());
         EXPECT_EQ(match.players[0]->score + match.players[1]->score, expected)
             << "seed " << seed << ", " << planets << " planets";
-        for (const auto& s : match.board->listSommets) EXPECT_TRUE(s->isCaptured());
+        for (const auto& s : match.board->listSommets)
+            EXPECT_TRUE(s->isCaptured());
         total += expected;
         EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
         EXPECT_EQ(isHuman(*match.players[0]), seats.human1);
