@@ -140,6 +140,11 @@ void TForm1::FormCreate() {
     makeStars();
     setView(false);
     FPSTimer.setEnabled(true, now_);
+    if (options_.autostart) {
+        glp1human = glp2human = false;
+        match.newGame();
+        setView(true);
+    }
 }
 
 void TForm1::makeStars() {
@@ -179,9 +184,20 @@ void TForm1::boardCreated(Tgraphe& graphe) {
     graphe.setObserver(boardView_);
     scene.root.addChild(std::move(view));
     scene.root.moveFirst(*boardView_);
+}
+
+void TForm1::resetCameraSpin() {
     spinX = spinY = 0;
     wheelAccum = 0;
 }
+
+void TForm1::warmUp() {
+    for (int i = 0; i < 101; ++i) scene.progress(0.1, now_);
+}
+
+void TForm1::placeCameraForNewGame() { camera->setAbsolutePosition({100, 100, 100}); }
+
+void TForm1::setCameraGoal(const Vec3& goal) { cameraTarget->goal = toGlm(goal); }
 
 void TForm1::boardDiscarded(Tgraphe& graphe) {
     if (!boardView_ || &boardView_->board() != &graphe) return;

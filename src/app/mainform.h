@@ -17,6 +17,8 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sphere.h"
+#include "match/matchcontroller.h"
+#include "match/matchhost.h"
 #include "scene/boardview.h"
 #include "scene/cameratarget.h"
 
@@ -33,10 +35,10 @@ struct FormOptions {
     bool frameSleep = true;
 };
 
-class TForm1 {
+class TForm1 : public MatchHost {
 public:
     TForm1(WindowFrame& frame, FormOptions options);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -86,12 +88,30 @@ public:
     IntervalTimer IAtimer;
     TimerService timers;
 
-    // --- the board in the scene ---
+    // --- the match: players, turns, scores; its board is shown by the board view ---
+    MatchController match{*this};
+    // The menu's seat boxes and planet count, until the menu holds them.
+    bool glp1human = true;
+    bool glp2human = false;
+    std::string planetCount = "20";
+
     BoardView* board() const { return boardView_; }
+
+    // --- what the match asks of the window ---
+    bool playerIsHuman(int seat) const override { return seat == 0 ? glp1human : glp2human; }
+    std::string planetCountText() const override { return planetCount; }
     // A new board is about to be generated: give it a view and put it first in the scene.
-    void boardCreated(Tgraphe& graphe);
+    void boardCreated(Tgraphe& graphe) override;
     // The board is going away: its view goes with it.
-    void boardDiscarded(Tgraphe& graphe);
+    void boardDiscarded(Tgraphe& graphe) override;
+    void resetCameraSpin() override;
+    void warmUp() override;
+    void placeCameraForNewGame() override;
+    void newGameFinished() override { buttonDown = false; }
+    void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
+    void setCameraGoal(const Vec3& goal) override;
+    void setIAtimerEnabled(bool on) override { IAtimer.setEnabled(on, now_); }
+    void showMenu() override { setView(false); }
 
     // --- operations of the shell ---
     void FormCreate();
@@ -123,6 +143,8 @@ public:
     // --- what the shell asks of the match in progress ---
     bool currentPlayerIsHuman() const;
     bool currentPlayerIsComputer() const;
+    // The current seat cuts the selected edge; with autostart a line of the cut and of the
+    // game's end goes to the standard output.
     void commitSelectedArete();
     // The pointer sprite's image for the present state.
     std::string pointerImage() const;

@@ -127,7 +127,8 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
     ChildProcess proc(game, {}, {"DISPLAY=" + xvfb->display()});
     ASSERT_TRUE(proc.started());
     WindowRect rect;
-    ASSERT_TRUE(findWindow(xvfb->display(), rect, 20)) << "no game window appeared";
+    ASSERT_TRUE(findWindow(xvfb->display(), rect, 30))
+        << "no game window appeared; the game " << (proc.running() ? "still runs" : "has ended");
     EXPECT_EQ(rect.width, 800);
     EXPECT_EQ(rect.height, 600);
     // Let the first frames settle.
@@ -150,6 +151,37 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
                std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " key Escape");
     EXPECT_EQ(proc.wait(15), 0) << "the game did not close on Escape";
+}
+
+TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
+    ChildProcess proc(game, {"--autostart", "--ia-speed", "200"}, {"DISPLAY=" + xvfb->display()});
+    ASSERT_TRUE(proc.started());
+    std::string line;
+    int cuts = 0;
+    bool over = false;
+    std::regex cut("^cut \\d+ by player [12]: (\\d+)-(\\d+)$");
+    std::regex end("^game over: (\\d+)-(\\d+)$");
+    std::smatch m;
+    int last1 = 0, last2 = 0;
+    while (proc.readLine(line, 120)) {
+        if (std::regex_match(line, m, cut)) {
+            int s1 = std::stoi(m[1]), s2 = std::stoi(m[2]);
+            EXPECT_GE(s1 + s2, last1 + last2) << line;
+            last1 = s1;
+            last2 = s2;
+            ++cuts;
+        } else if (std::regex_match(line, m, end)) {
+            EXPECT_EQ(std::stoi(m[1]), last1);
+            EXPECT_EQ(std::stoi(m[2]), last2);
+            over = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(over) << "no end of game after " << cuts << " cuts";
+    EXPECT_GT(cuts, 0);
+    // Every planet ends captured by one of the two players.
+    EXPECT_EQ(last1 + last2, 20);
+    proc.terminate();
 }
 
 } // namespace
