@@ -31,6 +31,8 @@ void TForm1::IAtimerTimer() {
     if (!boardView_ || !inGameView || !boardView_->board().selectedArete ||
         !currentPlayerIsComputer())
         return;
+    // A point behind the camera is out of sight even where its mirror image falls.
+    if (!camera->inFront(cameraTarget->goal)) return;
     glm::vec3 p = camera->project(cameraTarget->goal);
     if (!isOnScreen(p.x, p.y)) return;
     IAtimer.setEnabled(false, now_);

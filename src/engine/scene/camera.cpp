@@ -58,6 +58,11 @@ glm::vec3 Camera::project(const glm::vec3& world) const {
     return {w.x, viewportHeight - w.y, w.z};
 }
 
+bool Camera::inFront(const glm::vec3& world) const {
+    glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+    return clip.w > 0;
+}
+
 glm::vec3 Camera::unproject(double x, double y, double depth) const {
     glm::vec4 viewport(0, 0, viewportWidth, viewportHeight);
     glm::vec3 win(static_cast<float>(x), static_cast<float>(viewportHeight - y),
