@@ -98,8 +98,8 @@ void BM_DrawGameView(benchmark::State& state) {
         vx::savePng(screenshotPath, renderer.readFrame());
     }
 }
-// Arguments: planets, anti-aliasing mode (0 default = 2 samples, 1 none, 5 four samples).
-BENCHMARK(BM_DrawGameView)->Args({0, 1})->Args({100, 0})->Args({100, 1})->Args({100, 5})
+// Arguments: planets, anti-aliasing mode (0 the default, 3 two samples, 5 four samples).
+BENCHMARK(BM_DrawGameView)->Args({0, 0})->Args({100, 0})->Args({100, 3})->Args({100, 5})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

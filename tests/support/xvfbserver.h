@@ -17,6 +17,7 @@ public:
     const std::string& display() const { return display_; }
 
 private:
+    void start(int displayNumber, int width, int height);
     pid_t pid_ = -1;
     std::string display_;
 };

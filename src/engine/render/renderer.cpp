@@ -95,10 +95,12 @@ struct Renderer::Frame {
 
 int Renderer::samplesForMode(int mode) {
     switch (mode) {
-    case 1: return 0;
+    case 2:
+    case 3: return 2;
     case 4:
     case 5: return 4;
-    default: return 2;
+    // The driver's default on a plain window is no multisampling.
+    default: return 0;
     }
 }
 

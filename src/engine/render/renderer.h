@@ -25,7 +25,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Modes: 0 the driver's default (2 samples), 1 none, 2 and 3 two samples, 4 and 5 four.
+    // Modes: 0 the driver's default (the window's own single-sampled buffer), 1 none, 2 and 3
+    // two samples, 4 and 5 four.
     void setAntiAliasing(int mode);
     int antiAliasing() const { return mode_; }
     static int samplesForMode(int mode);
