@@ -24,7 +24,8 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 }
 
 TForm1::~TForm1() {
-    if (Form1 == this) Form1 = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::buildScene() {
@@ -176,7 +177,9 @@ void TForm1::setView(bool game) {
     setWindowDrag(false);
 }
 
-void TForm1::setWindowDrag(bool on) { windowDrag = on; }
+void TForm1::setWindowDrag(bool on) {
+    windowDrag = on;
+}
 
 void TForm1::boardCreated(Tgraphe& graphe) {
     auto view = std::make_unique<BoardView>(graphe);
@@ -192,15 +195,21 @@ void TForm1::resetCameraSpin() {
 }
 
 void TForm1::warmUp() {
-    for (int i = 0; i < 101; ++i) scene.progress(0.1, now_);
+    for (int i = 0; i < 101; ++i)
+        scene.progress(0.1, now_);
 }
 
-void TForm1::placeCameraForNewGame() { camera->setAbsolutePosition({100, 100, 100}); }
+void TForm1::placeCameraForNewGame() {
+    camera->setAbsolutePosition({100, 100, 100});
+}
 
-void TForm1::setCameraGoal(const Vec3& goal) { cameraTarget->goal = toGlm(goal); }
+void TForm1::setCameraGoal(const Vec3& goal) {
+    cameraTarget->goal = toGlm(goal);
+}
 
 void TForm1::boardDiscarded(Tgraphe& graphe) {
-    if (!boardView_ || &boardView_->board() != &graphe) return;
+    if (!boardView_ || &boardView_->board() != &graphe)
+        return;
     hoveredPlanet = nullptr;
     graphe.setObserver(nullptr);
     scene.root.removeChild(*boardView_);
@@ -214,21 +223,28 @@ bool TForm1::isOnScreen(double x, double y) const {
 
 void TForm1::handleEvent(const Event& e) {
     switch (e.type) {
-    case EventType::Quit: close(); break;
+    case EventType::Quit:
+        close();
+        break;
     case EventType::KeyDown:
         if (inGameView && (e.key == keys::Escape || e.key == keys::Tab || e.key == keys::Space)) {
             setView(false);
         } else if (!inGameView && e.key == keys::Escape) {
-            if (boardView_) setView(true);
-            else close();
+            if (boardView_)
+                setView(true);
+            else
+                close();
         }
         break;
-    case EventType::Wheel: wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f; break;
+    case EventType::Wheel:
+        wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f;
+        break;
     case EventType::PointerMove:
         // Any move brings the faded pointer back.
         mousecursor->tint.a = 1;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

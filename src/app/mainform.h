@@ -36,7 +36,7 @@ struct FormOptions {
 };
 
 class TForm1 : public MatchHost {
-public:
+  public:
     TForm1(WindowFrame& frame, FormOptions options);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -167,7 +167,7 @@ public:
     void saveSettings() {}
     void stopMusic() {}
 
-private:
+  private:
     void buildMaterials();
     void buildScene();
     void makeStars();

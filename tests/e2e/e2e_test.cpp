@@ -56,27 +56,33 @@ struct SkyStats {
     int points = 0;
 };
 
-double luminance(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+double luminance(const std::uint8_t* p) {
+    return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+}
 
 SkyStats measure(const Image& img, const WindowRect& r) {
     SkyStats s;
     const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
     const int x1 = std::min(img.width, r.x + r.width), y1 = std::min(img.height, r.y + r.height);
     const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return s;
+    if (w <= 0 || h <= 0)
+        return s;
     std::vector<double> lum(static_cast<std::size_t>(w) * h);
     double sum = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) sum += lum[y * w + x] = luminance(img.pixel(x0 + x, y0 + y));
+        for (int x = 0; x < w; ++x)
+            sum += lum[y * w + x] = luminance(img.pixel(x0 + x, y0 + y));
     s.meanBrightness = sum / lum.size();
     const double threshold = std::max(s.meanBrightness + 60, 100.0);
     // Flood-fill the bright pixels and count the small blobs.
     std::vector<char> seen(lum.size(), 0);
     int bright = 0;
     for (int i = 0; i < w * h; ++i) {
-        if (lum[i] < threshold) continue;
+        if (lum[i] < threshold)
+            continue;
         ++bright;
-        if (seen[i]) continue;
+        if (seen[i])
+            continue;
         int size = 0;
         std::vector<int> stack{i};
         seen[i] = 1;
@@ -87,7 +93,8 @@ SkyStats measure(const Image& img, const WindowRect& r) {
             int jx = j % w, jy = j / w;
             const int nx[4] = {jx - 1, jx + 1, jx, jx}, ny[4] = {jy, jy, jy - 1, jy + 1};
             for (int k = 0; k < 4; ++k) {
-                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h)
+                    continue;
                 int n = ny[k] * w + nx[k];
                 if (!seen[n] && lum[n] >= threshold) {
                     seen[n] = 1;
@@ -95,7 +102,8 @@ SkyStats measure(const Image& img, const WindowRect& r) {
                 }
             }
         }
-        if (size <= 200) ++s.points;
+        if (size <= 200)
+            ++s.points;
     }
     s.brightFraction = static_cast<double>(bright) / lum.size();
     return s;
@@ -108,7 +116,7 @@ bool texturesPresent() {
 }
 
 class GameUnderXvfb : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         xvfb = std::make_unique<XvfbServer>(1024, 768);
         ASSERT_TRUE(xvfb->running()) << "Xvfb did not start";

@@ -82,7 +82,8 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
 
 TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryPlanetScored) {
     ComputerMatch m(8);
-    for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i) m.run(1.5);
+    for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
+        m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());
     EXPECT_FALSE(m.form->inGameView);
     EXPECT_FALSE(m.form->IAtimer.enabled());

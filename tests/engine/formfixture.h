@@ -26,7 +26,8 @@ struct FormFixture {
         form->tick(dt, time);
     }
     void ticks(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) tick(dt);
+        for (int i = 0; i < n; ++i)
+            tick(dt);
     }
 };
 

@@ -18,13 +18,14 @@ namespace {
 
 // One window and renderer for the whole suite, as in the game.
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         xvfb = new testing::XvfbServer(640, 480);
         setenv("DISPLAY", xvfb->display().c_str(), 1);
         std::string error;
         window = Window::open("render test", {0, 0, 200, 150}, error).release();
-        if (window) renderer = new Renderer();
+        if (window)
+            renderer = new Renderer();
     }
     static void TearDownTestSuite() {
         delete renderer;
@@ -119,7 +120,8 @@ TEST_F(RenderTest, AntiAliasingModeTakesEffectOnTheNextFrame) {
         Image img = draw(scene);
         std::set<int> levels;
         for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) levels.insert(img.pixel(x, y)[0]);
+            for (int x = 0; x < img.width; ++x)
+                levels.insert(img.pixel(x, y)[0]);
         return levels.size();
     };
     EXPECT_EQ(shades(1), 2u);

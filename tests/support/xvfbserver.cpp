@@ -37,15 +37,17 @@ void XvfbServer::start(int n, int width, int height) {
         // Quiet: the server's chatter is not the test's output.
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0) return;
+    if (pid < 0)
+        return;
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     for (int i = 0; i < 100; ++i) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
         if (exists(socket)) {
             pid_ = pid;
             return;
@@ -57,7 +59,8 @@ void XvfbServer::start(int n, int width, int height) {
 }
 
 XvfbServer::~XvfbServer() {
-    if (pid_ <= 0) return;
+    if (pid_ <= 0)
+        return;
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);

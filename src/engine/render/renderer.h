@@ -18,7 +18,7 @@
 namespace vx {
 
 class Renderer {
-public:
+  public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
     Renderer();
     ~Renderer();
@@ -38,7 +38,9 @@ public:
     long framesDrawn() const { return frames_; }
 
     FontAtlas& fontAtlas(const Font& font);
-    int textWidth(const Font& font, const std::string& text) { return fontAtlas(font).textWidth(text); }
+    int textWidth(const Font& font, const std::string& text) {
+        return fontAtlas(font).textWidth(text);
+    }
     TextureCache& textures() { return textures_; }
 
     struct StreamVertex {
@@ -53,7 +55,7 @@ public:
         GLsizei count = 0;
     };
 
-private:
+  private:
     void prepareTarget(int width, int height);
     // Picks the program for the material, sets its uniforms and the blending; returns it.
     Shader& applyMaterial(const Scene& scene, const Material* m, bool overlay, unsigned extra = 0);

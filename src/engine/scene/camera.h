@@ -9,7 +9,7 @@
 namespace vx {
 
 class Camera : public Node {
-public:
+  public:
     explicit Camera(std::string name = "camera") : Node(std::move(name)) {}
 
     // The node the camera keeps looking at; none means it looks along direction.
