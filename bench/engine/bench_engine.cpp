@@ -26,6 +26,7 @@ struct GameScene {
     GameScene(vx::WindowFrame& frame, int planets) {
         vx::FormOptions options;
         options.frameSleep = false;
+        options.sound = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
         form->boardCreated(board);

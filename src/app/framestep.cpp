@@ -14,7 +14,15 @@ namespace vx {
 void TForm1::tick(double dt, double time) {
     now_ = time;
     scene.progress(dt, time);
-    // The sound and fire-effect managers advance here once they exist.
+    if (audio) {
+        // The camera is the listener.
+        glm::vec3 eye = camera->absolutePosition(), facing = camera->lookPoint() - eye;
+        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing) : camera->absoluteDirection();
+        listener_ = movedListener(listener_, eye, facing, camera->absoluteUp(), dt);
+        audio->manager().setListener(listener_);
+        audio->frameTick(time);
+    }
+    // The fire-effect manager advances here once it exists.
     frameStep(dt, time);
 }
 

@@ -126,7 +126,7 @@ void TForm1::FormCreate() {
     seedRandomFromClock();
     loadLanguages();
     loadSettings();
-    startMusic(options_.assetDirectory + "/music/space.mp3");
+    startMusic();
     loadSamples();
     // The window is borderless from the start and the game draws its own pointer.
     targetLeft = frame_.bounds().left;
@@ -146,6 +146,22 @@ void TForm1::FormCreate() {
         match.newGame();
         setView(true);
     }
+}
+
+void TForm1::startMusic() {
+    if (!options_.sound)
+        return;
+    audio = std::make_unique<GameAudio>();
+    audio->startMusic(options_.assetDirectory, true);
+}
+
+void TForm1::loadSamples() {
+    if (audio)
+        audio->loadSamples(options_.assetDirectory);
+}
+
+void TForm1::stopMusic() {
+    audio.reset();
 }
 
 void TForm1::makeStars() {

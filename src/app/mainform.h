@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "audio/gameaudio.h"
 #include "board/graphe.h"
 #include "engine/platform/event.h"
 #include "engine/platform/timer.h"
@@ -33,6 +34,8 @@ struct FormOptions {
     bool autostart = false;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
+    // Open the sound device, play the music and load the samples.
+    bool sound = true;
 };
 
 class TForm1 : public MatchHost {
@@ -82,6 +85,9 @@ class TForm1 : public MatchHost {
     HudText* p2score = nullptr;
     Camera* camera = nullptr;
     HudText* FPSdisplay = nullptr;
+
+    // The sound device, samples and music; none when sound is off.
+    std::unique_ptr<GameAudio> audio;
 
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
@@ -154,8 +160,8 @@ class TForm1 : public MatchHost {
     // The call sites of the start-up steps that other parts of the game fill in.
     void loadLanguages() {}
     void loadSettings();
-    void startMusic(const std::string&) {}
-    void loadSamples() {}
+    void startMusic();
+    void loadSamples();
     void loadAsteroidMeshes() {}
     void attachMenuSounds() {}
     void translateMenu() {}
@@ -165,7 +171,7 @@ class TForm1 : public MatchHost {
     void unpressButtons() {}
     void updateHoverHalo(double dt, double time);
     void saveSettings() {}
-    void stopMusic() {}
+    void stopMusic();
 
   private:
     void buildMaterials();
@@ -175,6 +181,7 @@ class TForm1 : public MatchHost {
     WindowFrame& frame_;
     FormOptions options_;
     BoardView* boardView_ = nullptr;
+    Listener listener_;
     double now_ = 0;
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;

@@ -16,6 +16,7 @@ struct FormFixture {
         : frame(screenWidth, screenHeight, {0, 0, 800, 600}) {
         FormOptions options;
         options.frameSleep = false;
+        options.sound = false;
         options.assetDirectory = "/nonexistent";
         options.iaSpeed = 1500;
         form = std::make_unique<TForm1>(frame, options);
