@@ -1,10 +1,13 @@
 #include "app/mainform.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/random.h"
 #include "core/utils.h"
 #include "engine/scene/sprite.h"
+#include "menu/languages.h"
+#include "menu/settings.h"
 #include "scene/vecconvert.h"
 
 namespace vx {
@@ -112,14 +115,31 @@ void TForm1::buildScene() {
     scene.camera = camera;
 }
 
+void TForm1::loadLanguages() {
+    vx::loadLanguages(options_.assetDirectory + "/lang");
+}
+
+std::string TForm1::text(int index) const {
+    return vx::text(index);
+}
+
+std::string TForm1::settingsPath() const {
+    return options_.assetDirectory + "/" + settingsFileName;
+}
+
 void TForm1::loadSettings() {
-    // Defaults until the settings file is read here: an 800 x 600 window centred on the screen.
-    targetWidth = 800;
-    targetHeight = 600;
-    Bounds b{(frame_.screenWidth() - targetWidth) / 2, (frame_.screenHeight() - targetHeight) / 2,
-             targetWidth, targetHeight};
-    frame_.setBounds(b);
-    IAtimer.setInterval(options_.iaSpeed, now_);
+    vx::loadSettings(settingsPath(), settings_);
+    if (options_.iaSpeed > 0)
+        IAtimer.setInterval(options_.iaSpeed, now_);
+}
+
+void TForm1::saveSettings() {
+    // A run shaped by the command line leaves the player's settings as they were.
+    if (options_.autostart || options_.iaSpeed > 0)
+        return;
+    std::string error;
+    if (!vx::saveSettings(settingsPath(), settings_, error))
+        std::fprintf(stderr, "vortalix3d: %s\n", error.c_str());
 }
 
 void TForm1::FormCreate() {
@@ -152,7 +172,8 @@ void TForm1::startMusic() {
     if (!options_.sound)
         return;
     audio = std::make_unique<GameAudio>();
-    audio->startMusic(options_.assetDirectory, true);
+    audio->manager().setMasterVolume(static_cast<float>(masterVolume));
+    audio->startMusic(options_.assetDirectory, musicTicked);
 }
 
 void TForm1::loadSamples() {

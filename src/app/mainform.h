@@ -7,6 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include <map>
+
+#include "app/formsettings.h"
 #include "audio/gameaudio.h"
 #include "board/graphe.h"
 #include "engine/platform/event.h"
@@ -28,8 +31,8 @@ namespace vx {
 struct FormOptions {
     // Folder holding textures/, lang/, samples/ ... (the executable's folder).
     std::string assetDirectory = ".";
-    // The computer's pause before its cut, milliseconds.
-    int iaSpeed = 4000;
+    // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
+    int iaSpeed = 0;
     // Start a game between two computer seats at once and show it.
     bool autostart = false;
     // Whether each frame gives the processor back for a millisecond.
@@ -100,12 +103,19 @@ class TForm1 : public MatchHost {
     bool glp1human = true;
     bool glp2human = false;
     std::string planetCount = "20";
+    // The sound boxes and the master volume while there is no sound device to hold it.
+    bool musicTicked = true;
+    bool effectsTicked = true;
+    double masterVolume = 0.5;
+    // Captions of the menu controls by name, as the current language gives them.
+    std::map<std::string, std::string> captions;
 
     BoardView* board() const { return boardView_; }
 
     // --- what the match asks of the window ---
     bool playerIsHuman(int seat) const override { return seat == 0 ? glp1human : glp2human; }
     std::string planetCountText() const override { return planetCount; }
+    std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
     void boardCreated(Tgraphe& graphe) override;
     // The board is going away: its view goes with it.
@@ -158,7 +168,7 @@ class TForm1 : public MatchHost {
     void pointerPosition(int& x, int& y) const;
 
     // The call sites of the start-up steps that other parts of the game fill in.
-    void loadLanguages() {}
+    void loadLanguages();
     void loadSettings();
     void startMusic();
     void loadSamples();
@@ -170,7 +180,9 @@ class TForm1 : public MatchHost {
     void placeVolumeBar() {}
     void unpressButtons() {}
     void updateHoverHalo(double dt, double time);
-    void saveSettings() {}
+    void saveSettings();
+    // Where the settings file is.
+    std::string settingsPath() const;
     void stopMusic();
 
   private:
@@ -180,6 +192,7 @@ class TForm1 : public MatchHost {
 
     WindowFrame& frame_;
     FormOptions options_;
+    FormSettings settings_{*this};
     BoardView* boardView_ = nullptr;
     Listener listener_;
     double now_ = 0;

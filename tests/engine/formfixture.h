@@ -1,6 +1,7 @@
 #pragma once
 // The main window object on a headless frame: the whole frame step without a window or GL.
 #include <memory>
+#include <string>
 
 #include "app/mainform.h"
 #include "engine/platform/memorywindowframe.h"
@@ -12,13 +13,14 @@ struct FormFixture {
     std::unique_ptr<TForm1> form;
     double time = 0;
 
-    explicit FormFixture(int screenWidth = 1024, int screenHeight = 768)
+    explicit FormFixture(int screenWidth = 1024, int screenHeight = 768,
+                         const std::string& assets = "/nonexistent", int iaSpeed = 1500)
         : frame(screenWidth, screenHeight, {0, 0, 800, 600}) {
         FormOptions options;
         options.frameSleep = false;
         options.sound = false;
-        options.assetDirectory = "/nonexistent";
-        options.iaSpeed = 1500;
+        options.assetDirectory = assets;
+        options.iaSpeed = iaSpeed;
         form = std::make_unique<TForm1>(frame, options);
     }
     // One tick of the frame clock with a fixed step.

@@ -11,7 +11,8 @@ TEST(CommandLine, DefaultsAndOptions) {
     CommandLine d = parseCommandLine(1, none);
     EXPECT_TRUE(d.ok);
     EXPECT_FALSE(d.form.autostart);
-    EXPECT_EQ(d.form.iaSpeed, 4000);
+    // The settings file decides the pause unless the command line does.
+    EXPECT_EQ(d.form.iaSpeed, 0);
     const char* all[] = {"vortalix3d", "--autostart", "--ia-speed", "200", "--frames", "50"};
     CommandLine c = parseCommandLine(6, all);
     EXPECT_TRUE(c.ok);

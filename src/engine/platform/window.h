@@ -27,7 +27,7 @@ class Window : public WindowFrame {
     void setStayOnTop(bool on) override;
     double dpi() const override;
 
-    void setTitle(const std::string& title);
+    void setTitle(const std::string& title) override;
     void setSystemPointerVisible(bool visible);
     // Pointer position on the whole screen.
     void globalPointer(int& x, int& y) const override;

@@ -2,6 +2,8 @@
 // The outside of the game's window as the shell moves it: bounds on the screen, the screen's
 // size, stay-on-top. The real window and a headless stand-in both provide it.
 
+#include <string>
+
 namespace vx {
 
 struct Bounds {
@@ -19,6 +21,8 @@ class WindowFrame {
     virtual bool stayOnTop() const = 0;
     virtual void setStayOnTop(bool on) = 0;
     virtual double dpi() const = 0;
+    // The title the desktop shows for the window.
+    virtual void setTitle(const std::string&) {}
     // The pointer's position on the whole screen.
     virtual void globalPointer(int& x, int& y) const = 0;
 };

@@ -1,0 +1,89 @@
+// The settings file beside the executable, read into the main window at start-up and written
+// back from it when it closes.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "formfixture.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FormSettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("vx_form_settings_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& text) { std::ofstream(dir / "vortalix3d.ini") << text; }
+    std::string read() const {
+        std::ifstream in(dir / "vortalix3d.ini");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir;
+};
+
+TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
+    write("[graphics]\nwindow_width=1024\nwindow_height=700\nwindow_x=5\nwindow_y=6\nvsync=1\n"
+          "anti_aliasing=4x\n[game]\nia_speed=1000\nnodes=35\nplayer1human=0\nplayer2human=1\n"
+          "debug=1\n");
+    testing::FormFixture f(1280, 1024, dir.string(), 0);
+    TForm1& form = *f.form;
+    EXPECT_EQ(form.targetWidth, 1024);
+    EXPECT_EQ(form.targetHeight, 700);
+    EXPECT_EQ(f.frame.bounds(), (Bounds{5, 6, 1024, 700}));
+    EXPECT_EQ(form.targetLeft, 5);
+    EXPECT_EQ(form.targetTop, 6);
+    EXPECT_EQ(form.IAtimer.interval(), 1000);
+    EXPECT_EQ(form.planetCount, "35");
+    EXPECT_FALSE(form.glp1human);
+    EXPECT_TRUE(form.glp2human);
+    EXPECT_TRUE(form.debugMode);
+    EXPECT_TRUE(form.vsync);
+    EXPECT_EQ(form.antiAliasing, 5);
+}
+
+TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
+    {
+        testing::FormFixture f(1024, 768, dir.string(), 0);
+        EXPECT_EQ(f.frame.bounds(), (Bounds{112, 84, 800, 600}));
+        EXPECT_EQ(f.form->IAtimer.interval(), 4000);
+        EXPECT_TRUE(f.form->glp1human);
+        EXPECT_FALSE(f.form->glp2human);
+        f.form->IAtimer.setInterval(2500, 0);
+        f.form->planetCount = "12";
+        f.form->FormClose();
+    }
+    std::string text = read();
+    EXPECT_NE(text.find("ia_speed=2500"), std::string::npos) << text;
+    EXPECT_NE(text.find("nodes=12"), std::string::npos) << text;
+    EXPECT_NE(text.find("window_x=112"), std::string::npos) << text;
+    EXPECT_NE(text.find("anti_aliasing=default"), std::string::npos) << text;
+    testing::FormFixture again(1024, 768, dir.string(), 0);
+    EXPECT_EQ(again.form->IAtimer.interval(), 2500);
+    EXPECT_EQ(again.form->planetCount, "12");
+}
+
+TEST_F(FormSettingsFile, CommandLinePaceOverridesAndLeavesTheFileAlone) {
+    write("[game]\nia_speed=3000\n");
+    {
+        testing::FormFixture f(1024, 768, dir.string(), 200);
+        EXPECT_EQ(f.form->IAtimer.interval(), 200);
+        f.form->FormClose();
+    }
+    EXPECT_EQ(read(), "[game]\nia_speed=3000\n");
+}
+
+} // namespace
+} // namespace vx
