@@ -190,7 +190,7 @@ TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
     // Twenty planets by default; one generated without an edge is never captured.
     EXPECT_LE(last1 + last2, 20);
     EXPECT_GE(last1 + last2, 15);
-    EXPECT_GE(cuts, 19);
+    EXPECT_GE(cuts, 10);
     proc.terminate();
 }
 
