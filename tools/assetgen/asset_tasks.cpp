@@ -5,12 +5,14 @@
 #include "marker_images.h"
 #include "metal_image.h"
 #include "planet_skins.h"
+#include "pointer_images.h"
 #include "star_images.h"
 
 namespace vx::assetgen {
 
 namespace {
 
+template <int K> bool pointer(const std::string& dir) { return writePointer(dir, K); }
 template <int K> bool planetSkin(const std::string& dir) { return writePlanetSkin(dir, K); }
 
 } // namespace
@@ -26,6 +28,10 @@ std::vector<AssetTask> allTasks() {
         {"textures/planetesel.png", writeHoverHalo}, {"textures/score.png", writeTurnMarker},
         {"textures/gui.png", writeGuiSkin},      {"textures/bordure.png", writeBorder},
         {"textures/banniere.png", writeBanner},
+        {"textures/mouse.png", pointer<0>},      {"textures/mousedestroy.png", pointer<1>},
+        {"textures/mousedrag.png", pointer<2>},  {"textures/mousesel.png", pointer<3>},
+        {"textures/mouseturn.png", pointer<4>},  {"textures/mouseattend.png", pointer<5>},
+        {"textures/mousedir.png", pointer<6>},
     };
 }
 
