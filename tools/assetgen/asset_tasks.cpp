@@ -1,6 +1,8 @@
 #include "asset_tasks.h"
 
+#include "flag_images.h"
 #include "frame_images.h"
+#include "general_faces.h"
 #include "gui_skin.h"
 #include "marker_images.h"
 #include "metal_image.h"
@@ -13,6 +15,9 @@ namespace vx::assetgen {
 namespace {
 
 template <int K> bool pointer(const std::string& dir) { return writePointer(dir, K); }
+template <int P, bool Pleased> bool face(const std::string& dir) {
+    return writeGeneralFace(dir, P, Pleased);
+}
 template <int K> bool planetSkin(const std::string& dir) { return writePlanetSkin(dir, K); }
 
 } // namespace
@@ -32,6 +37,12 @@ std::vector<AssetTask> allTasks() {
         {"textures/mousedrag.png", pointer<2>},  {"textures/mousesel.png", pointer<3>},
         {"textures/mouseturn.png", pointer<4>},  {"textures/mouseattend.png", pointer<5>},
         {"textures/mousedir.png", pointer<6>},
+        {"textures/gen1content.png", face<1, true>},
+        {"textures/gen1pascontent.png", face<1, false>},
+        {"textures/gen2content.png", face<2, true>},
+        {"textures/gen2pascontent.png", face<2, false>},
+        {"textures/flag_english.png", writeEnglishFlag},
+        {"textures/flag_francais.png", writeFrenchFlag},
     };
 }
 
