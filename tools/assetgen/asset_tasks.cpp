@@ -1,5 +1,6 @@
 #include "asset_tasks.h"
 
+#include "asteroid_meshes.h"
 #include "flag_images.h"
 #include "frame_images.h"
 #include "general_faces.h"
@@ -8,6 +9,9 @@
 #include "metal_image.h"
 #include "planet_skins.h"
 #include "pointer_images.h"
+#include "shell_mesh.h"
+#include "sound_effects.h"
+#include "space_music.h"
 #include "star_images.h"
 
 namespace vx::assetgen {
@@ -18,12 +22,22 @@ template <int K> bool pointer(const std::string& dir) { return writePointer(dir,
 template <int P, bool Pleased> bool face(const std::string& dir) {
     return writeGeneralFace(dir, P, Pleased);
 }
+template <int K> bool asteroid(const std::string& dir) { return writeAsteroid(dir, K); }
+template <int K> bool sample(const std::string& dir) { return writeSoundEffect(dir, K); }
 template <int K> bool planetSkin(const std::string& dir) { return writePlanetSkin(dir, K); }
 
 } // namespace
 
 std::vector<AssetTask> allTasks() {
     return {
+        {"music/space.mp3", writeSpaceMusic},
+        {"samples/explosion.mp3", sample<8>},
+        {"samples/destroyedge1.mp3", sample<0>}, {"samples/destroyedge2.mp3", sample<1>},
+        {"samples/destroyedge3.mp3", sample<2>}, {"samples/destroyedge4.mp3", sample<3>},
+        {"samples/enterbutton.mp3", sample<4>},  {"samples/leavebutton.mp3", sample<5>},
+        {"samples/checkboxclick.mp3", sample<6>}, {"samples/select.mp3", sample<7>},
+        {"samples/bouge.mp3", sample<9>},        {"samples/clickmenu.mp3", sample<10>},
+        {"samples/clickgame.mp3", sample<11>},
         {"textures/mercury.png", planetSkin<0>}, {"textures/venus.png", planetSkin<1>},
         {"textures/earth.png", planetSkin<2>},   {"textures/mars.png", planetSkin<3>},
         {"textures/jupiter.png", planetSkin<4>}, {"textures/saturn.png", planetSkin<5>},
@@ -43,6 +57,15 @@ std::vector<AssetTask> allTasks() {
         {"textures/gen2pascontent.png", face<2, false>},
         {"textures/flag_english.png", writeEnglishFlag},
         {"textures/flag_francais.png", writeFrenchFlag},
+        {"meshes/planet.obj", writeShellMesh},
+        {"meshes/asteroids/asteroid1.3ds", asteroid<0>},
+        {"meshes/asteroids/asteroid2.3ds", asteroid<1>},
+        {"meshes/asteroids/asteroid3.3ds", asteroid<2>},
+        {"meshes/asteroids/asteroid4.3ds", asteroid<3>},
+        {"meshes/asteroids/asteroid5.3ds", asteroid<4>},
+        {"meshes/asteroids/asteroid6.3ds", asteroid<5>},
+        {"meshes/asteroids/asteroid7.3ds", asteroid<6>},
+        {"meshes/asteroids/asteroid8.3ds", asteroid<7>},
     };
 }
 
