@@ -12,7 +12,8 @@ constexpr float kPi = 3.14159265f;
 }
 
 // The halo is a textured sphere: its skin is laid round it from left to right, so the picture
-// is rings of latitude and soft meridians that join at the left and right edges.
+// is rings of latitude and soft meridians that join at the left and right edges, brightest
+// round the equator.
 bool writeHoverHalo(const std::string& dir) {
     constexpr int kSize = 128;
     Canvas c(kSize, kSize, rgb(0, 0, 0, 1));
@@ -22,7 +23,8 @@ bool writeHoverHalo(const std::string& dir) {
         float meridians = std::pow(0.5f + 0.5f * std::cos(lon * 8), 40.0f);
         float band = std::exp(-lat * lat * 10) * 0.5f; // brighter round the equator
         float e = 0.18f + 0.5f * rings + 0.3f * meridians + band;
-        e *= 0.35f + 0.65f * std::cos(lat); // fade toward the poles where lines crowd
+        // dark at the poles, where the lines crowd: from the side the halo reads as a ring
+        e *= std::pow(std::cos(lat), 1.5f);
         return rgb(0.35f * e, 0.85f * e, 1.0f * e);
     });
     return c.writePng(dir + "/textures/planetesel.png", AlphaOut::Intensity);

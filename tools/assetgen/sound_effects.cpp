@@ -42,7 +42,7 @@ SoundBuffer linkBreak(int variant) {
         b.at(i) = soften2.step(soften.step(1.2f * crack + 0.55f * zap + 0.8f * grain + hum, 9000), 12000);
     }
     normalisePeak(b, 0.75f);
-    fadeEnds(b, 0.0008, 0.08);
+    fadeEnds(b, 0.002, 0.08);
     return b;
 }
 
@@ -59,7 +59,7 @@ SoundBuffer softTick(float pitch, float level) {
         b.at(i) = tone + 0.4f * tick;
     }
     normalisePeak(b, level);
-    fadeEnds(b, 0.0005, 0.02);
+    fadeEnds(b, 0.0015, 0.02);
     return b;
 }
 
@@ -81,7 +81,7 @@ SoundBuffer checkboxClick() {
     addClick(b, rnd, 0.0, 1500, 1.0f);
     addClick(b, rnd, 0.038, 2100, 0.6f);
     normalisePeak(b, 0.6f);
-    fadeEnds(b, 0.0005, 0.03);
+    fadeEnds(b, 0.0015, 0.03);
     return b;
 }
 
@@ -93,7 +93,7 @@ SoundBuffer pointerClick(float body, float lowPass, float level) {
     for (size_t i = 0; i < b.frames(); ++i)
         b.at(i) = lp.step(b.at(i), lowPass);
     normalisePeak(b, level);
-    fadeEnds(b, 0.0005, 0.025);
+    fadeEnds(b, 0.0015, 0.025);
     return b;
 }
 
@@ -154,7 +154,7 @@ SoundBuffer explosion() {
         b.at(i) = dark2.step(dark1.step(0.9f * c + 1.0f * boom + 1.3f * r + 0.5f * d, 4000), 6000);
     }
     normalisePeak(b, 0.85f);
-    fadeEnds(b, 0.001, 0.4);
+    fadeEnds(b, 0.002, 0.4);
     return b;
 }
 
