@@ -137,6 +137,9 @@ TEST(Music, LoopsForAMinuteInStereoWithoutClipping) {
     EXPECT_GT(head / tail, 0.5);
     EXPECT_LT(head / tail, 2.0);
     EXPECT_GT(rms(d.samples, n - second / 20, n), 0.01) << "the loop fades out at its end";
+    // no step where the last frame meets the first
+    for (int ch = 0; ch < 2; ++ch)
+        EXPECT_LT(std::fabs(d.samples[n - 2 + ch] - d.samples[ch]), 0.05f) << "seam in channel " << ch;
 }
 
 TEST(Music, ChannelsAreNotIdentical) {
