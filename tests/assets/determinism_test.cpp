@@ -34,7 +34,8 @@ std::set<std::string> generatedFiles(const fs::path& root) {
 TEST(Generator, SecondRunWritesIdenticalFiles) {
     fs::path out = fs::temp_directory_path() / ("vx_assetgen_again_" + std::to_string(getpid()));
     fs::remove_all(out);
-    std::string command = std::string("\"") + VX_ASSETGEN_PATH + "\" \"" + out.string() + "\" > /dev/null";
+    std::string command =
+        std::string("\"") + VX_ASSETGEN_PATH + "\" \"" + out.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::set<std::string> again = generatedFiles(out), built = generatedFiles(VX_ASSET_DIR);
     EXPECT_GE(again.size(), 52u);

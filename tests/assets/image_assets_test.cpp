@@ -23,21 +23,21 @@ struct ImageCase {
 };
 
 const std::vector<ImageCase> kImages = {
-    {"mercury", 512, 256, Blend::Opaque},        {"venus", 512, 256, Blend::Opaque},
-    {"earth", 512, 256, Blend::Opaque},          {"mars", 512, 256, Blend::Opaque},
-    {"jupiter", 512, 256, Blend::Opaque},        {"saturn", 512, 256, Blend::Opaque},
-    {"uranus", 512, 256, Blend::Opaque},         {"neptune", 512, 256, Blend::Opaque},
-    {"sun", 512, 256, Blend::Opaque},            {"stars", 512, 512, Blend::Opaque},
-    {"star1", 64, 64, Blend::Additive},          {"metal", 256, 256, Blend::Opaque},
-    {"planetesel", 128, 128, Blend::Additive},   {"gui", 256, 256, Blend::Translucent},
-    {"bordure", 16, 256, Blend::Opaque},         {"score", 128, 128, Blend::Additive},
-    {"banniere", 800, 50, Blend::Opaque},        {"mouse", 48, 48, Blend::Additive},
-    {"mousedestroy", 48, 48, Blend::Additive},   {"mousedrag", 48, 48, Blend::Additive},
-    {"mousesel", 48, 48, Blend::Additive},       {"mouseturn", 48, 48, Blend::Additive},
-    {"mouseattend", 48, 48, Blend::Additive},    {"mousedir", 48, 48, Blend::Additive},
-    {"gen1content", 120, 80, Blend::Opaque},     {"gen1pascontent", 120, 80, Blend::Opaque},
-    {"gen2content", 120, 80, Blend::Opaque},     {"gen2pascontent", 120, 80, Blend::Opaque},
-    {"flag_english", 100, 80, Blend::Opaque},    {"flag_francais", 100, 80, Blend::Opaque},
+    {"mercury", 512, 256, Blend::Opaque},      {"venus", 512, 256, Blend::Opaque},
+    {"earth", 512, 256, Blend::Opaque},        {"mars", 512, 256, Blend::Opaque},
+    {"jupiter", 512, 256, Blend::Opaque},      {"saturn", 512, 256, Blend::Opaque},
+    {"uranus", 512, 256, Blend::Opaque},       {"neptune", 512, 256, Blend::Opaque},
+    {"sun", 512, 256, Blend::Opaque},          {"stars", 512, 512, Blend::Opaque},
+    {"star1", 64, 64, Blend::Additive},        {"metal", 256, 256, Blend::Opaque},
+    {"planetesel", 128, 128, Blend::Additive}, {"gui", 256, 256, Blend::Translucent},
+    {"bordure", 16, 256, Blend::Opaque},       {"score", 128, 128, Blend::Additive},
+    {"banniere", 800, 50, Blend::Opaque},      {"mouse", 48, 48, Blend::Additive},
+    {"mousedestroy", 48, 48, Blend::Additive}, {"mousedrag", 48, 48, Blend::Additive},
+    {"mousesel", 48, 48, Blend::Additive},     {"mouseturn", 48, 48, Blend::Additive},
+    {"mouseattend", 48, 48, Blend::Additive},  {"mousedir", 48, 48, Blend::Additive},
+    {"gen1content", 120, 80, Blend::Opaque},   {"gen1pascontent", 120, 80, Blend::Opaque},
+    {"gen2content", 120, 80, Blend::Opaque},   {"gen2pascontent", 120, 80, Blend::Opaque},
+    {"flag_english", 100, 80, Blend::Opaque},  {"flag_francais", 100, 80, Blend::Opaque},
 };
 
 DecodedImage texture(const std::string& name) {
@@ -75,10 +75,13 @@ void expectSeamless(const DecodedImage& img, bool rows, const std::string& what)
     }
     inside /= 7;
     double seam = lineDifference(img, n - 1, 0, rows);
-    EXPECT_LE(seam, 2.5 * inside + 0.01) << what << (rows ? " rows" : " columns") << " inside " << inside;
+    EXPECT_LE(seam, 2.5 * inside + 0.01)
+        << what << (rows ? " rows" : " columns") << " inside " << inside;
 }
 
-void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ImageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageAsset : public testing::TestWithParam<ImageCase> {};
 
@@ -132,7 +135,9 @@ TEST_P(ImageAsset, AlphaSuitsHowItIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, ImageAsset, testing::ValuesIn(kImages),
-                         [](const testing::TestParamInfo<ImageCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<ImageCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(PlanetSkins, WrapAroundInLongitude) {
     for (const char* name :

@@ -32,7 +32,8 @@ std::map<std::string, Piece> readLayout(const std::string& path, std::vector<std
         std::istringstream fields(line);
         std::string name, extra;
         Piece p{};
-        if (!(fields >> name >> p.x >> p.y >> p.w >> p.h >> p.left >> p.top >> p.right >> p.bottom) ||
+        if (!(fields >> name >> p.x >> p.y >> p.w >> p.h >> p.left >> p.top >> p.right >>
+              p.bottom) ||
             (fields >> extra)) {
             errors.push_back(line);
             continue;
@@ -50,8 +51,9 @@ TEST(SkinLayout, NamesEveryPieceOnceInsideTheTexture) {
     EXPECT_TRUE(errors.empty()) << "unreadable line: " << (errors.empty() ? "" : errors[0]);
     DecodedImage gui = decodeImage(assetPath("textures/gui.png"));
     ASSERT_TRUE(gui.loaded());
-    const char* needed[] = {"form",    "panel", "button_up", "button_down", "checkbox_checked",
-                            "checkbox_unchecked", "edit"};
+    const char* needed[] = {
+        "form", "panel", "button_up", "button_down", "checkbox_checked", "checkbox_unchecked",
+        "edit"};
     EXPECT_EQ(lines, 7) << "each piece once";
     for (const char* name : needed) {
         ASSERT_TRUE(pieces.count(name)) << name << " missing";
@@ -85,7 +87,8 @@ TEST(SkinLayout, PiecesDoNotOverlap) {
     for (auto a = pieces.begin(); a != pieces.end(); ++a)
         for (auto b = std::next(a); b != pieces.end(); ++b) {
             const Piece &p = a->second, &q = b->second;
-            bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
+            bool apart =
+                p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
             EXPECT_TRUE(apart) << a->first << " overlaps " << b->first;
         }
 }
@@ -95,14 +98,16 @@ TEST(SkinLayout, CheckedAndUncheckedBoxesDiffer) {
     int lines = 0;
     auto pieces = readLayout(assetPath("layout/default.layout"), errors, lines);
     DecodedImage gui = decodeImage(assetPath("textures/gui.png"));
-    ASSERT_TRUE(gui.loaded() && pieces.count("checkbox_checked") && pieces.count("checkbox_unchecked"));
+    ASSERT_TRUE(gui.loaded() && pieces.count("checkbox_checked") &&
+                pieces.count("checkbox_unchecked"));
     const Piece &on = pieces["checkbox_checked"], &off = pieces["checkbox_unchecked"];
     ASSERT_EQ(on.w, off.w);
     ASSERT_EQ(on.h, off.h);
     double diff = 0;
     for (int y = 0; y < on.h; ++y)
         for (int x = 0; x < on.w; ++x)
-            diff += std::fabs(gui.brightest(on.x + x, on.y + y) - gui.brightest(off.x + x, off.y + y));
+            diff +=
+                std::fabs(gui.brightest(on.x + x, on.y + y) - gui.brightest(off.x + x, off.y + y));
     EXPECT_GT(diff / (on.w * on.h), 0.05) << "the tick must show";
 }
 

@@ -55,15 +55,17 @@ struct SampleCase {
 };
 
 const SampleCase kSamples[] = {
-    {"destroyedge1", 0.5, 1.0, 0.02}, {"destroyedge2", 0.5, 1.0, 0.02},
-    {"destroyedge3", 0.5, 1.0, 0.02}, {"destroyedge4", 0.5, 1.0, 0.02},
-    {"enterbutton", 0.04, 0.2, 0.01}, {"leavebutton", 0.04, 0.2, 0.01},
+    {"destroyedge1", 0.5, 1.0, 0.02},   {"destroyedge2", 0.5, 1.0, 0.02},
+    {"destroyedge3", 0.5, 1.0, 0.02},   {"destroyedge4", 0.5, 1.0, 0.02},
+    {"enterbutton", 0.04, 0.2, 0.01},   {"leavebutton", 0.04, 0.2, 0.01},
     {"checkboxclick", 0.08, 0.3, 0.01}, {"select", 0.4, 1.0, 0.03},
-    {"explosion", 1.6, 3.0, 0.05},    {"bouge", 0.5, 1.0, 0.03},
-    {"clickmenu", 0.04, 0.2, 0.01},   {"clickgame", 0.04, 0.2, 0.01},
+    {"explosion", 1.6, 3.0, 0.05},      {"bouge", 0.5, 1.0, 0.03},
+    {"clickmenu", 0.04, 0.2, 0.01},     {"clickgame", 0.04, 0.2, 0.01},
 };
 
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SampleAsset : public testing::TestWithParam<SampleCase> {};
 
@@ -84,7 +86,9 @@ TEST_P(SampleAsset, DecodesMonoAtFullRateAudibleAndUnclipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleAsset, testing::ValuesIn(kSamples),
-                         [](const testing::TestParamInfo<SampleCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<SampleCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(SampleAssets, LinkBreaksAreFourDifferentSounds) {
     std::vector<Decoded> v;
@@ -129,7 +133,8 @@ TEST(Music, LoopsForAMinuteInStereoWithoutClipping) {
     // never a silent stretch: every ten seconds carries sound
     size_t block = size_t(10 * d.rate * d.channels);
     for (size_t from = 0; from + block <= n; from += block)
-        EXPECT_GT(rms(d.samples, from, from + block), 0.02) << "quiet from " << from / (d.rate * 2) << " s";
+        EXPECT_GT(rms(d.samples, from, from + block), 0.02)
+            << "quiet from " << from / (d.rate * 2) << " s";
     // the loop's end flows into its start: the last and first seconds are alike in loudness
     // and the very last samples are not silence cut off
     size_t second = size_t(d.rate * d.channels);
@@ -139,7 +144,8 @@ TEST(Music, LoopsForAMinuteInStereoWithoutClipping) {
     EXPECT_GT(rms(d.samples, n - second / 20, n), 0.01) << "the loop fades out at its end";
     // no step where the last frame meets the first
     for (int ch = 0; ch < 2; ++ch)
-        EXPECT_LT(std::fabs(d.samples[n - 2 + ch] - d.samples[ch]), 0.05f) << "seam in channel " << ch;
+        EXPECT_LT(std::fabs(d.samples[n - 2 + ch] - d.samples[ch]), 0.05f)
+            << "seam in channel " << ch;
 }
 
 TEST(Music, ChannelsAreNotIdentical) {

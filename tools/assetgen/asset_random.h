@@ -9,7 +9,8 @@ namespace vx::assetgen {
 // the game's process-wide generator does.
 class AssetRandom {
   public:
-    explicit AssetRandom(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit AssetRandom(uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     uint64_t next() {
         // splitmix64: tiny, fast and well mixed for noise and placement

@@ -18,13 +18,21 @@ namespace vx::assetgen {
 
 namespace {
 
-template <int K> bool pointer(const std::string& dir) { return writePointer(dir, K); }
+template <int K> bool pointer(const std::string& dir) {
+    return writePointer(dir, K);
+}
 template <int P, bool Pleased> bool face(const std::string& dir) {
     return writeGeneralFace(dir, P, Pleased);
 }
-template <int K> bool asteroid(const std::string& dir) { return writeAsteroid(dir, K); }
-template <int K> bool sample(const std::string& dir) { return writeSoundEffect(dir, K); }
-template <int K> bool planetSkin(const std::string& dir) { return writePlanetSkin(dir, K); }
+template <int K> bool asteroid(const std::string& dir) {
+    return writeAsteroid(dir, K);
+}
+template <int K> bool sample(const std::string& dir) {
+    return writeSoundEffect(dir, K);
+}
+template <int K> bool planetSkin(const std::string& dir) {
+    return writePlanetSkin(dir, K);
+}
 
 } // namespace
 
@@ -32,24 +40,40 @@ std::vector<AssetTask> allTasks() {
     return {
         {"music/space.mp3", writeSpaceMusic},
         {"samples/explosion.mp3", sample<8>},
-        {"samples/destroyedge1.mp3", sample<0>}, {"samples/destroyedge2.mp3", sample<1>},
-        {"samples/destroyedge3.mp3", sample<2>}, {"samples/destroyedge4.mp3", sample<3>},
-        {"samples/enterbutton.mp3", sample<4>},  {"samples/leavebutton.mp3", sample<5>},
-        {"samples/checkboxclick.mp3", sample<6>}, {"samples/select.mp3", sample<7>},
-        {"samples/bouge.mp3", sample<9>},        {"samples/clickmenu.mp3", sample<10>},
+        {"samples/destroyedge1.mp3", sample<0>},
+        {"samples/destroyedge2.mp3", sample<1>},
+        {"samples/destroyedge3.mp3", sample<2>},
+        {"samples/destroyedge4.mp3", sample<3>},
+        {"samples/enterbutton.mp3", sample<4>},
+        {"samples/leavebutton.mp3", sample<5>},
+        {"samples/checkboxclick.mp3", sample<6>},
+        {"samples/select.mp3", sample<7>},
+        {"samples/bouge.mp3", sample<9>},
+        {"samples/clickmenu.mp3", sample<10>},
         {"samples/clickgame.mp3", sample<11>},
-        {"textures/mercury.png", planetSkin<0>}, {"textures/venus.png", planetSkin<1>},
-        {"textures/earth.png", planetSkin<2>},   {"textures/mars.png", planetSkin<3>},
-        {"textures/jupiter.png", planetSkin<4>}, {"textures/saturn.png", planetSkin<5>},
-        {"textures/uranus.png", planetSkin<6>},  {"textures/neptune.png", planetSkin<7>},
-        {"textures/sun.png", planetSkin<8>},     {"textures/stars.png", writeSkyTile},
-        {"textures/metal.png", writeMetal},      {"textures/star1.png", writeStarSprite},
-        {"textures/planetesel.png", writeHoverHalo}, {"textures/score.png", writeTurnMarker},
-        {"textures/gui.png", writeGuiSkin},      {"textures/bordure.png", writeBorder},
+        {"textures/mercury.png", planetSkin<0>},
+        {"textures/venus.png", planetSkin<1>},
+        {"textures/earth.png", planetSkin<2>},
+        {"textures/mars.png", planetSkin<3>},
+        {"textures/jupiter.png", planetSkin<4>},
+        {"textures/saturn.png", planetSkin<5>},
+        {"textures/uranus.png", planetSkin<6>},
+        {"textures/neptune.png", planetSkin<7>},
+        {"textures/sun.png", planetSkin<8>},
+        {"textures/stars.png", writeSkyTile},
+        {"textures/metal.png", writeMetal},
+        {"textures/star1.png", writeStarSprite},
+        {"textures/planetesel.png", writeHoverHalo},
+        {"textures/score.png", writeTurnMarker},
+        {"textures/gui.png", writeGuiSkin},
+        {"textures/bordure.png", writeBorder},
         {"textures/banniere.png", writeBanner},
-        {"textures/mouse.png", pointer<0>},      {"textures/mousedestroy.png", pointer<1>},
-        {"textures/mousedrag.png", pointer<2>},  {"textures/mousesel.png", pointer<3>},
-        {"textures/mouseturn.png", pointer<4>},  {"textures/mouseattend.png", pointer<5>},
+        {"textures/mouse.png", pointer<0>},
+        {"textures/mousedestroy.png", pointer<1>},
+        {"textures/mousedrag.png", pointer<2>},
+        {"textures/mousesel.png", pointer<3>},
+        {"textures/mouseturn.png", pointer<4>},
+        {"textures/mouseattend.png", pointer<5>},
         {"textures/mousedir.png", pointer<6>},
         {"textures/gen1content.png", face<1, true>},
         {"textures/gen1pascontent.png", face<1, false>},

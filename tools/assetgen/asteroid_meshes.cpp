@@ -37,10 +37,9 @@ Mesh icosphere(int levels) {
     for (V v : {V{-1, t, 0}, V{1, t, 0}, V{-1, -t, 0}, V{1, -t, 0}, V{0, -1, t}, V{0, 1, t},
                 V{0, -1, -t}, V{0, 1, -t}, V{t, 0, -1}, V{t, 0, 1}, V{-t, 0, -1}, V{-t, 0, 1}})
         m.vertices.push_back(normalised(v));
-    m.faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
-               {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-               {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
-               {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    m.faces = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+               {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+               {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int l = 0; l < levels; ++l) {
         std::map<std::pair<int, int>, uint16_t> midpoints;
         auto middle = [&](uint16_t a, uint16_t b) {
@@ -78,22 +77,24 @@ void sculpt(Mesh& m, int index, float radius) {
     std::vector<Crater> craters;
     int count = 3 + rnd.below(5);
     for (int i = 0; i < count; ++i)
-        craters.push_back({normalised({rnd.gauss(), rnd.gauss(), rnd.gauss()}), rnd.range(0.25f, 0.55f),
-                           rnd.range(0.06f, 0.14f)});
+        craters.push_back({normalised({rnd.gauss(), rnd.gauss(), rnd.gauss()}),
+                           rnd.range(0.25f, 0.55f), rnd.range(0.06f, 0.14f)});
     V stretch{rnd.range(1.0f, 1.7f), rnd.range(0.7f, 1.0f), rnd.range(0.65f, 0.95f)};
     float lump = rnd.range(0.18f, 0.32f);
     for (V& v : m.vertices) {
         float h = 1 + lump * noise.fbm(v.x * 1.3f, v.y * 1.3f, v.z * 1.3f, 3) +
                   0.05f * noise.fbm(v.x * 6, v.y * 6, v.z * 6, 3);
         for (const Crater& c : craters) {
-            float d = std::acos(std::clamp(v.x * c.centre.x + v.y * c.centre.y + v.z * c.centre.z, -1.0f, 1.0f));
+            float d = std::acos(
+                std::clamp(v.x * c.centre.x + v.y * c.centre.y + v.z * c.centre.z, -1.0f, 1.0f));
             float t = d / c.size;
             if (t < 1)
                 h -= c.depth * (1 - t * t);
             else if (t < 1.4f)
                 h += c.depth * 0.35f * (1 - (t - 1) / 0.4f);
         }
-        v = {v.x * h * stretch.x * radius, v.y * h * stretch.y * radius, v.z * h * stretch.z * radius};
+        v = {v.x * h * stretch.x * radius, v.y * h * stretch.y * radius,
+             v.z * h * stretch.z * radius};
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace vx::assetgen {
 
-Canvas::Canvas(int width, int height, Colour bg) : w_(width), h_(height), px_(size_t(width) * height * 4) {
+Canvas::Canvas(int width, int height, Colour bg)
+    : w_(width), h_(height), px_(size_t(width) * height * 4) {
     for (size_t i = 0; i < px_.size(); i += 4) {
         px_[i] = bg.r * bg.a;
         px_[i + 1] = bg.g * bg.a;
@@ -26,7 +27,8 @@ void Canvas::blendPremultiplied(size_t i, float r, float g, float b, float a) {
 }
 
 void Canvas::fill(const Shape& shape, Colour c, float softness) {
-    fill(shape, [c](float, float) { return c; }, softness);
+    fill(
+        shape, [c](float, float) { return c; }, softness);
 }
 
 void Canvas::fill(const Shape& shape, const Shader& shader, float softness) {

@@ -10,14 +10,22 @@ struct Colour {
     float r = 0, g = 0, b = 0, a = 1;
 };
 
-inline Colour rgb(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
+inline Colour rgb(float r, float g, float b, float a = 1) {
+    return {r, g, b, a};
+}
 inline Colour mix(const Colour& x, const Colour& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
             x.a + (y.a - x.a) * t};
 }
-inline Colour scaled(const Colour& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-inline Colour withAlpha(const Colour& c, float a) { return {c.r, c.g, c.b, a}; }
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline Colour scaled(const Colour& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+inline Colour withAlpha(const Colour& c, float a) {
+    return {c.r, c.g, c.b, a};
+}
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 inline float smoothstep(float e0, float e1, float x) {
     float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);

@@ -27,23 +27,31 @@ void sheen(Canvas& c) {
 bool writeEnglishFlag(const std::string& dir) {
     Canvas c(kW, kH, kBlue);
     const float diagW = 9, crossW = 13;
-    c.fill([&](float x, float y) {
-        return std::min(sdf::segment(x, y, {0, 0}, {kW, kH}, diagW),
-                        sdf::segment(x, y, {kW, 0}, {0, kH}, diagW));
-    }, kWhite);
+    c.fill(
+        [&](float x, float y) {
+            return std::min(sdf::segment(x, y, {0, 0}, {kW, kH}, diagW),
+                            sdf::segment(x, y, {kW, 0}, {0, kH}, diagW));
+        },
+        kWhite);
     // thinner red diagonals set off the white ones' centre lines, a pattern of its own
-    c.fill([&](float x, float y) {
-        return std::min(sdf::segment(x, y, {-3, 0}, {kW - 3, kH}, 2.5f),
-                        sdf::segment(x, y, {kW + 3, 0}, {3, kH}, 2.5f));
-    }, kRed);
-    c.fill([&](float x, float y) {
-        return std::min(sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, crossW, kH),
-                        sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, kW, crossW));
-    }, kWhite);
-    c.fill([&](float x, float y) {
-        return std::min(sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, crossW * 0.6f, kH),
-                        sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, kW, crossW * 0.6f));
-    }, kRed);
+    c.fill(
+        [&](float x, float y) {
+            return std::min(sdf::segment(x, y, {-3, 0}, {kW - 3, kH}, 2.5f),
+                            sdf::segment(x, y, {kW + 3, 0}, {3, kH}, 2.5f));
+        },
+        kRed);
+    c.fill(
+        [&](float x, float y) {
+            return std::min(sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, crossW, kH),
+                            sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, kW, crossW));
+        },
+        kWhite);
+    c.fill(
+        [&](float x, float y) {
+            return std::min(sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, crossW * 0.6f, kH),
+                            sdf::box(x, y, {kW / 2.0f, kH / 2.0f}, kW, crossW * 0.6f));
+        },
+        kRed);
     sheen(c);
     return c.writePng(dir + "/textures/flag_english.png", AlphaOut::Opaque);
 }

@@ -44,7 +44,9 @@ bool writeBanner(const std::string& dir) {
     });
     const Colour line = rgb(0.35f, 0.85f, 1.0f);
     // rules along the top and bottom edges, brightest in the middle of the window
-    auto fadeAcross = [&](float x) { return 0.35f + 0.65f * std::exp(-std::pow((x - 400) / 300, 2)); };
+    auto fadeAcross = [&](float x) {
+        return 0.35f + 0.65f * std::exp(-std::pow((x - 400) / 300, 2));
+    };
     for (float yy : {2.5f, 46.5f})
         c.fill([&](float, float y) { return std::fabs(y - yy) - 0.7f; },
                [&](float x, float) { return withAlpha(line, fadeAcross(x)); });
@@ -60,21 +62,31 @@ bool writeBanner(const std::string& dir) {
     });
     c.fill([&](float x, float y) { return std::fabs(plateShape(x, y)) - 0.7f; }, line);
     // inner ornament of the plate: a thin rule broken by a diamond
-    c.fill([&](float x, float y) {
-        return std::min(sdf::box(x, y, {400, 25}, 110, 0.5f),
-                        std::fabs(sdf::polygon(x, y, {{400, 17}, {408, 25}, {400, 33}, {392, 25}})) - 0.8f);
-    }, withAlpha(line, 0.8f));
-    c.fill([&](float x, float y) { return std::max(sdf::box(x, y, {400, 25}, 130, 1.5f), -sdf::box(x, y, {400, 25}, 14, 10)); },
-           rgb(0.03f, 0.07f, 0.15f), 1);
-    c.fill([&](float x, float y) {
-        return std::max(sdf::box(x, y, {400, 25}, 110, 0.5f), -sdf::box(x, y, {400, 25}, 14, 10));
-    }, withAlpha(line, 0.6f));
+    c.fill(
+        [&](float x, float y) {
+            return std::min(
+                sdf::box(x, y, {400, 25}, 110, 0.5f),
+                std::fabs(sdf::polygon(x, y, {{400, 17}, {408, 25}, {400, 33}, {392, 25}})) - 0.8f);
+        },
+        withAlpha(line, 0.8f));
+    c.fill(
+        [&](float x, float y) {
+            return std::max(sdf::box(x, y, {400, 25}, 130, 1.5f),
+                            -sdf::box(x, y, {400, 25}, 14, 10));
+        },
+        rgb(0.03f, 0.07f, 0.15f), 1);
+    c.fill(
+        [&](float x, float y) {
+            return std::max(sdf::box(x, y, {400, 25}, 110, 0.5f),
+                            -sdf::box(x, y, {400, 25}, 14, 10));
+        },
+        withAlpha(line, 0.6f));
     // chevrons on both wings pointing away from the plate
     for (int side : {-1, 1})
         for (int k = 0; k < 5; ++k) {
             float cx = 400 + side * (175 + k * 16.0f);
-            std::vector<sdf::P> ch = {{cx - side * 4.0f, 15}, {cx + side * 4.0f, 25},
-                                      {cx - side * 4.0f, 35}};
+            std::vector<sdf::P> ch = {
+                {cx - side * 4.0f, 15}, {cx + side * 4.0f, 25}, {cx - side * 4.0f, 35}};
             c.fill([&](float x, float y) { return sdf::polyline(x, y, ch, 1.3f); },
                    withAlpha(line, 0.85f - 0.15f * k));
         }

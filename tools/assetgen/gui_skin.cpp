@@ -57,24 +57,25 @@ void drawFrame(Canvas& c, const Piece& p, Colour top, Colour bottom, Colour line
 }
 
 void drawForm(Canvas& c, const Piece& p) {
-    drawFrame(c, p, withAlpha(rgb(0.05f, 0.09f, 0.18f), 0.88f),
-              withAlpha(kDeep, 0.88f), kLine, 10);
+    drawFrame(c, p, withAlpha(rgb(0.05f, 0.09f, 0.18f), 0.88f), withAlpha(kDeep, 0.88f), kLine, 10);
     // title band: a brighter strip under the top border with a glowing rule beneath
-    c.fill([&](float x, float y) {
-        return std::max(chamfered(x, y, p, 4.5f, 7.0f), y - (p.y + 25.0f));
-    }, [&](float, float y) {
-        return mix(rgb(0.12f, 0.30f, 0.50f, 0.9f), rgb(0.06f, 0.14f, 0.28f, 0.9f),
-                   clamp01((y - p.y) / 25.0f));
-    });
-    c.fill([&](float x, float y) {
-        return std::max(sdf::box(x, y, {p.x + p.w / 2.0f, p.y + 26.5f}, p.w / 2.0f - 5, 0.6f),
-                        -chamfered(x, y, p, 1, 10) - 30);
-    }, kLine);
+    c.fill([&](float x,
+               float y) { return std::max(chamfered(x, y, p, 4.5f, 7.0f), y - (p.y + 25.0f)); },
+           [&](float, float y) {
+               return mix(rgb(0.12f, 0.30f, 0.50f, 0.9f), rgb(0.06f, 0.14f, 0.28f, 0.9f),
+                          clamp01((y - p.y) / 25.0f));
+           });
+    c.fill(
+        [&](float x, float y) {
+            return std::max(sdf::box(x, y, {p.x + p.w / 2.0f, p.y + 26.5f}, p.w / 2.0f - 5, 0.6f),
+                            -chamfered(x, y, p, 1, 10) - 30);
+        },
+        kLine);
 }
 
 void drawCheck(Canvas& c, const Piece& p) {
-    std::vector<sdf::P> tick = {{p.x + 9.5f, p.y + 16.5f}, {p.x + 14.0f, p.y + 21.5f},
-                                {p.x + 23.0f, p.y + 10.0f}};
+    std::vector<sdf::P> tick = {
+        {p.x + 9.5f, p.y + 16.5f}, {p.x + 14.0f, p.y + 21.5f}, {p.x + 23.0f, p.y + 10.0f}};
     auto shape = [&](float x, float y) { return sdf::polyline(x, y, tick, 1.6f); };
     c.fill([&](float x, float y) { return shape(x, y) - 2.0f; }, rgb(0.3f, 0.9f, 1.0f, 0.35f), 2);
     c.fill(shape, rgb(0.85f, 1.0f, 1.0f));
@@ -106,17 +107,18 @@ bool writeLayout(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f)
         return false;
-    std::fputs("# Vortalix 3D interface skin: the nine-part pieces of textures/gui.png.\n"
-               "#\n"
-               "# One piece per line, fields separated by spaces:\n"
-               "#   name x y width height left top right bottom\n"
-               "# x, y, width, height: the piece's rectangle in pixels of the 256 x 256 texture,\n"
-               "#   from its top-left corner, y downward.\n"
-               "# left, top, right, bottom: widths in pixels of the piece's fixed borders. The four\n"
-               "#   corners are drawn unscaled, the four edges stretch along their length and the\n"
-               "#   centre stretches both ways to fill the control.\n"
-               "# Blank lines and lines starting with '#' are ignored.\n\n",
-               f);
+    std::fputs(
+        "# Vortalix 3D interface skin: the nine-part pieces of textures/gui.png.\n"
+        "#\n"
+        "# One piece per line, fields separated by spaces:\n"
+        "#   name x y width height left top right bottom\n"
+        "# x, y, width, height: the piece's rectangle in pixels of the 256 x 256 texture,\n"
+        "#   from its top-left corner, y downward.\n"
+        "# left, top, right, bottom: widths in pixels of the piece's fixed borders. The four\n"
+        "#   corners are drawn unscaled, the four edges stretch along their length and the\n"
+        "#   centre stretches both ways to fill the control.\n"
+        "# Blank lines and lines starting with '#' are ignored.\n\n",
+        f);
     for (const Piece& p : kPieces)
         std::fprintf(f, "%s %d %d %d %d %d %d %d %d\n", p.name, p.x, p.y, p.w, p.h, p.left, p.top,
                      p.right, p.bottom);

@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
             auto t0 = std::chrono::steady_clock::now();
             bool ok = tasks[i].run(out);
             if (verbose)
-                std::printf("  %-32s %.3f s\n", tasks[i].name,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
-                                .count());
+                std::printf(
+                    "  %-32s %.3f s\n", tasks[i].name,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             if (!ok) {
                 std::fprintf(stderr, "vx_assetgen: could not write %s\n", tasks[i].name);
                 ++failures;

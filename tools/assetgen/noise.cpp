@@ -21,8 +21,12 @@ uint32_t hash(int x, int y, int z, uint32_t seed) {
     return h;
 }
 
-float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 int wrap(int i, int period) {
     if (period <= 0)
         return i;
@@ -35,18 +39,30 @@ int wrap(int i, int period) {
 float Noise::gradientDot(int ix, int iy, int iz, float fx, float fy, float fz) const {
     // The twelve edge directions of a cube keep the noise free of axis bias.
     switch (hash(ix, iy, iz, seed_) % 12u) {
-    case 0: return fx + fy;
-    case 1: return -fx + fy;
-    case 2: return fx - fy;
-    case 3: return -fx - fy;
-    case 4: return fx + fz;
-    case 5: return -fx + fz;
-    case 6: return fx - fz;
-    case 7: return -fx - fz;
-    case 8: return fy + fz;
-    case 9: return -fy + fz;
-    case 10: return fy - fz;
-    default: return -fy - fz;
+    case 0:
+        return fx + fy;
+    case 1:
+        return -fx + fy;
+    case 2:
+        return fx - fy;
+    case 3:
+        return -fx - fy;
+    case 4:
+        return fx + fz;
+    case 5:
+        return -fx + fz;
+    case 6:
+        return fx - fz;
+    case 7:
+        return -fx - fz;
+    case 8:
+        return fy + fz;
+    case 9:
+        return -fy + fz;
+    case 10:
+        return fy - fz;
+    default:
+        return -fy - fz;
     }
 }
 

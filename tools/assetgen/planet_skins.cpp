@@ -80,8 +80,7 @@ Colour mercury(const Noise& n, const std::vector<Crater>& cs, Dir p, float) {
 }
 
 Colour venus(const Noise& n, const std::vector<Crater>&, Dir p, float lat) {
-    float sw = n.fbm(p.x * 3 + 2.0f * n.fbm(p.x * 2, p.y * 2, p.z * 2, 4), p.y * 5,
-                     p.z * 3, 5);
+    float sw = n.fbm(p.x * 3 + 2.0f * n.fbm(p.x * 2, p.y * 2, p.z * 2, 4), p.y * 5, p.z * 3, 5);
     float b = clamp01(0.5f + 0.35f * std::sin(lat * 9 + sw * 3) + 0.2f * sw);
     static const Ramp r = Ramp()
                               .add(0.0f, rgb(0.62f, 0.42f, 0.18f))

@@ -23,8 +23,8 @@ void glowShape(Canvas& c, const Canvas::Shape& s, Colour col, float body = 0.3f)
 
 // The classic arrow with its tip on the hot spot.
 std::vector<P> arrow(float dx = 0, float dy = 0) {
-    std::vector<P> v = {{12, 12}, {12, 36}, {18, 30.5f}, {23, 40}, {27, 38},
-                        {22.5f, 28.5f}, {30.5f, 28}};
+    std::vector<P> v = {{12, 12}, {12, 36},       {18, 30.5f}, {23, 40},
+                        {27, 38}, {22.5f, 28.5f}, {30.5f, 28}};
     for (P& p : v)
         p.x += dx, p.y += dy;
     return v;
@@ -32,15 +32,20 @@ std::vector<P> arrow(float dx = 0, float dy = 0) {
 
 void drawArrow(Canvas& c, Colour col, float body) {
     std::vector<P> a = arrow();
-    glowShape(c, [&](float x, float y) { return sdf::polygon(x, y, a); }, col, body);
+    glowShape(
+        c, [&](float x, float y) { return sdf::polygon(x, y, a); }, col, body);
 }
 
 void drawPressed(Canvas& c) {
     const Colour gold = rgb(1.0f, 0.78f, 0.3f);
-    c.fill([](float x, float y) { return sdf::ring(x, y, {12, 12}, 7, 0.7f); },
-           withAlpha(gold, 0.7f));
+    c.fill(
+        [](float x, float y) {
+            return sdf::ring(x, y, {12, 12}, 7, 0.7f);
+        },
+        withAlpha(gold, 0.7f));
     std::vector<P> a = arrow(1, 1);
-    glowShape(c, [&](float x, float y) { return sdf::polygon(x, y, a); }, gold, 0.6f);
+    glowShape(
+        c, [&](float x, float y) { return sdf::polygon(x, y, a); }, gold, 0.6f);
 }
 
 // Open scissors: blades meet on the hot spot, finger rings toward the lower right.
@@ -54,20 +59,25 @@ void drawScissors(Canvas& c) {
         P tip{pivot.x + 17 * ca, pivot.y + 17 * sa};
         P ringC{pivot.x - 13 * ca, pivot.y - 13 * sa};
         P n{-sa, ca};
-        std::vector<P> v = {{pivot.x + n.x * 3.0f, pivot.y + n.y * 3.0f}, tip,
+        std::vector<P> v = {{pivot.x + n.x * 3.0f, pivot.y + n.y * 3.0f},
+                            tip,
                             {pivot.x - n.x * 3.0f, pivot.y - n.y * 3.0f}};
         auto blade = [=](float x, float y) {
-            return std::min(sdf::polygon(x, y, v),
-                            sdf::segment(x, y, pivot, {ringC.x + 3.5f * ca, ringC.y + 3.5f * sa}, 1.4f));
+            return std::min(
+                sdf::polygon(x, y, v),
+                sdf::segment(x, y, pivot, {ringC.x + 3.5f * ca, ringC.y + 3.5f * sa}, 1.4f));
         };
         glowShape(c, blade, red, 0.5f);
-        glowShape(c, [=](float x, float y) { return sdf::ring(x, y, ringC, 4.0f, 1.2f); }, red,
-                  0.0f);
+        glowShape(
+            c, [=](float x, float y) { return sdf::ring(x, y, ringC, 4.0f, 1.2f); }, red, 0.0f);
     }
     c.fill([&](float x, float y) { return sdf::circle(x, y, pivot, 1.6f); }, rgb(1, 0.9f, 0.8f));
     // a spark at the cut
-    c.glow([](float x, float y) { return sdf::circle(x, y, {12, 12}, 0.5f); },
-           rgb(1, 0.85f, 0.5f), 2.0f);
+    c.glow(
+        [](float x, float y) {
+            return sdf::circle(x, y, {12, 12}, 0.5f);
+        },
+        rgb(1, 0.85f, 0.5f), 2.0f);
 }
 
 // Four arrows out from the middle: the window moves.
@@ -79,7 +89,9 @@ void drawMove(Canvas& c) {
                            sdf::segment(x, y, {m.x, m.y - 12}, {m.x, m.y + 12}, 1.2f));
         for (int k = 0; k < 4; ++k) {
             float a = k * kPi / 2, ca = std::cos(a), sa = std::sin(a);
-            auto at = [&](float r, float s) { return P{m.x + ca * r - sa * s, m.y + sa * r + ca * s}; };
+            auto at = [&](float r, float s) {
+                return P{m.x + ca * r - sa * s, m.y + sa * r + ca * s};
+            };
             d = std::min(d, sdf::polygon(x, y, {at(17, 0), at(10, -5.5f), at(10, 5.5f)}));
         }
         return d;
@@ -101,9 +113,12 @@ void drawTurn(Canvas& c) {
         std::vector<P> head = {{tipBase.x + tangent.x * 7, tipBase.y + tangent.y * 7},
                                {tipBase.x + ca * 5, tipBase.y + sa * 5},
                                {tipBase.x - ca * 5, tipBase.y - sa * 5}};
-        glowShape(c, [=](float x, float y) {
-            return std::min(sdf::polyline(x, y, arc, 1.4f), sdf::polygon(x, y, head));
-        }, green, 0.7f);
+        glowShape(
+            c,
+            [=](float x, float y) {
+                return std::min(sdf::polyline(x, y, arc, 1.4f), sdf::polygon(x, y, head));
+            },
+            green, 0.7f);
     }
 }
 
@@ -113,24 +128,33 @@ void drawHourglass(Canvas& c) {
     P m{20, 22};
     std::vector<P> glass = {{m.x - 8, m.y - 11}, {m.x + 8, m.y - 11}, {m.x + 1.2f, m.y},
                             {m.x + 8, m.y + 11}, {m.x - 8, m.y + 11}, {m.x - 1.2f, m.y}};
-    glowShape(c, [&](float x, float y) { return sdf::polygon(x, y, glass); }, amber, 0.15f);
+    glowShape(
+        c, [&](float x, float y) { return sdf::polygon(x, y, glass); }, amber, 0.15f);
     for (float dy : {-13.0f, 13.0f})
-        glowShape(c, [=](float x, float y) { return sdf::box(x, y, {m.x, m.y + dy}, 10, 1.3f, 0.8f); },
-                  amber, 0.8f);
+        glowShape(
+            c,
+            [=](float x, float y) {
+                return sdf::box(x, y, {m.x, m.y + dy}, 10, 1.3f, 0.8f);
+            },
+            amber, 0.8f);
     // sand: a heap in the lower bulb and a thin stream
     std::vector<P> heap = {{m.x - 6, m.y + 10}, {m.x + 6, m.y + 10}, {m.x, m.y + 4}};
     c.fill([&](float x, float y) { return sdf::polygon(x, y, heap); }, rgb(1, 0.85f, 0.45f));
     std::vector<P> top = {{m.x - 4.5f, m.y - 6}, {m.x + 4.5f, m.y - 6}, {m.x, m.y - 1.5f}};
     c.fill([&](float x, float y) { return sdf::polygon(x, y, top); }, rgb(1, 0.85f, 0.45f));
-    c.fill([&](float x, float y) { return sdf::segment(x, y, {m.x, m.y - 2}, {m.x, m.y + 5}, 0.5f); },
-           rgb(1, 0.85f, 0.45f));
+    c.fill(
+        [&](float x, float y) {
+            return sdf::segment(x, y, {m.x, m.y - 2}, {m.x, m.y + 5}, 0.5f);
+        },
+        rgb(1, 0.85f, 0.45f));
 }
 
 // A broad arrow pointing up, centred so that the game can turn it toward any edge.
 void drawDirection(Canvas& c) {
     const Colour white = rgb(0.8f, 0.95f, 1.0f);
     std::vector<P> a = {{24, 8}, {38, 23}, {30, 23}, {30, 38}, {18, 38}, {18, 23}, {10, 23}};
-    glowShape(c, [&](float x, float y) { return sdf::polygon(x, y, a); }, white, 0.35f);
+    glowShape(
+        c, [&](float x, float y) { return sdf::polygon(x, y, a); }, white, 0.35f);
 }
 
 } // namespace
@@ -138,13 +162,27 @@ void drawDirection(Canvas& c) {
 bool writePointer(const std::string& dir, int which) {
     Canvas c(kSize, kSize, rgb(0, 0, 0, 1));
     switch (which) {
-    case 0: drawArrow(c, rgb(0.55f, 0.9f, 1.0f), 0.25f); break;
-    case 1: drawScissors(c); break;
-    case 2: drawMove(c); break;
-    case 3: drawPressed(c); break;
-    case 4: drawTurn(c); break;
-    case 5: drawHourglass(c); break;
-    default: drawDirection(c); break;
+    case 0:
+        drawArrow(c, rgb(0.55f, 0.9f, 1.0f), 0.25f);
+        break;
+    case 1:
+        drawScissors(c);
+        break;
+    case 2:
+        drawMove(c);
+        break;
+    case 3:
+        drawPressed(c);
+        break;
+    case 4:
+        drawTurn(c);
+        break;
+    case 5:
+        drawHourglass(c);
+        break;
+    default:
+        drawDirection(c);
+        break;
     }
     return c.writePng(dir + "/textures/" + kPointerNames[which] + ".png", AlphaOut::Intensity);
 }

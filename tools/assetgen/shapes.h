@@ -12,9 +12,13 @@ struct P {
     float x, y;
 };
 
-inline float length(float x, float y) { return std::sqrt(x * x + y * y); }
+inline float length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
-inline float circle(float x, float y, P c, float r) { return length(x - c.x, y - c.y) - r; }
+inline float circle(float x, float y, P c, float r) {
+    return length(x - c.x, y - c.y) - r;
+}
 
 // Ellipse: close enough to a true distance for soft edges of a few pixels.
 inline float ellipse(float x, float y, P c, float rx, float ry) {

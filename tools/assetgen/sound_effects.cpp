@@ -9,8 +9,12 @@ namespace vx::assetgen {
 
 namespace {
 
-float white(AssetRandom& r) { return r.uniform() * 2 - 1; }
-float decay(double t, double tau) { return float(std::exp(-t / tau)); }
+float white(AssetRandom& r) {
+    return r.uniform() * 2 - 1;
+}
+float decay(double t, double tau) {
+    return float(std::exp(-t / tau));
+}
 
 // An energy link snapping: a bright crack, a falling zap, crackling sparks and a dying buzz.
 // `variant` changes the pitches and the spark pattern.
@@ -39,7 +43,8 @@ SoundBuffer linkBreak(int variant) {
         buzzPhase += kTwoPi * buzz / kSampleRate;
         float saw = float(std::fmod(buzzPhase / kTwoPi, 1.0) * 2 - 1);
         float hum = saw * 0.25f * decay(t, 0.22) * (1 - decay(t, 0.01));
-        b.at(i) = soften2.step(soften.step(1.2f * crack + 0.55f * zap + 0.8f * grain + hum, 9000), 12000);
+        b.at(i) =
+            soften2.step(soften.step(1.2f * crack + 0.55f * zap + 0.8f * grain + hum, 9000), 12000);
     }
     normalisePeak(b, 0.75f);
     fadeEnds(b, 0.002, 0.08);
@@ -115,9 +120,10 @@ SoundBuffer selectChime() {
         for (int k = 0; k < 4; ++k) {
             // a slight detuned pair per partial gives a gentle shimmer
             float f = partials[k];
-            chime += weights[k] * 0.5f *
-                     (std::sin(kTwoPi * f * float(t)) + std::sin(kTwoPi * (f + 3.0f + k) * float(t))) *
-                     decay(t, 0.28 / (1 + 0.5 * k));
+            chime +=
+                weights[k] * 0.5f *
+                (std::sin(kTwoPi * f * float(t)) + std::sin(kTwoPi * (f + 3.0f + k) * float(t))) *
+                decay(t, 0.28 / (1 + 0.5 * k));
         }
         b.at(i) = 0.5f * sweep + chime * (t > 0.05 ? attack : 0);
     }
@@ -181,15 +187,27 @@ SoundBuffer whoosh() {
 
 SoundBuffer effect(int which) {
     switch (which) {
-    case 0: case 1: case 2: case 3: return linkBreak(which);
-    case 4: return softTick(2400, 0.45f);
-    case 5: return softTick(1700, 0.35f);
-    case 6: return checkboxClick();
-    case 7: return selectChime();
-    case 8: return explosion();
-    case 9: return whoosh();
-    case 10: return pointerClick(1300, 9000, 0.55f);
-    default: return pointerClick(650, 4000, 0.6f);
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return linkBreak(which);
+    case 4:
+        return softTick(2400, 0.45f);
+    case 5:
+        return softTick(1700, 0.35f);
+    case 6:
+        return checkboxClick();
+    case 7:
+        return selectChime();
+    case 8:
+        return explosion();
+    case 9:
+        return whoosh();
+    case 10:
+        return pointerClick(1300, 9000, 0.55f);
+    default:
+        return pointerClick(650, 4000, 0.6f);
     }
 }
 

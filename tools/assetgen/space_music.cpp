@@ -28,7 +28,9 @@ constexpr std::array<std::array<int, 5>, kChords> kProgression = {{
     {45, 52, 57, 62, 64}, // A suspended
 }};
 
-float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float midiHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 // One cycle of a soft, warm pad wave: odd and even harmonics falling away quickly.
 std::vector<float> padWave() {
@@ -48,7 +50,8 @@ std::vector<float> padWave() {
 struct Phasor {
     double c, s, x = 1, y = 0;
     int count = 0;
-    explicit Phasor(double hz) : c(std::cos(kTwoPi * hz / kSampleRate)), s(std::sin(kTwoPi * hz / kSampleRate)) {}
+    explicit Phasor(double hz)
+        : c(std::cos(kTwoPi * hz / kSampleRate)), s(std::sin(kTwoPi * hz / kSampleRate)) {}
     float next() {
         double nx = x * c - y * s;
         y = x * s + y * c;
@@ -161,7 +164,8 @@ void breathe(SoundBuffer& b) {
             for (size_t i = 0; i < b.frames(); ++i) {
                 if (i % 32 == 0)
                     cutoff = float(2000 + 1300 * std::sin(kTwoPi * 2 * (double(i) / kSampleRate) /
-                                                             kLoopSeconds + ch * 0.6));
+                                                              kLoopSeconds +
+                                                          ch * 0.6));
                 float out = f.step(b.at(i, ch), cutoff, 0.8f).low;
                 if (pass == 1)
                     b.at(i, ch) = out;
