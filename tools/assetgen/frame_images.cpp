@@ -20,7 +20,7 @@ bool writeBorder(const std::string& dir) {
         float core = std::exp(-u * u * 40) * 0.9f;
         float rim = std::exp(-(1 - u) * (1 - u) * 200) * 0.25f;
         // a notch every 32 pixels: the length divides by it, so the strip repeats cleanly
-        float notch = std::fmod(y, 32.0f);
+        float notch = y - 32.0f * std::floor(y / 32.0f);
         float light = notch >= 15 && notch < 17 ? 0.5f : 0;
         float v = metal + rim;
         return rgb(v + core * 0.30f + light * 0.2f * (1 - u), v * 1.1f + core * 0.80f,

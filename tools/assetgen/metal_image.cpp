@@ -18,7 +18,7 @@ bool writeMetal(const std::string& dir) {
     Canvas c(kSize, kSize);
     c.paint([&](float x, float y) {
         int px = int(x) / kPlate, py = int(y) / kPlate;
-        float lx = std::fmod(x, float(kPlate)), ly = std::fmod(y, float(kPlate));
+        float lx = x - float(px * kPlate), ly = y - float(py * kPlate);
         // brushing: noise stretched along x, wrapping with the tile
         bool across = (px + py) % 2 == 1;
         float bu = across ? y : x, bv = across ? x : y;

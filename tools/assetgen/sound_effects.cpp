@@ -41,7 +41,8 @@ SoundBuffer linkBreak(int variant) {
         grainLevel += 0.05f * (grainTarget - grainLevel);
         grain = sparkFilter.step(white(rnd), 3200, 1.5f).band * grainLevel;
         buzzPhase += kTwoPi * buzz / kSampleRate;
-        float saw = float(std::fmod(buzzPhase / kTwoPi, 1.0) * 2 - 1);
+        double cycles = buzzPhase / kTwoPi;
+        float saw = float((cycles - std::floor(cycles)) * 2 - 1);
         float hum = saw * 0.25f * decay(t, 0.22) * (1 - decay(t, 0.01));
         b.at(i) =
             soften2.step(soften.step(1.2f * crack + 0.55f * zap + 0.8f * grain + hum, 9000), 12000);
