@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@ namespace vx::assetgen {
 
 // One asset (or one group of files) to write into the output folder.
 struct AssetTask {
-    const char* name;
-    bool (*run)(const std::string& outDir);
+    std::string name;
+    std::function<bool(const std::string& outDir)> run;
 };
 
 // Every asset of the game, longest to make first.

@@ -2,6 +2,7 @@
 // folder named on the command line, the same bytes on every run.
 #include "asset_tasks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,10 +33,10 @@ int main(int argc, char** argv) {
             bool ok = tasks[i].run(out);
             if (verbose)
                 std::printf(
-                    "  %-32s %.3f s\n", tasks[i].name,
+                    "  %-32s %.3f s\n", tasks[i].name.c_str(),
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             if (!ok) {
-                std::fprintf(stderr, "vx_assetgen: could not write %s\n", tasks[i].name);
+                std::fprintf(stderr, "vx_assetgen: could not write %s\n", tasks[i].name.c_str());
                 ++failures;
             }
         }
