@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -48,10 +49,15 @@ TEST(Generator, SecondRunWritesIdenticalFiles) {
     fs::remove_all(out);
 }
 
-TEST(Generator, RefusesAMissingOutputArgument) {
-    std::string command = std::string("\"") + VX_ASSETGEN_PATH + "\" 2> /dev/null";
-    int status = std::system(command.c_str());
-    EXPECT_NE(status, 0);
+TEST(Generator, FailsCleanlyWithoutAUsableOutputFolder) {
+    std::string tool = std::string("\"") + VX_ASSETGEN_PATH + "\"";
+    EXPECT_NE(std::system((tool + " 2> /dev/null").c_str()), 0) << "no folder given";
+    // a plain file where the folder should be: an error status, not a crash
+    fs::path blocker = fs::temp_directory_path() / ("vx_assetgen_file_" + std::to_string(getpid()));
+    std::ofstream(blocker) << "not a folder";
+    int status = std::system((tool + " \"" + blocker.string() + "\" 2> /dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    fs::remove(blocker);
 }
 
 } // namespace

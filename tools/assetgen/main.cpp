@@ -18,8 +18,15 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const bool verbose = std::getenv("VX_ASSETGEN_VERBOSE") != nullptr;
-    for (const char* sub : {"textures", "layout", "meshes/asteroids", "samples", "music"})
-        std::filesystem::create_directories(std::filesystem::path(out) / sub);
+    for (const char* sub : {"textures", "layout", "meshes/asteroids", "samples", "music"}) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(out) / sub, error);
+        if (error) {
+            std::fprintf(stderr, "vx_assetgen: cannot create %s/%s: %s\n", out.c_str(), sub,
+                         error.message().c_str());
+            return 1;
+        }
+    }
 
     auto start = std::chrono::steady_clock::now();
     std::vector<vx::assetgen::AssetTask> tasks = vx::assetgen::allTasks();
