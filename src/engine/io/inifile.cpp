@@ -1,0 +1,250 @@
+#include "engine/io/inifile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/io/numbertext.h"
+#include "engine/io/textfile.h"
+
+namespace vx {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string systemError(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// Writes all of data to fd, retrying short writes.
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates or truncates path and writes data to the disk; false with the reason in error.
+bool writeWholeFile(const std::string& path, const std::string& data, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = systemError("Cannot create", path);
+        return false;
+    }
+    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    if (!written)
+        error = systemError("Cannot write", path);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = systemError("Cannot write", path);
+    }
+    return written;
+}
+
+// Makes the rename itself durable; a failure here leaves either the old or the new file.
+void syncDirectoryOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    std::string content;
+    if (readTextFile(path_, content))
+        parse(content);
+}
+
+void IniFile::parse(std::string_view text) {
+    sections_.clear();
+    Section* current = nullptr;
+    for (const std::string& raw : splitLines(text)) {
+        std::string_view line = trim(raw);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            // A section named twice continues the first one, so its first key still wins.
+            current = &sectionForWrite(trim(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        std::size_t equals = line.find('=');
+        if (current == nullptr || equals == std::string_view::npos)
+            continue;
+        // Later lines of an already known key are kept for the rewrite but never read.
+        current->entries.push_back({std::string(trim(line.substr(0, equals))),
+                                    std::string(trim(line.substr(equals + 1)))});
+    }
+}
+
+std::string IniFile::text() const {
+    std::string out;
+    for (const Section& section : sections_) {
+        out += '[' + section.name + "]\n";
+        for (const Entry& entry : section.entries)
+            out += entry.key + '=' + entry.value + '\n';
+        out += '\n';
+    }
+    return out;
+}
+
+bool IniFile::save(std::string& error) const {
+    error.clear();
+    if (path_.empty()) {
+        error = "No file name to write the settings to";
+        return false;
+    }
+    std::string fresh = path_ + ".new";
+    // Only a complete new file may replace the old one.
+    bool saved = writeWholeFile(fresh, text(), error);
+    if (saved && ::rename(fresh.c_str(), path_.c_str()) != 0) {
+        saved = false;
+        error = systemError("Cannot replace", path_);
+    }
+    if (!saved) {
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    syncDirectoryOf(path_);
+    return true;
+}
+
+const IniFile::Section* IniFile::findSection(std::string_view name) const {
+    for (const Section& section : sections_) {
+        if (sameName(section.name, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+IniFile::Section& IniFile::sectionForWrite(std::string_view name) {
+    for (Section& section : sections_) {
+        if (sameName(section.name, name))
+            return section;
+    }
+    sections_.push_back({std::string(name), {}});
+    return sections_.back();
+}
+
+const std::string* IniFile::findValue(std::string_view section, std::string_view key) const {
+    const Section* found = findSection(section);
+    if (found == nullptr)
+        return nullptr;
+    for (const Entry& entry : found->entries) {
+        if (sameName(entry.key, key))
+            return &entry.value;
+    }
+    return nullptr;
+}
+
+bool IniFile::hasSection(std::string_view section) const {
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::hasKey(std::string_view section, std::string_view key) const {
+    return findValue(section, key) != nullptr;
+}
+
+std::vector<std::string> IniFile::sectionNames() const {
+    std::vector<std::string> names;
+    for (const Section& section : sections_)
+        names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::string> IniFile::keyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    if (const Section* found = findSection(section)) {
+        for (const Entry& entry : found->entries)
+            names.push_back(entry.key);
+    }
+    return names;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                const std::string& fallback) const {
+    const std::string* value = findValue(section, key);
+    return value != nullptr ? *value : fallback;
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
+    const std::string* text = findValue(section, key);
+    int value = fallback;
+    if (text == nullptr || !parseInteger(*text, value))
+        return fallback;
+    return value;
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const {
+    const std::string* text = findValue(section, key);
+    double value = fallback;
+    if (text == nullptr || !parseReal(*text, value))
+        return fallback;
+    return value;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    Section& target = sectionForWrite(section);
+    for (Entry& entry : target.entries) {
+        if (sameName(entry.key, key)) {
+            entry.value = std::string(value);
+            return;
+        }
+    }
+    target.entries.push_back({std::string(key), std::string(value)});
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+    writeString(section, key, value ? "1" : "0");
+}
+
+void IniFile::writeReal(std::string_view section, std::string_view key, double value) {
+    writeString(section, key, formatReal(value));
+}
+
+} // namespace vx

@@ -1,0 +1,140 @@
+#include "menu/languages.h"
+
+#include "core/utils.h"
+#include "engine/io/textfile.h"
+
+namespace vx {
+
+namespace {
+
+struct LanguageState {
+    std::vector<std::vector<std::string>> languageTables;
+    // Index into languageTables; -1 until a selection succeeds.
+    int currentTable = -1;
+    std::string currentLanguage = "fr";
+};
+
+LanguageState& state() {
+    static LanguageState languages;
+    return languages;
+}
+
+std::string fileName(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+struct CaptionRow {
+    int index;
+    std::vector<const char*> controls;
+};
+
+// Texts 1 to 17, each to every control of its row, in index order.
+const std::vector<CaptionRow>& menuCaptions() {
+    static const std::vector<CaptionRow> rows = {
+        {1, {"GLForm1"}},
+        {2, {"nouvellepartiebutton"}},
+        {3, {"revenirbutton"}},
+        {4, {"helpbutton"}},
+        {5, {"Quitterbutton"}},
+        {6, {"p1label", "p1label2"}},
+        {7, {"p2label", "p2label2"}},
+        {8, {"resetscorebutton"}},
+        {9, {"resolutionlabel"}},
+        {10, {"resfullscreen"}},
+        {11, {"antialiaslabel"}},
+        {12, {"aadefaultlabel"}},
+        {13, {"aanonelabel"}},
+        {14, {"labelplanetes"}},
+        {15, {"humanlabel1", "humanlabel2"}},
+        {16, {"ordilabel1", "ordilabel2"}},
+        {17, {"langagebutton"}},
+    };
+    return rows;
+}
+
+// The about box and option texts; effects (24) comes before music (23).
+const std::vector<CaptionRow>& aboutCaptions() {
+    static const std::vector<CaptionRow> rows = {
+        {21, {"Aproposbutton", "GLForm2"}},
+        {22, {"optionslabel"}},
+        {24, {"Soundlabel"}},
+        {23, {"Musiclabel"}},
+        {25, {"Jeulabel"}},
+        {26, {"desclabel"}},
+        {27, {"authorlabel"}},
+        {28, {"developerlabel"}},
+        {29, {"composerlabel"}},
+    };
+    return rows;
+}
+
+void applyRows(const std::vector<CaptionRow>& rows, CaptionSink& sink) {
+    for (const CaptionRow& row : rows) {
+        for (const char* control : row.controls)
+            sink.setCaption(control, text(row.index));
+    }
+}
+
+} // namespace
+
+void loadLanguages(const std::string& directory) {
+    LanguageState& languages = state();
+    std::vector<std::string> files;
+    listFiles(directory, "*", false, files);
+    languages.languageTables.clear();
+    languages.currentTable = -1;
+    for (const std::string& path : files) {
+        std::vector<std::string> table{fileName(path)};
+        std::vector<std::string> lines;
+        readTextLines(path, lines);
+        table.insert(table.end(), lines.begin(), lines.end());
+        languages.languageTables.push_back(std::move(table));
+    }
+}
+
+bool selectLanguage(const std::string& name, CaptionSink& sink) {
+    LanguageState& languages = state();
+    for (std::size_t i = 0; i < languages.languageTables.size(); ++i) {
+        if (languages.languageTables[i][0] != name)
+            continue;
+        languages.currentTable = static_cast<int>(i);
+        languages.currentLanguage = name;
+        applyLanguage(sink);
+        return true;
+    }
+    return false;
+}
+
+std::string text(int index) {
+    const LanguageState& languages = state();
+    if (languages.currentTable < 0 || index < 0)
+        return "";
+    const std::vector<std::string>& table = languages.languageTables[languages.currentTable];
+    return static_cast<std::size_t>(index) < table.size() ? table[index] : std::string();
+}
+
+const std::string& currentLanguage() {
+    return state().currentLanguage;
+}
+
+void applyLanguage(CaptionSink& sink) {
+    sink.setWindowTitle("Vortalix 3D");
+    applyRows(menuCaptions(), sink);
+    // A new language also clears the result of the last game.
+    sink.setCaption("annoncelabel", "");
+    applyRows(aboutCaptions(), sink);
+}
+
+std::vector<std::string> languageNames() {
+    std::vector<std::string> names;
+    for (const auto& table : state().languageTables)
+        names.push_back(table[0]);
+    return names;
+}
+
+void clearLanguages() {
+    state() = LanguageState();
+}
+
+} // namespace vx

@@ -1,0 +1,34 @@
+#pragma once
+// The language tables: one per file of the language directory, line k of the file being text k.
+// They are one of the game's three globals: read once at start-up, then one of them is current.
+#include <string>
+#include <vector>
+
+#include "menu/captionsink.h"
+
+namespace vx {
+
+// Replaces the tables with one per file of directory, in listing order: entry 0 is the file
+// name (without directory, with any extension), entries 1.. its lines. No table is current after.
+void loadLanguages(const std::string& directory);
+
+// Makes the table named exactly name (letter case counts) current and captions the window from
+// it; false, with nothing changed, when no table has that name.
+bool selectLanguage(const std::string& name, CaptionSink& sink);
+
+// Text index of the current table; "" for a line the file lacks and while no table is current.
+std::string text(int index);
+
+// Name of the current language: "fr" until a selection succeeds.
+const std::string& currentLanguage();
+
+// Sets the window title and every translated caption of the menu, in the menu's fixed order.
+void applyLanguage(CaptionSink& sink);
+
+// Every loaded language name, in table order.
+std::vector<std::string> languageNames();
+
+// Back to the state at program start: no table, none current, "fr".
+void clearLanguages();
+
+} // namespace vx

@@ -1,0 +1,152 @@
+#include "menu/settings.h"
+
+#include <algorithm>
+
+#include "engine/io/inifile.h"
+#include "engine/io/numbertext.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* graphics = "graphics";
+constexpr const char* game = "game";
+constexpr const char* sound = "sound";
+
+constexpr int defaultIaSpeed = 4000;
+constexpr int defaultPlanetCount = 20;
+constexpr int defaultWindowWidth = 800;
+constexpr int defaultWindowHeight = 600;
+// Below this the menu (800 x 600 of design) cannot be used at all.
+constexpr int minimumWindowWidth = 320;
+constexpr int minimumWindowHeight = 240;
+
+// A window side from the file: the default when it is smaller than usable or larger than the
+// screen, and never more than the screen (a screen smaller than the default window).
+int readWindowSide(const IniFile& ini, const char* key, int fallback, int minimum, int screen) {
+    int side = ini.readInteger(graphics, key, fallback);
+    bool tooLarge = screen > 0 && side > screen;
+    if (side < minimum || tooLarge)
+        side = fallback;
+    if (screen > 0)
+        side = std::min(side, screen);
+    return side;
+}
+
+// A window edge from the file, centred by default and kept so the whole window is on screen.
+int readWindowEdge(const IniFile& ini, const char* key, int screen, int side) {
+    if (screen <= 0)
+        return ini.readInteger(graphics, key, 0);
+    int edge = ini.readInteger(graphics, key, (screen - side) / 2);
+    return std::clamp(edge, 0, std::max(0, screen - side));
+}
+
+int antiAliasingMode(const std::string& word) {
+    if (word == "none")
+        return 1;
+    if (word == "2x")
+        return 3;
+    if (word == "4x")
+        return 5;
+    return 0;
+}
+
+void loadGame(const IniFile& ini, SettingsTarget& target) {
+    // A negative delay is no delay the timer can take: use the default and go on.
+    int iaSpeed = ini.readInteger(game, "ia_speed", defaultIaSpeed);
+    target.setIaTimerInterval(iaSpeed < 0 ? defaultIaSpeed : iaSpeed);
+    target.setPlanetCount(std::clamp(ini.readInteger(game, "nodes", defaultPlanetCount), 1, 100));
+    target.setDebugMode(ini.readBool(game, "debug", false));
+    target.setPlayer1Human(ini.readBool(game, "player1human", true));
+    target.setPlayer2Human(ini.readBool(game, "player2human", false));
+    target.selectLanguage(ini.readString(game, "lang", "english"));
+}
+
+void loadWindow(const IniFile& ini, SettingsTarget& target) {
+    int screenWidth = target.screenWidth();
+    int screenHeight = target.screenHeight();
+    int width =
+        readWindowSide(ini, "window_width", defaultWindowWidth, minimumWindowWidth, screenWidth);
+    int height = readWindowSide(ini, "window_height", defaultWindowHeight, minimumWindowHeight,
+                                screenHeight);
+    target.setTargetSize(width, height);
+    target.setWindowSize(width, height);
+    // The default position centres the window just sized.
+    target.setWindowPosition(readWindowEdge(ini, "window_x", screenWidth, width),
+                             readWindowEdge(ini, "window_y", screenHeight, height));
+}
+
+void loadView(const IniFile& ini, SettingsTarget& target) {
+    target.setVsync(ini.readBool(graphics, "vsync", false));
+    target.setStayOnTop(ini.readBool(graphics, "stay_on_top", false));
+    target.setAntiAliasing(antiAliasingMode(ini.readString(graphics, "anti_aliasing", "default")));
+}
+
+void loadSound(const IniFile& ini, SettingsTarget& target) {
+    target.setMasterVolume(std::clamp(ini.readReal(sound, "volume", 0.5), 0.0, 1.0));
+    target.setEffectsTicked(ini.readBool(sound, "effects", true));
+    target.setMusicTicked(ini.readBool(sound, "music", true));
+}
+
+int planetCountToWrite(const SettingsTarget& target) {
+    int count = defaultPlanetCount;
+    if (!parseInteger(target.planetCountText(), count))
+        return defaultPlanetCount;
+    return count;
+}
+
+void writeAntiAliasing(IniFile& ini, const SettingsTarget& target) {
+    struct BoxWord {
+        AntiAliasingBox box;
+        const char* word;
+    };
+    static const BoxWord boxes[] = {{AntiAliasingBox::defaultMode, "default"},
+                                    {AntiAliasingBox::none, "none"},
+                                    {AntiAliasingBox::twoSamples, "2x"},
+                                    {AntiAliasingBox::fourSamples, "4x"}};
+    // With no box ticked the key keeps what the file held.
+    for (const BoxWord& entry : boxes) {
+        if (target.antiAliasingBoxTicked(entry.box)) {
+            ini.writeString(graphics, "anti_aliasing", entry.word);
+        }
+    }
+}
+
+} // namespace
+
+void loadSettings(const std::string& path, SettingsTarget& target) {
+    IniFile ini(path);
+    loadGame(ini, target);
+    loadWindow(ini, target);
+    loadView(ini, target);
+    loadSound(ini, target);
+}
+
+// The order of the writes fixes the order of a file written from scratch:
+// graphics, game, sound, and within each the keys as written here.
+bool saveSettings(const std::string& path, const SettingsTarget& target, std::string& error) {
+    IniFile ini(path);
+    ini.writeInteger(graphics, "window_width", target.windowWidth());
+    ini.writeInteger(graphics, "window_height", target.windowHeight());
+    ini.writeInteger(graphics, "window_x", target.windowLeft());
+    ini.writeInteger(graphics, "window_y", target.windowTop());
+    ini.writeBool(graphics, "vsync", target.vsync());
+    ini.writeBool(game, "debug", target.debugMode());
+    ini.writeBool(game, "player1human", target.player1Human());
+    ini.writeBool(game, "player2human", target.player2Human());
+    ini.writeInteger(game, "nodes", planetCountToWrite(target));
+    ini.writeInteger(game, "ia_speed", target.iaTimerInterval());
+    ini.writeBool(sound, "music", target.musicTicked());
+    ini.writeBool(sound, "effects", target.effectsTicked());
+    ini.writeString(game, "lang", target.currentLanguage());
+    ini.writeReal(sound, "volume", target.masterVolume());
+    writeAntiAliasing(ini, target);
+    ini.writeBool(graphics, "stay_on_top", target.stayOnTop());
+    return ini.save(error);
+}
+
+bool effectsEnabled(const SettingsTarget& target) {
+    return target.effectsTicked();
+}
+
+} // namespace vx

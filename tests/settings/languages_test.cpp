@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/utils.h"
+#include "menu/languages.h"
+#include "recordingsink.h"
+#include "tempdir.h"
+
+namespace vx {
+namespace {
+
+using test::RecordingSink;
+using test::TempDir;
+
+// A file whose line k reads prefix + k, for k = 1..count.
+std::string numberedLines(const std::string& prefix, int count) {
+    std::string text;
+    for (int k = 1; k <= count; ++k)
+        text += prefix + std::to_string(k) + "\r\n";
+    return text;
+}
+
+class Languages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clearLanguages();
+        dir.write("english", numberedLines("en", 29));
+        dir.write("francais", numberedLines("fr", 31));
+        dir.write("english.txt", "wrong file\n");
+        dir.write("short", "Menu\nNew game\n");
+        std::filesystem::create_directory(dir.file("subfolder"));
+        dir.write("subfolder/nested", "never a language\n");
+        loadLanguages(dir.path());
+    }
+    void TearDown() override { clearLanguages(); }
+
+    TempDir dir;
+    RecordingSink sink;
+};
+
+TEST_F(Languages, OneTablePerFileInListingOrder) {
+    std::vector<std::string> listed;
+    listFiles(dir.path(), "*", false, listed);
+    for (std::string& path : listed)
+        path = std::filesystem::path(path).filename().string();
+    EXPECT_EQ(languageNames(), listed);
+    std::vector<std::string> sorted = languageNames();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"english", "english.txt", "francais", "short"}));
+}
+
+TEST_F(Languages, NothingIsCurrentUntilASelectionSucceeds) {
+    EXPECT_EQ(currentLanguage(), "fr");
+    EXPECT_EQ(text(2), "");
+    EXPECT_EQ(text(0), "");
+    for (const char* name : {"fr", "English", "english.TXT", "nested", "subfolder", ""}) {
+        EXPECT_FALSE(selectLanguage(name, sink)) << name;
+    }
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(currentLanguage(), "fr");
+    EXPECT_EQ(text(2), "");
+}
+
+TEST_F(Languages, SelectionIsByExactFileName) {
+    ASSERT_TRUE(selectLanguage("english", sink));
+    EXPECT_EQ(currentLanguage(), "english");
+    EXPECT_EQ(text(0), "english");
+    EXPECT_EQ(text(2), "en2");
+    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "en2");
+
+    ASSERT_TRUE(selectLanguage("english.txt", sink));
+    EXPECT_EQ(currentLanguage(), "english.txt");
+    EXPECT_EQ(text(1), "wrong file");
+
+    ASSERT_TRUE(selectLanguage("francais", sink));
+    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "fr2");
+    EXPECT_EQ(text(31), "fr31") << "lines past 29 are read";
+
+    // A failed selection leaves table, name and captions as they were.
+    sink.calls.clear();
+    EXPECT_FALSE(selectLanguage("Francais", sink));
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(currentLanguage(), "francais");
+    EXPECT_EQ(text(2), "fr2");
+}
+
+TEST_F(Languages, MissingLinesAndIndicesGiveEmptyTexts) {
+    ASSERT_TRUE(selectLanguage("short", sink));
+    EXPECT_EQ(text(1), "Menu");
+    EXPECT_EQ(text(2), "New game");
+    for (int index : {3, 18, 29, 255, 256, -1})
+        EXPECT_EQ(text(index), "") << index;
+    EXPECT_EQ(sink.captions["GLForm1"], "Menu");
+    EXPECT_EQ(sink.captions["revenirbutton"], "");
+    EXPECT_EQ(sink.captions["composerlabel"], "");
+}
+
+TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
+    ASSERT_TRUE(selectLanguage("english", sink));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"(title)", "Vortalix 3D"}, {"GLForm1", "en1"},          {"nouvellepartiebutton", "en2"},
+        {"revenirbutton", "en3"},   {"helpbutton", "en4"},       {"Quitterbutton", "en5"},
+        {"p1label", "en6"},         {"p1label2", "en6"},         {"p2label", "en7"},
+        {"p2label2", "en7"},        {"resetscorebutton", "en8"}, {"resolutionlabel", "en9"},
+        {"resfullscreen", "en10"},  {"antialiaslabel", "en11"},  {"aadefaultlabel", "en12"},
+        {"aanonelabel", "en13"},    {"labelplanetes", "en14"},   {"humanlabel1", "en15"},
+        {"humanlabel2", "en15"},    {"ordilabel1", "en16"},      {"ordilabel2", "en16"},
+        {"langagebutton", "en17"},  {"annoncelabel", ""},        {"Aproposbutton", "en21"},
+        {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
+        {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
+        {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
+    };
+    EXPECT_EQ(sink.calls, expected);
+}
+
+TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {
+    ASSERT_TRUE(selectLanguage("english", sink));
+    std::size_t onePass = sink.calls.size();
+    sink.captions["annoncelabel"] = text(18);
+    sink.captions["nouvellepartiebutton"] = "changed";
+    ASSERT_TRUE(selectLanguage("english", sink));
+    EXPECT_EQ(sink.calls.size(), 2 * onePass);
+    EXPECT_EQ(sink.captions["annoncelabel"], "");
+    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "en2");
+}
+
+TEST_F(Languages, LinesAreUsedAsTheyStand) {
+    dir.write("spaced", "  Menu \n\n\n\n\n\n\n\nx\n");
+    loadLanguages(dir.path());
+    EXPECT_EQ(text(1), "") << "reloading leaves no table current";
+    ASSERT_TRUE(selectLanguage("spaced", sink));
+    EXPECT_EQ(sink.captions["GLForm1"], "  Menu ");
+    EXPECT_EQ(sink.captions["resetscorebutton"], "") << "an empty line 8";
+    EXPECT_EQ(text(9), "x");
+}
+
+TEST(LanguagesWithoutDirectory, EverySelectionFails) {
+    clearLanguages();
+    loadLanguages("/nonexistent/lang");
+    RecordingSink sink;
+    EXPECT_TRUE(languageNames().empty());
+    EXPECT_FALSE(selectLanguage("english", sink));
+    EXPECT_EQ(text(18), "");
+    EXPECT_EQ(currentLanguage(), "fr");
+    EXPECT_TRUE(sink.calls.empty());
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,278 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "engine/io/inifile.h"
+#include "faketarget.h"
+#include "menu/settings.h"
+#include "tempdir.h"
+
+namespace vx {
+namespace {
+
+using test::FakeTarget;
+using test::HolderState;
+using test::TempDir;
+
+// The holders after a first run on a 1024 x 768 screen.
+HolderState defaultsOn1024x768() {
+    HolderState s;
+    s.iaInterval = 4000;
+    s.planetCount = "20";
+    s.debug = false;
+    s.p1Human = true;
+    s.p2Human = false;
+    s.language = "english";
+    s.width = s.targetWidth = 800;
+    s.height = s.targetHeight = 600;
+    s.left = 112;
+    s.top = 84;
+    s.vsync = false;
+    s.onTop = false;
+    s.aaMode = 0;
+    s.aaTicked[0] = true;
+    s.volume = 0.5;
+    s.effects = true;
+    s.music = true;
+    return s;
+}
+
+const std::string firstRunFile =
+    "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\nvsync=0\n"
+    "anti_aliasing=default\nstay_on_top=0\n\n"
+    "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\nnodes=20\nia_speed=4000\nlang=english\n\n"
+    "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n";
+
+TEST(Settings, NoFileGivesEveryDefaultAndAFirstCloseWritesTheFullFile) {
+    TempDir dir;
+    FakeTarget target;
+    loadSettings(dir.file(settingsFileName), target);
+    EXPECT_EQ(target.s, defaultsOn1024x768());
+    EXPECT_TRUE(effectsEnabled(target));
+
+    std::string error;
+    ASSERT_TRUE(saveSettings(dir.file(settingsFileName), target, error)) << error;
+    EXPECT_EQ(dir.read(settingsFileName), firstRunFile);
+}
+
+TEST(Settings, LoadsInStartUpOrder) {
+    TempDir dir;
+    FakeTarget target;
+    loadSettings(dir.file(settingsFileName), target);
+    const std::vector<std::string> order = {
+        "ia_speed",    "nodes",         "debug",       "player1human",    "player2human",
+        "lang",        "target size",   "window size", "window position", "vsync",
+        "stay_on_top", "anti_aliasing", "volume",      "effects",         "music"};
+    EXPECT_EQ(target.log, order);
+}
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    std::function<void(HolderState&)> expected;
+    int screenW = 1024;
+    int screenH = 768;
+};
+
+TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
+    const LoadCase cases[] = {
+        {"nodes 0 loads as 1", "[game]\nnodes=0\n", [](HolderState& s) { s.planetCount = "1"; }},
+        {"nodes 250 loads as 100", "[game]\nnodes=250\n",
+         [](HolderState& s) { s.planetCount = "100"; }},
+        {"nodes not a number loads as 20", "[game]\nnodes=lots\n", [](HolderState&) {}},
+        {"hexadecimal delay", "[game]\nia_speed=0x7D0\n",
+         [](HolderState& s) { s.iaInterval = 2000; }},
+        {"a zero delay is kept", "[game]\nia_speed=0\n", [](HolderState& s) { s.iaInterval = 0; }},
+        {"a negative delay gives the default and the keys after it still load",
+         "[game]\nia_speed=-5\nnodes=7\nplayer2human=1\nlang=francais\n[sound]\nvolume=0.25\n",
+         [](HolderState& s) {
+             s.planetCount = "7";
+             s.p2Human = true;
+             s.language = "francais";
+             s.volume = 0.25;
+         }},
+        {"booleans are integers", "[game]\ndebug=2\nplayer1human=0\nplayer2human=0x1\n",
+         [](HolderState& s) {
+             s.debug = true;
+             s.p1Human = false;
+             s.p2Human = true;
+         }},
+        {"a boolean that is no integer keeps its default", "[sound]\neffects=no\nmusic=off\n",
+         [](HolderState&) {}},
+        {"names in any case; first occurrence wins",
+         "[GAME]\nNodes=9\nnodes=50\n[Graphics]\nVSYNC=1\n[game]\nnodes=60\n",
+         [](HolderState& s) {
+             s.planetCount = "9";
+             s.vsync = true;
+         }},
+        {"a language without a file changes nothing", "[game]\nlang=klingon\n",
+         [](HolderState& s) { s.language = "fr"; }},
+        {"language names are exact", "[game]\nlang=English\n",
+         [](HolderState& s) { s.language = "fr"; }},
+        {"2X is not recognised", "[graphics]\nanti_aliasing=2X\n", [](HolderState&) {}},
+        {"none", "[graphics]\nanti_aliasing=none\n",
+         [](HolderState& s) {
+             s.aaMode = 1;
+             s.aaTicked[0] = false;
+             s.aaTicked[1] = true;
+         }},
+        {"2x", "[graphics]\nanti_aliasing=2x\n",
+         [](HolderState& s) {
+             s.aaMode = 3;
+             s.aaTicked[0] = false;
+             s.aaTicked[2] = true;
+         }},
+        {"4x", "[graphics]\nanti_aliasing=4x\n",
+         [](HolderState& s) {
+             s.aaMode = 5;
+             s.aaTicked[0] = false;
+             s.aaTicked[3] = true;
+         }},
+        {"volume 1.5 loads as 1", "[sound]\nvolume=1.5\n", [](HolderState& s) { s.volume = 1; }},
+        {"volume -3 loads as 0", "[sound]\nvolume=-3\n", [](HolderState& s) { s.volume = 0; }},
+        {"a decimal comma is no number", "[sound]\nvolume=0,25\n", [](HolderState&) {}},
+        {"sound off", "[sound]\neffects=0\nmusic=0\n",
+         [](HolderState& s) {
+             s.effects = false;
+             s.music = false;
+         }},
+        {"a stored size and position",
+         "[graphics]\nwindow_width=1024\nwindow_height=700\n"
+         "window_x=0\nwindow_y=10\nstay_on_top=1\n",
+         [](HolderState& s) {
+             s.width = s.targetWidth = 1024;
+             s.height = s.targetHeight = 700;
+             s.left = 0;
+             s.top = 10;
+             s.onTop = true;
+         }},
+        {"the default position centres a stored size", "[graphics]\nwindow_width=1000\n",
+         [](HolderState& s) {
+             s.width = s.targetWidth = 1000;
+             s.left = 12;
+         }},
+        {"full screen", "[graphics]\nwindow_width=1024\nwindow_height=768\n",
+         [](HolderState& s) {
+             s.width = s.targetWidth = 1024;
+             s.height = s.targetHeight = 768;
+             s.left = 0;
+             s.top = 0;
+         }},
+        {"a window larger than the screen gets the default size",
+         "[graphics]\nwindow_width=5000\nwindow_height=769\n", [](HolderState&) {}},
+        {"a window too small to use gets the default size",
+         "[graphics]\nwindow_width=100\nwindow_height=-600\n", [](HolderState&) {}},
+        {"an off-screen position is brought back on the screen",
+         "[graphics]\nwindow_x=-300\nwindow_y=5000\n",
+         [](HolderState& s) {
+             s.left = 0;
+             s.top = 168;
+         }},
+        {"a screen smaller than the default window gets the whole screen", "",
+         [](HolderState& s) {
+             s.width = s.targetWidth = 640;
+             s.height = s.targetHeight = 480;
+             s.left = 0;
+             s.top = 0;
+         },
+         640, 480},
+    };
+    for (const LoadCase& c : cases) {
+        TempDir dir;
+        FakeTarget target;
+        target.screenW = c.screenW;
+        target.screenH = c.screenH;
+        HolderState expected = defaultsOn1024x768();
+        if (c.screenW != 1024) {
+            expected.left = (c.screenW - expected.width) / 2;
+            expected.top = (c.screenH - expected.height) / 2;
+        }
+        c.expected(expected);
+        loadSettings(dir.write(settingsFileName, c.file), target);
+        EXPECT_EQ(target.s, expected) << c.name;
+    }
+}
+
+TEST(Settings, EverySettingSurvivesCloseAndRestart) {
+    TempDir dir;
+    std::string path = dir.file(settingsFileName);
+    FakeTarget first;
+    first.s.iaInterval = 2500;
+    first.s.planetCount = "57";
+    first.s.debug = true;
+    first.s.p1Human = false;
+    first.s.p2Human = true;
+    first.s.language = "francais";
+    first.s.width = 1024;
+    first.s.height = 700;
+    first.s.left = 0;
+    first.s.top = 30;
+    first.s.vsync = true;
+    first.s.onTop = true;
+    first.s.aaTicked[3] = true;
+    first.s.volume = 0.4375;
+    first.s.effects = false;
+    first.s.music = false;
+    std::string error;
+    ASSERT_TRUE(saveSettings(path, first, error)) << error;
+
+    // Twice round, so a value that drifts on the way shows.
+    for (int run = 0; run < 2; ++run) {
+        FakeTarget next;
+        loadSettings(path, next);
+        HolderState expected = first.s;
+        expected.targetWidth = 1024;
+        expected.targetHeight = 700;
+        expected.aaMode = 5;
+        EXPECT_EQ(next.s, expected) << "run " << run;
+        ASSERT_TRUE(saveSettings(path, next, error)) << error;
+    }
+    EXPECT_NE(dir.read(settingsFileName).find("volume=0.4375\n"), std::string::npos);
+}
+
+TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
+    TempDir dir;
+    std::string path =
+        dir.write(settingsFileName, "; written by hand\n\n[mine]\nnote = keep this \n\n"
+                                    "[game]\n; the planets\nnodes=0x10\nextra=1\n");
+    FakeTarget target;
+    loadSettings(path, target);
+    EXPECT_EQ(target.s.planetCount, "16");
+    std::string error;
+    ASSERT_TRUE(saveSettings(path, target, error)) << error;
+    EXPECT_EQ(dir.read(settingsFileName),
+              "[mine]\nnote=keep this\n\n"
+              "[game]\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
+              "ia_speed=4000\nlang=english\n\n"
+              "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
+              "vsync=0\nanti_aliasing=default\nstay_on_top=0\n\n"
+              "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n");
+}
+
+TEST(Settings, CloseWritesWhatTheHoldersHold) {
+    TempDir dir;
+    std::string path = dir.write(settingsFileName, "[graphics]\nanti_aliasing=4x\n");
+    FakeTarget target;
+    target.s = defaultsOn1024x768();
+    // No box ticked: the stored word stays. An empty planet field: the default count.
+    std::fill(std::begin(target.s.aaTicked), std::end(target.s.aaTicked), false);
+    target.s.planetCount = "";
+    target.s.language = "fr";
+    std::string error;
+    ASSERT_TRUE(saveSettings(path, target, error)) << error;
+    IniFile written(path);
+    EXPECT_EQ(written.readString("graphics", "anti_aliasing", ""), "4x");
+    EXPECT_EQ(written.readString("game", "nodes", ""), "20");
+    EXPECT_EQ(written.readString("game", "lang", ""), "fr");
+}
+
+TEST(Settings, AFailedCloseIsReportedNotThrown) {
+    TempDir dir;
+    FakeTarget target;
+    target.s = defaultsOn1024x768();
+    std::string error;
+    EXPECT_FALSE(saveSettings(dir.file("gone/" + std::string(settingsFileName)), target, error));
+    EXPECT_NE(error.find(settingsFileName), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace vx
