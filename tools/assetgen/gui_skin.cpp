@@ -67,8 +67,7 @@ void drawForm(Canvas& c, const Piece& p) {
            });
     c.fill(
         [&](float x, float y) {
-            return std::max(sdf::box(x, y, {p.x + p.w / 2.0f, p.y + 26.5f}, p.w / 2.0f - 5, 0.6f),
-                            -chamfered(x, y, p, 1, 10) - 30);
+            return sdf::box(x, y, {p.x + p.w / 2.0f, p.y + 26.5f}, p.w / 2.0f - 5, 0.6f);
         },
         kLine);
 }

@@ -24,7 +24,7 @@ inline float circle(float x, float y, P c, float r) {
 inline float ellipse(float x, float y, P c, float rx, float ry) {
     float nx = (x - c.x) / rx, ny = (y - c.y) / ry;
     float k = length(nx, ny);
-    return (k - 1.0f) * std::min(rx, ry) * (k > 0 ? 1.0f : 1.0f);
+    return (k - 1.0f) * std::min(rx, ry);
 }
 
 // Axis-aligned box given by its centre and half sizes, corners rounded by r.

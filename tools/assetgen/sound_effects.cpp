@@ -173,7 +173,7 @@ SoundBuffer whoosh() {
     StateVariableFilter body, air;
     OnePole top1, top2;
     for (size_t i = 0; i < b.frames(); ++i) {
-        double t = double(i) / b.frames() * 1.0; // 0..1 across the sound
+        double t = double(i) / double(b.frames()); // 0..1 across the sound
         float shape = float(std::pow(std::sin(3.14159265 * std::pow(t, 0.8)), 2.0));
         float centre = float(900 + 2600 * std::sin(3.14159265 * t) * (1 - 0.3 * t));
         float n = white(rnd);
