@@ -199,7 +199,16 @@ void Window::setSystemPointerVisible(bool visible) {
 }
 
 void Window::globalPointer(int& x, int& y) const {
-    SDL_GetGlobalMouseState(&x, &y);
+    // The screen-wide state can lag behind pointers moved by other programs; whichever of it
+    // and the window's own pointer events changed last is the freshest.
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    if (gx != lastGlobalX_ || gy != lastGlobalY_) {
+        lastGlobalX_ = pointerX_ = gx;
+        lastGlobalY_ = pointerY_ = gy;
+    }
+    x = pointerX_;
+    y = pointerY_;
 }
 
 void Window::pointer(int& x, int& y) const {
@@ -213,6 +222,11 @@ void Window::setVsync(bool on) {
 
 void Window::drawableSize(int& w, int& h) const {
     SDL_GL_GetDrawableSize(window_, &w, &h);
+}
+
+void Window::notePointer(int x, int y) {
+    pointerX_ = x + cached_.left;
+    pointerY_ = y + cached_.top;
 }
 
 void Window::swap() {
@@ -233,12 +247,14 @@ bool Window::poll(Event& e) {
             e.button = translateButton(s.button.button);
             e.x = s.button.x;
             e.y = s.button.y;
+            notePointer(e.x, e.y);
             modifiers(e);
             return true;
         case SDL_MOUSEMOTION:
             e.type = EventType::PointerMove;
             e.x = s.motion.x;
             e.y = s.motion.y;
+            notePointer(e.x, e.y);
             modifiers(e);
             return true;
         case SDL_MOUSEWHEEL: {

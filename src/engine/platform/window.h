@@ -43,11 +43,14 @@ class Window : public WindowFrame {
 
   private:
     Window() = default;
+    void notePointer(int x, int y);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool onTop_ = false;
     bool vsync_ = false;
     Bounds cached_;
+    mutable int pointerX_ = 0, pointerY_ = 0;
+    mutable int lastGlobalX_ = -1, lastGlobalY_ = -1;
 };
 
 } // namespace vx
