@@ -80,15 +80,19 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
     EXPECT_EQ(m.liveEdges(), held - 1);
 }
 
-TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryPlanetScored) {
+TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryLinkedPlanetScored) {
     ComputerMatch m(8);
+    // A planet generated without an edge can never be captured.
+    int capturable = 0;
+    for (const auto& s : m.form->match.board->listSommets)
+        capturable += s->degree > 0 ? 1 : 0;
     for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
         m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());
     EXPECT_FALSE(m.form->inGameView);
     EXPECT_FALSE(m.form->IAtimer.enabled());
-    EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, 8);
-    EXPECT_EQ(m.form->match.totalScore1 + m.form->match.totalScore2, 8);
+    EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, capturable);
+    EXPECT_EQ(m.form->match.totalScore1 + m.form->match.totalScore2, capturable);
 }
 
 } // namespace

@@ -1,61 +1,50 @@
 #include "xvfbserver.h"
 
 #include <csignal>
+#include <cstdio>
+#include <poll.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace vx::testing {
 
-namespace {
-
-bool exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
-} // namespace
-
 XvfbServer::XvfbServer(int width, int height) {
-    // Another test may take the same free number at the same moment: then try the next one.
-    int n = 90;
-    for (int attempt = 0; attempt < 20 && pid_ <= 0; ++attempt, ++n) {
-        while (n < 400 && (exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                           exists("/tmp/.X" + std::to_string(n) + "-lock")))
-            ++n;
-        start(n, width, height);
-    }
-}
-
-void XvfbServer::start(int n, int width, int height) {
-    display_ = ":" + std::to_string(n);
+    // The server picks a free display itself and writes its number once it accepts clients,
+    // so neither a parallel test nor a stale socket can fool the wait.
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::string fd = std::to_string(fds[1]);
     pid_t pid = fork();
     if (pid == 0) {
+        close(fds[0]);
         // Quiet: the server's chatter is not the test's output.
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0)
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
         return;
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int i = 0; i < 100; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        if (exists(socket)) {
-            pid_ = pid;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    std::string number;
+    char c = 0;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return;
+    }
+    pid_ = pid;
+    display_ = ":" + number;
 }
 
 XvfbServer::~XvfbServer() {

@@ -7,7 +7,7 @@ namespace vx::testing {
 
 class XvfbServer {
   public:
-    // Starts Xvfb on the first free display number from 90; check running().
+    // Starts Xvfb on a display number it finds free; check running().
     XvfbServer(int width, int height);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
@@ -17,7 +17,6 @@ class XvfbServer {
     const std::string& display() const { return display_; }
 
   private:
-    void start(int displayNumber, int width, int height);
     pid_t pid_ = -1;
     std::string display_;
 };
