@@ -14,7 +14,8 @@ namespace vx {
 void TForm1::tick(double dt, double time) {
     now_ = time;
     scene.progress(dt, time);
-    // The sound and fire-effect managers advance here once they exist.
+    // The sound manager advances here once it exists.
+    fireManager.progress(dt);
     frameStep(dt, time);
 }
 

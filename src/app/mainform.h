@@ -17,7 +17,10 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sphere.h"
+#include "engine/scene/firemanager.h"
+#include "engine/scene/meshgeometry.h"
 #include "scene/boardview.h"
+#include "scene/grapheview.h"
 #include "scene/cameratarget.h"
 
 namespace vx {
@@ -80,6 +83,12 @@ public:
     HudText* p2score = nullptr;
     Camera* camera = nullptr;
     HudText* FPSdisplay = nullptr;
+    // Drives every planet's fire; stepped once per tick after the scene.
+    FireManager fireManager;
+    // The shell shape; null when meshes/planet.obj could not be read.
+    std::shared_ptr<MeshGeometry> shellMesh;
+    // What a board's view borrows from this scene.
+    WorldContext worldContext();
 
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
@@ -87,7 +96,7 @@ public:
     TimerService timers;
 
     // --- the board in the scene ---
-    BoardView* board() const { return boardView_; }
+    GrapheView* board() const { return boardView_; }
     // A new board is about to be generated: give it a view and put it first in the scene.
     void boardCreated(Tgraphe& graphe);
     // The board is going away: its view goes with it.
@@ -134,7 +143,9 @@ public:
     void loadSettings();
     void startMusic(const std::string&) {}
     void loadSamples() {}
-    void loadAsteroidMeshes() {}
+    void loadAsteroidMeshes();
+    // The captured planets' shell, read once here and shared by every capture.
+    void loadShellMesh();
     void attachMenuSounds() {}
     void translateMenu() {}
     void attachButtonSounds() {}
@@ -152,7 +163,7 @@ private:
 
     WindowFrame& frame_;
     FormOptions options_;
-    BoardView* boardView_ = nullptr;
+    GrapheView* boardView_ = nullptr;
     double now_ = 0;
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
+#include "engine/render/worldbatches.h"
 #include "engine/scene/hudsprite.h"
 #include "engine/scene/hudtext.h"
 #include "engine/scene/lines.h"
@@ -15,6 +16,10 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/sphere.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/firemanager.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/proxy.h"
 
 namespace vx {
 
@@ -64,9 +69,16 @@ public:
     }
     void visit(Sphere& n) override { addWorld(n, n.material); }
     void visit(Sprite& n) override { addWorld(n, n.material); }
-    void visit(Lines& n) override {
-        blendedOrOpaque(n, nullptr, n.additive);
-    }
+    // Lines, proxies, fires and points are drawn in batches after their lists are complete.
+    void visit(Lines& n) override { lines.emplace_back(&n, current_); }
+    void visit(Proxy& n) override { proxies.emplace_back(&n, current_); }
+    void visit(FireEffect& n) override { fires.emplace_back(&n, current_); }
+    void visit(PointCloud& n) override { clouds.emplace_back(&n, current_); }
+    void visit(Mesh& n) override { addWorld(n, n.material); }
+    WorldBatches::Placed<Lines> lines;
+    WorldBatches::Placed<Proxy> proxies;
+    WorldBatches::Placed<FireEffect> fires;
+    WorldBatches::Placed<PointCloud> clouds;
     void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
     void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
 
@@ -118,6 +130,7 @@ Renderer::Renderer() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, colour));
     glBindVertexArray(0);
+    batches_ = std::make_unique<WorldBatches>(*this);
 }
 
 Renderer::~Renderer() = default;
@@ -275,28 +288,9 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
             glVertexAttrib4f(3, 1, 1, 1, 1);
             glDrawElements(GL_TRIANGLES, mb.count, GL_UNSIGNED_INT, nullptr);
             glBindVertexArray(0);
-        } else if (auto* lines = dynamic_cast<Lines*>(item.node)) {
-            applyMaterial(scene, nullptr, false);
-            if (lines->additive) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            }
-            s.set("uModel", item.matrix);
-            glLineWidth(lines->lineWidth);
-            std::vector<StreamVertex> verts;
-            for (const LinePoint& p : lines->points) {
-                StreamVertex v{};
-                v.position[0] = p.position.x;
-                v.position[1] = p.position.y;
-                v.position[2] = p.position.z;
-                v.colour[0] = p.colour.r;
-                v.colour[1] = p.colour.g;
-                v.colour[2] = p.colour.b;
-                v.colour[3] = p.colour.a;
-                verts.push_back(v);
-            }
-            drawStream(verts, GL_LINE_STRIP);
-            glLineWidth(1.0f);
+        } else if (auto* mesh = dynamic_cast<Mesh*>(item.node)) {
+            applyMaterial(scene, item.material, false);
+            batches_->drawMesh(*mesh, item.matrix);
         }
     };
     // Sprites of one material that follow each other in drawing order go in one draw.
@@ -337,9 +331,14 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
             }
         }
     };
+    WorldBatches::View view{frame.view, frame.projection, c.eye, height_};
     drawList(c.opaque, false);
+    batches_->drawProxies(scene, c.proxies);
     drawList(c.blended, true);
+    batches_->drawLines(scene, c.lines, view);
+    batches_->drawParticles(scene, c.fires, c.clouds, view);
     glDepthMask(GL_TRUE);
+    batches_->endFrame();
 }
 
 void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
@@ -421,6 +420,7 @@ void Renderer::draw(Scene& scene, int width, int height) {
     Shader& s = *shader_;
     s.use();
     s.set("uTexture", 0);
+    s.set("uInstanced", 0);
     s.set("uView", frame.view);
     s.set("uProjection", frame.projection);
     s.set("uEye", c.eye);

@@ -17,6 +17,8 @@
 
 namespace vx {
 
+class WorldBatches;
+
 class Renderer {
 public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
@@ -53,6 +55,9 @@ public:
     };
 
 private:
+    // Instanced proxies, mesh buffers, line and particle batches.
+    friend class WorldBatches;
+    std::unique_ptr<WorldBatches> batches_;
     void prepareTarget(int width, int height);
     void applyMaterial(const Scene& scene, const Material* m, bool overlay);
     void drawStream(const std::vector<StreamVertex>& v, GLenum primitive);

@@ -7,6 +7,10 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/sphere.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/proxy.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/firemanager.h"
 
 namespace vx {
 
@@ -17,5 +21,9 @@ void NodeVisitor::visit(Sprite& n) { visit(static_cast<Node&>(n)); }
 void NodeVisitor::visit(HudSprite& n) { visit(static_cast<Node&>(n)); }
 void NodeVisitor::visit(HudText& n) { visit(static_cast<Node&>(n)); }
 void NodeVisitor::visit(Lines& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(Mesh& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(Proxy& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(PointCloud& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(FireEffect& n) { visit(static_cast<Node&>(n)); }
 
 } // namespace vx
