@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ai/choose.h"
 #include "app/mainform.h"
 #include "board/graphe.h"
 #include "core/random.h"
@@ -26,7 +25,7 @@ struct WorldScene {
     vx::Tgraphe board;
     vx::Tplayer player;
     double t = 10;
-    WorldScene(vx::WindowFrame& frame, int planets, int cuts) {
+    WorldScene(vx::WindowFrame& frame, int planets, int burning) {
         vx::FormOptions options;
         options.frameSleep = false;
         options.assetDirectory = assetDirectory;
@@ -37,9 +36,10 @@ struct WorldScene {
         form->camera->position = {60, 40, 60};
         form->setView(true);
         for (int i = 0; i < 300; ++i) tick();
-        // Some cuts so captured planets burn while measuring.
-        for (int c = 0; c < cuts && board.hasAreteLeft(); ++c) {
-            board.selectArete(vx::chooseComputerArete(board));
+        // Cut edges in order until that many captured planets burn while measuring.
+        for (const auto& e : board.listAretes) {
+            if (static_cast<int>(form->fireManager.fires().size()) >= burning) break;
+            board.selectArete(e.get());
             board.removeSelectedArete(player);
         }
         for (int i = 0; i < 30; ++i) tick();
@@ -68,10 +68,11 @@ BENCHMARK(BM_BoardViewStep)->Arg(100)->Unit(benchmark::kMicrosecond);
 void BM_TickWhileBurning(benchmark::State& state) {
     vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
     WorldScene world(frame, 100, static_cast<int>(state.range(0)));
-    for (auto _ : state) world.tick();
     state.counters["fires"] = static_cast<double>(world.form->fireManager.fires().size());
+    for (auto _ : state) world.tick();
 }
-BENCHMARK(BM_TickWhileBurning)->Arg(0)->Arg(60)->Unit(benchmark::kMicrosecond);
+// A fire lasts as long as its planet takes to shrink, some 600 frames: stay within them.
+BENCHMARK(BM_TickWhileBurning)->Arg(0)->Arg(20)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BM_PickArete(benchmark::State& state) {
     vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
@@ -83,7 +84,8 @@ BENCHMARK(BM_PickArete)->Unit(benchmark::kMicrosecond);
 // Frames per second of the game view at 800 x 600, after some captures.
 void BM_DrawBurningBoard(benchmark::State& state) {
     std::unique_ptr<vx::testing::XvfbServer> xvfb;
-    if (!std::getenv("DISPLAY")) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
         xvfb = std::make_unique<vx::testing::XvfbServer>(1024, 768);
         setenv("DISPLAY", xvfb->display().c_str(), 1);
     }
@@ -94,7 +96,7 @@ void BM_DrawBurningBoard(benchmark::State& state) {
         return;
     }
     vx::Renderer renderer;
-    WorldScene world(*window, 100, static_cast<int>(state.range(0)));
+    WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         world.tick();
         renderer.draw(world.form->scene, 800, 600);
@@ -104,7 +106,10 @@ void BM_DrawBurningBoard(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawBurningBoard)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: planets, burning planets. Two planets show what the rest of the scene costs.
+// One case per run: a second window in one process is refused by the video layer.
+BENCHMARK(BM_DrawBurningBoard)->Args({100, 0})->Args({100, 20})->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
