@@ -49,6 +49,7 @@ struct TurnCase {
     float radii;
     bool turns;
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.radii << " radii"; }
 class AsteroidTurn : public AsteroidTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(AsteroidTurn, TurnsToTheOtherPlanetWithinOnePointFourRadii) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/renderer.h"
+#include "engine/render/shadersources.h"
 #include "engine/scene/sphere.h"
 
 namespace vx {
@@ -77,7 +78,7 @@ WorldBatches::GeometryBuffers& WorldBatches::buffers(const MeshGeometry& g) {
 void WorldBatches::drawMesh(const Mesh& mesh, const glm::mat4& matrix) {
     if (!mesh.geometry || mesh.geometry->vertices.empty()) return;
     GeometryBuffers& b = buffers(*mesh.geometry);
-    renderer_.shader_->set("uModel", matrix);
+    renderer_.current_->set("uModel", matrix);
     glBindVertexArray(b.vao.id());
     glVertexAttrib4f(3, 1, 1, 1, 1);
     glDrawArrays(GL_TRIANGLES, 0, b.count);
@@ -86,7 +87,7 @@ void WorldBatches::drawMesh(const Mesh& mesh, const glm::mat4& matrix) {
 
 void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool indexed,
                                  const std::vector<glm::mat4>& matrices) {
-    Shader& s = *renderer_.shader_;
+    Shader& s = *renderer_.current_;
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(glm::mat4)),
@@ -166,8 +167,7 @@ void WorldBatches::drawLines(Scene& scene, const Placed<Lines>& lines, const Vie
         }
     }
     if (glow.empty() && plain.empty()) return;
-    renderer_.applyMaterial(scene, nullptr, false);
-    renderer_.shader_->set("uModel", glm::mat4(1.0f));
+    renderer_.applyMaterial(scene, nullptr, false).set("uModel", glm::mat4(1.0f));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -227,10 +227,8 @@ void WorldBatches::drawParticles(Scene& scene, const Placed<FireEffect>& fires,
         }
     }
     if (out.empty()) return;
-    Shader& s = *renderer_.shader_;
-    renderer_.applyMaterial(scene, nullptr, false);
+    Shader& s = renderer_.applyMaterial(scene, nullptr, false, shaders::Textured);
     s.set("uModel", glm::mat4(1.0f));
-    s.set("uHasTexture", 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, particleTexture());
     glDepthMask(GL_FALSE);
