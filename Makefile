@@ -18,7 +18,7 @@ run: build
 	$(BUILD)/bin/vortalix3d-cli play --p1 computer --p2 computer --planets 20
 
 bench: build
-	for b in $(BUILD)/bin/bench_*; do $$b; done
+	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b; done; true
 
 clean:
 	rm -rf $(BUILD)

@@ -160,6 +160,8 @@ class Reader {
         if (seen)
             throw TextError{lineNo, "planets " + t[0] + " and " + t[1] + " are joined twice"};
         seen = 1;
+        if (edges_.size() >= static_cast<std::size_t>(maxBoardTextEdges))
+            throw TextError{lineNo, "more than " + std::to_string(maxBoardTextEdges) + " edges"};
         edges_.push_back({i, j, removed});
     }
 

@@ -2,7 +2,7 @@
 // The board as plain text, for the command-line tool and hand-written test positions.
 //
 // Blank lines and lines starting with '#' are comments. The first other line is the planet
-// count N (1..1000); every further one is an edge in board order, "i j" for a live edge and
+// count N (1..1000); every further one (10000 at most) is an edge in board order, "i j" for a live edge and
 // "i j x" for a removed one, i being its sommet1. A comment "# planet k x y z" places planet k
 // at (x, y, z); unplaced planets sit at the origin.
 #include <iosfwd>
@@ -14,6 +14,8 @@
 namespace vx {
 
 inline constexpr int maxBoardTextPlanets = 1000;
+// Far above any generated board; keeps the computer's look-ahead on a read board to a moment.
+inline constexpr int maxBoardTextEdges = 10000;
 
 struct BoardTextResult {
     // The board read, or none when the text is bad.

@@ -80,20 +80,30 @@ TEST(BoardText, GeneratedBoardSurvivesTheRoundTrip) {
     EXPECT_EQ(boardText(copy), text);
 }
 
-TEST(BoardText, LargestBoardWithEveryPairLinkedReads) {
-    const int n = maxBoardTextPlanets;
+// The first `edges` pairs of a board of n planets, in row order; odd partners cut.
+std::string denseBoardText(int n, int edges) {
     std::ostringstream text;
     text << n << '\n';
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
+    for (int i = 0; i < n && edges > 0; ++i)
+        for (int j = i + 1; j < n && edges > 0; ++j, --edges)
             text << i << ' ' << j << (j % 2 ? " x\n" : "\n");
-    auto r = readBoardText(text.str());
+    return text.str();
+}
+
+TEST(BoardText, LargestBoardReadsAndOneEdgeMoreIsRefused) {
+    const int n = maxBoardTextPlanets;
+    auto r = readBoardText(denseBoardText(n, maxBoardTextEdges));
     ASSERT_EQ(r.error, "");
-    EXPECT_EQ(r.board->listAretes.size(), static_cast<std::size_t>(n) * (n - 1) / 2);
-    // Edges to odd planets are cut, so the last planet, reached only by those, stands alone.
-    EXPECT_EQ(r.board->componentCount, 2);
-    EXPECT_EQ(r.board->sommet(n - 1).degree, 0);
+    EXPECT_EQ(r.board->listAretes.size(), static_cast<std::size_t>(maxBoardTextEdges));
+    EXPECT_EQ(r.board->listSommets.size(), static_cast<std::size_t>(n));
+    // Planet 0 keeps its links to the even planets only.
     EXPECT_EQ(r.board->sommet(0).degree, n / 2 - 1);
+
+    auto over = readBoardText(denseBoardText(n, maxBoardTextEdges + 1));
+    EXPECT_EQ(over.board, nullptr);
+    // Line 1 is the count, so the edge past the limit stands on line limit + 2.
+    EXPECT_EQ(over.error, "line " + std::to_string(maxBoardTextEdges + 2) + ": more than " +
+                              std::to_string(maxBoardTextEdges) + " edges");
 }
 
 struct BadText {
