@@ -1,7 +1,10 @@
 // A whole computer-against-computer game of 20 planets played in the game view of the real
 // window under a virtual X server, with screenshots at the start, at the first capture and at
 // the end. The pictures must show the planets, the lines, and the fire of a captured planet.
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,35 +22,14 @@
 namespace vx {
 namespace {
 
-// Pixels of the fire's orange: strong red, little blue.
-int firePixels(const Image& img) {
+// Pixels that change by more than a trace between two pictures.
+int differingPixels(const Image& a, const Image& b) {
     int n = 0;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint8_t* p = img.pixel(x, y);
-            if (p[0] > 180 && p[0] > p[2] + 110 && p[1] < p[0] - 30) ++n;
-        }
-    return n;
-}
-
-// Pixels of the lines' blue-green glow.
-int linePixels(const Image& img) {
-    int n = 0;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint8_t* p = img.pixel(x, y);
-            if (p[2] > 60 && p[2] > p[0] + 35 && p[1] > p[0] + 15) ++n;
-        }
-    return n;
-}
-
-// Pixels that are not the black of space.
-int litPixels(const Image& img) {
-    int n = 0;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint8_t* p = img.pixel(x, y);
-            if (p[0] + p[1] + p[2] > 90) ++n;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::uint8_t* p = a.pixel(x, y);
+            const std::uint8_t* q = b.pixel(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) ++n;
         }
     return n;
 }
@@ -82,12 +64,46 @@ protected:
         renderer_->draw(form_->scene, 800, 600);
         window_->swap();
     }
-    Image shot(const std::string& name) {
+    Image picture() {
         renderer_->draw(form_->scene, 800, 600);
         Image img = renderer_->readFrame();
         window_->swap();
+        return img;
+    }
+    Image shot(const std::string& name) {
+        Image img = picture();
         savePng(std::string(VX_SCREENSHOT_DIR) + "/" + name + ".png", img);
         return img;
+    }
+    // How many pixels of the picture a kind of object makes: the same frame drawn again with
+    // those objects hidden, then shown as they were.
+    template <class Each> int pixelsOf(const Image& full, Each each) {
+        std::vector<std::pair<Node*, bool>> saved;
+        each([&saved](Node& n) {
+            saved.emplace_back(&n, n.visible);
+            n.visible = false;
+        });
+        Image without = picture();
+        for (auto& [node, was] : saved) node->visible = was;
+        return differingPixels(full, without);
+    }
+    int linePixels(const Image& full) {
+        return pixelsOf(full, [this](auto hide) {
+            for (std::size_t i = 0; i < form_->board()->areteCount(); ++i)
+                hide(*form_->board()->arete(static_cast<int>(i)).line);
+        });
+    }
+    int planetPixels(const Image& full) {
+        return pixelsOf(full, [this](auto hide) {
+            for (std::size_t i = 0; i < form_->board()->planetCount(); ++i)
+                hide(form_->board()->planet(static_cast<int>(i)));
+        });
+    }
+    int firePixels(const Image& full) {
+        return pixelsOf(full, [this](auto hide) {
+            for (std::size_t i = 0; i < form_->board()->planetCount(); ++i)
+                for (PointCloud* fire : form_->board()->planet(static_cast<int>(i)).fires) hide(*fire);
+        });
     }
 
     std::unique_ptr<testing::XvfbServer> xvfb_;
@@ -106,11 +122,14 @@ TEST_F(MatchView, ComputerAgainstComputerShowsPlanetsLinesAndABurningCapture) {
     form_->setView(true);
     for (int i = 0; i < 240; ++i) frame();
     Image start = shot("world_start");
+    const int startLines = linePixels(start), startPlanets = planetPixels(start);
+    const int startFires = firePixels(start);
 
     Tplayer players[2];
     int current = 0;
     bool burningShot = false;
     Image middle;
+    int middleFires = 0;
     int planetsWithEdges = 0;
     for (const auto& s : board_->listSommets) planetsWithEdges += s->degree > 0 ? 1 : 0;
     int moves = 0;
@@ -128,24 +147,28 @@ TEST_F(MatchView, ComputerAgainstComputerShowsPlanetsLinesAndABurningCapture) {
         if (captured && !burningShot) {
             for (int i = 0; i < 50; ++i) frame();
             middle = shot("world_middle");
+            middleFires = firePixels(middle);
             burningShot = true;
         }
         current = 1 - current;
     }
     for (int i = 0; i < 30; ++i) frame();
     Image end = shot("world_end");
+    const int endLines = linePixels(end);
 
     EXPECT_EQ(players[0].score + players[1].score, planetsWithEdges);
     EXPECT_GE(moves, 20);
     ASSERT_TRUE(burningShot);
+    std::fprintf(stderr, "pixels: planets %d, lines %d then %d, fire %d then %d; moves %d\n",
+                 startPlanets, startLines, endLines, startFires, middleFires, moves);
     // Start: planets and lines, no fire yet.
-    EXPECT_GT(litPixels(start), 2000);
-    EXPECT_GT(linePixels(start), 1500);
-    EXPECT_LT(firePixels(start), 200);
+    EXPECT_GT(startPlanets, 3000);
+    EXPECT_GT(startLines, 1500);
+    EXPECT_EQ(startFires, 0);
     // Middle: a captured planet burns.
-    EXPECT_GT(firePixels(middle), firePixels(start) + 300);
+    EXPECT_GT(middleFires, 300);
     // End: every line is gone.
-    EXPECT_LT(linePixels(end), linePixels(start) / 4);
+    EXPECT_EQ(endLines, 0);
     for (const auto& e : board_->listAretes) {
         EXPECT_TRUE(e->removed);
         EXPECT_FALSE(form_->board()->arete(e->number).line->visible);
