@@ -422,7 +422,20 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
         }
     };
     WorldBatches::View view{frame.view, frame.projection, c.eye, height_};
-    drawList(c.opaque, false);
+    // Opaque spheres of one material and shape go in one instanced draw: a software
+    // rasteriser pays for every draw, and a board has a hundred planets.
+    std::vector<Collector::WorldItem> others;
+    WorldBatches::SphereGroups spheres;
+    spheres.eye = c.eye;
+    spheres.focalPixels = frame.projection[1][1] * static_cast<float>(height_) * 0.5f;
+    for (auto& item : c.opaque) {
+        if (auto* sphere = dynamic_cast<Sphere*>(item.node))
+            spheres.add(*sphere, item.material, item.matrix);
+        else
+            others.push_back(item);
+    }
+    batches_->drawSpheres(scene, spheres);
+    drawList(others, false);
     batches_->drawProxies(scene, c.proxies);
     drawList(c.blended, true);
     batches_->drawLines(scene, c.lines, view);

@@ -1,5 +1,6 @@
 #include "engine/render/worldbatches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -109,6 +110,41 @@ void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool in
         glDisableVertexAttribArray(4 + c);
     }
     glBindVertexArray(0);
+}
+
+WorldBatches::SphereShape WorldBatches::sphereDetail(int slices, int stacks, float pixelRadius) {
+    int divide = pixelRadius >= 24 ? 1 : pixelRadius >= 8 ? 2 : 4;
+    return {std::max(slices / divide, std::min(slices, 6)), std::max(stacks / divide, std::min(stacks, 4))};
+}
+
+void WorldBatches::SphereGroups::add(const Sphere& sphere, const Material* material,
+                                     const glm::mat4& matrix) {
+    glm::mat4 m = glm::scale(matrix, glm::vec3(sphere.radius));
+    SphereShape shape{sphere.slices, sphere.stacks};
+    // The sky is seen from inside and always fills the view.
+    if (!sphere.inward) {
+        float distance = glm::length(glm::vec3(m[3]) - eye);
+        float radius = glm::length(glm::vec3(m[0]));
+        float pixels = distance > 1e-6f ? radius * focalPixels / distance : 1e9f;
+        shape = sphereDetail(sphere.slices, sphere.stacks, pixels);
+    }
+    for (Group& g : groups) {
+        if (g.material == material && g.slices == shape.slices && g.stacks == shape.stacks &&
+            g.inward == sphere.inward) {
+            g.matrices.push_back(m);
+            return;
+        }
+    }
+    groups.push_back({material, shape.slices, shape.stacks, sphere.inward, {m}});
+}
+
+void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres) {
+    glDepthMask(GL_TRUE);
+    for (const auto& g : spheres.groups) {
+        renderer_.applyMaterial(scene, g.material, false);
+        auto& mb = renderer_.sphereMesh(g.slices, g.stacks, g.inward);
+        drawInstanced(mb.vao.id(), GL_TRIANGLES, mb.count, true, g.matrices);
+    }
 }
 
 void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {

@@ -16,6 +16,7 @@
 #include "engine/scene/pointcloud.h"
 #include "engine/scene/proxy.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sphere.h"
 
 namespace vx {
 
@@ -33,6 +34,30 @@ public:
         int height = 600;
     };
 
+    // Spheres gathered by material and drawn shape, each with its matrices (radius included).
+    // A sphere a few pixels wide is drawn with fewer faces: the software rasteriser's cost is
+    // in its triangles, and at that size the outline is the same.
+    struct SphereGroups {
+        glm::vec3 eye{0.0f};
+        // Pixels covered by one world unit at distance 1.
+        float focalPixels = 1000;
+        struct Group {
+            const Material* material;
+            int slices, stacks;
+            bool inward;
+            std::vector<glm::mat4> matrices;
+        };
+        std::vector<Group> groups;
+        void add(const Sphere& sphere, const Material* material, const glm::mat4& matrix);
+    };
+    struct SphereShape {
+        int slices, stacks;
+    };
+    // The faces to draw a sphere of that many slices and stacks with, for its radius on
+    // screen in pixels: all of them from 24 pixels up, half below, a quarter below 8, never
+    // fewer than 6 slices and 4 stacks unless the sphere itself has fewer.
+    static SphereShape sphereDetail(int slices, int stacks, float pixelRadius);
+    void drawSpheres(Scene& scene, const SphereGroups& spheres);
     // Draws a mesh's triangles with the material already applied.
     void drawMesh(const Mesh& mesh, const glm::mat4& matrix);
     void drawProxies(Scene& scene, const Placed<Proxy>& proxies);
