@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "audio/gameaudio.h"
 #include "board/graphe.h"
 #include "engine/platform/event.h"
 #include "engine/platform/timer.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/sphere.h"
 #include "engine/scene/firemanager.h"
 #include "engine/scene/meshgeometry.h"
+#include "match/matchcontroller.h"
+#include "match/matchhost.h"
 #include "scene/boardview.h"
 #include "scene/grapheview.h"
 #include "scene/cameratarget.h"
@@ -34,12 +37,14 @@ struct FormOptions {
     bool autostart = false;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
+    // Open the sound device, play the music and load the samples.
+    bool sound = true;
 };
 
-class TForm1 {
-public:
+class TForm1 : public MatchHost {
+  public:
     TForm1(WindowFrame& frame, FormOptions options);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -90,17 +95,38 @@ public:
     // What a board's view borrows from this scene.
     WorldContext worldContext();
 
+    // The sound device, samples and music; none when sound is off.
+    std::unique_ptr<GameAudio> audio;
+
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
     IntervalTimer IAtimer;
     TimerService timers;
 
-    // --- the board in the scene ---
+    // --- the match: players, turns, scores; its board is shown by the board view ---
+    MatchController match{*this};
+    // The menu's seat boxes and planet count, until the menu holds them.
+    bool glp1human = true;
+    bool glp2human = false;
+    std::string planetCount = "20";
+
     GrapheView* board() const { return boardView_; }
+
+    // --- what the match asks of the window ---
+    bool playerIsHuman(int seat) const override { return seat == 0 ? glp1human : glp2human; }
+    std::string planetCountText() const override { return planetCount; }
     // A new board is about to be generated: give it a view and put it first in the scene.
-    void boardCreated(Tgraphe& graphe);
+    void boardCreated(Tgraphe& graphe) override;
     // The board is going away: its view goes with it.
-    void boardDiscarded(Tgraphe& graphe);
+    void boardDiscarded(Tgraphe& graphe) override;
+    void resetCameraSpin() override;
+    void warmUp() override;
+    void placeCameraForNewGame() override;
+    void newGameFinished() override { buttonDown = false; }
+    void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
+    void setCameraGoal(const Vec3& goal) override;
+    void setIAtimerEnabled(bool on) override { IAtimer.setEnabled(on, now_); }
+    void showMenu() override { setView(false); }
 
     // --- operations of the shell ---
     void FormCreate();
@@ -132,6 +158,8 @@ public:
     // --- what the shell asks of the match in progress ---
     bool currentPlayerIsHuman() const;
     bool currentPlayerIsComputer() const;
+    // The current seat cuts the selected edge; with autostart a line of the cut and of the
+    // game's end goes to the standard output.
     void commitSelectedArete();
     // The pointer sprite's image for the present state.
     std::string pointerImage() const;
@@ -141,8 +169,8 @@ public:
     // The call sites of the start-up steps that other parts of the game fill in.
     void loadLanguages() {}
     void loadSettings();
-    void startMusic(const std::string&) {}
-    void loadSamples() {}
+    void startMusic();
+    void loadSamples();
     void loadAsteroidMeshes();
     // The captured planets' shell, read once here and shared by every capture.
     void loadShellMesh();
@@ -154,9 +182,9 @@ public:
     void unpressButtons() {}
     void updateHoverHalo(double dt, double time);
     void saveSettings() {}
-    void stopMusic() {}
+    void stopMusic();
 
-private:
+  private:
     void buildMaterials();
     void buildScene();
     void makeStars();
@@ -164,6 +192,7 @@ private:
     WindowFrame& frame_;
     FormOptions options_;
     GrapheView* boardView_ = nullptr;
+    Listener listener_;
     double now_ = 0;
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;

@@ -14,16 +14,38 @@
 
 namespace vx {
 
-void NodeVisitor::visit(Camera& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(OmniLight& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Sphere& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Sprite& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(HudSprite& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(HudText& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Lines& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Mesh& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Proxy& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(PointCloud& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(FireEffect& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(Camera& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(OmniLight& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Sphere& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Sprite& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(HudSprite& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(HudText& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Lines& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Mesh& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Proxy& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(PointCloud& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(FireEffect& n) {
+    visit(static_cast<Node&>(n));
+}
 
 } // namespace vx

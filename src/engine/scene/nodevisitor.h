@@ -18,7 +18,7 @@ class PointCloud;
 class FireEffect;
 
 class NodeVisitor {
-public:
+  public:
     virtual ~NodeVisitor() = default;
     virtual void visit(Node&) {}
     virtual void visit(Camera& n);
