@@ -22,7 +22,7 @@ void TForm1::tick(double dt, double time) {
         audio->manager().setListener(listener_);
         audio->frameTick(time);
     }
-    // The fire-effect manager advances here once it exists.
+    fireManager.progress(dt);
     frameStep(dt, time);
 }
 

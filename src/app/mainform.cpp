@@ -152,6 +152,7 @@ void TForm1::FormCreate() {
     targetLeft = frame_.bounds().left;
     targetTop = frame_.bounds().top;
     loadAsteroidMeshes();
+    loadShellMesh();
     attachMenuSounds();
     cameraTarget = &scene.root.add<Tcameratarget>();
     camera->target = cameraTarget;
@@ -219,7 +220,7 @@ void TForm1::setWindowDrag(bool on) {
 }
 
 void TForm1::boardCreated(Tgraphe& graphe) {
-    auto view = std::make_unique<BoardView>(graphe);
+    auto view = std::make_unique<GrapheView>(graphe, worldContext());
     boardView_ = view.get();
     graphe.setObserver(boardView_);
     scene.root.addChild(std::move(view));

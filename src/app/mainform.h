@@ -21,9 +21,12 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sphere.h"
+#include "engine/scene/firemanager.h"
+#include "engine/scene/meshgeometry.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
 #include "scene/boardview.h"
+#include "scene/grapheview.h"
 #include "scene/cameratarget.h"
 
 namespace vx {
@@ -88,6 +91,12 @@ class TForm1 : public MatchHost {
     HudText* p2score = nullptr;
     Camera* camera = nullptr;
     HudText* FPSdisplay = nullptr;
+    // Drives every planet's fire; stepped once per tick after the scene.
+    FireManager fireManager;
+    // The shell shape; null when meshes/planet.obj could not be read.
+    std::shared_ptr<MeshGeometry> shellMesh;
+    // What a board's view borrows from this scene.
+    WorldContext worldContext();
 
     // The sound device, samples and music; none when sound is off.
     std::unique_ptr<GameAudio> audio;
@@ -110,7 +119,7 @@ class TForm1 : public MatchHost {
     // Captions of the menu controls by name, as the current language gives them.
     std::map<std::string, std::string> captions;
 
-    BoardView* board() const { return boardView_; }
+    GrapheView* board() const { return boardView_; }
 
     // --- what the match asks of the window ---
     bool playerIsHuman(int seat) const override { return seat == 0 ? glp1human : glp2human; }
@@ -172,7 +181,9 @@ class TForm1 : public MatchHost {
     void loadSettings();
     void startMusic();
     void loadSamples();
-    void loadAsteroidMeshes() {}
+    void loadAsteroidMeshes();
+    // The captured planets' shell, read once here and shared by every capture.
+    void loadShellMesh();
     void attachMenuSounds() {}
     void translateMenu() {}
     void attachButtonSounds() {}
@@ -193,7 +204,7 @@ class TForm1 : public MatchHost {
     WindowFrame& frame_;
     FormOptions options_;
     FormSettings settings_{*this};
-    BoardView* boardView_ = nullptr;
+    GrapheView* boardView_ = nullptr;
     Listener listener_;
     double now_ = 0;
     double lastFpsTime_ = 0;

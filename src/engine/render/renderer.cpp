@@ -9,6 +9,7 @@
 
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
+#include "engine/render/worldbatches.h"
 #include "engine/scene/hudsprite.h"
 #include "engine/scene/hudtext.h"
 #include "engine/scene/lines.h"
@@ -16,6 +17,10 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/sphere.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/firemanager.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/proxy.h"
 
 namespace vx {
 
@@ -67,7 +72,16 @@ class Collector : public NodeVisitor {
     }
     void visit(Sphere& n) override { addWorld(n, n.material); }
     void visit(Sprite& n) override { addWorld(n, n.material); }
-    void visit(Lines& n) override { blendedOrOpaque(n, nullptr, n.additive); }
+    // Lines, proxies, fires and points are drawn in batches after their lists are complete.
+    void visit(Lines& n) override { lines.emplace_back(&n, current_); }
+    void visit(Proxy& n) override { proxies.emplace_back(&n, current_); }
+    void visit(FireEffect& n) override { fires.emplace_back(&n, current_); }
+    void visit(PointCloud& n) override { clouds.emplace_back(&n, current_); }
+    void visit(Mesh& n) override { addWorld(n, n.material); }
+    WorldBatches::Placed<Lines> lines;
+    WorldBatches::Placed<Proxy> proxies;
+    WorldBatches::Placed<FireEffect> fires;
+    WorldBatches::Placed<PointCloud> clouds;
     void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
     void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
 
@@ -131,6 +145,7 @@ Renderer::Renderer() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, colour));
     glBindVertexArray(0);
+    batches_ = std::make_unique<WorldBatches>(*this);
 }
 
 Renderer::~Renderer() = default;
@@ -350,6 +365,9 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
             glVertexAttrib4f(3, 1, 1, 1, 1);
             glDrawElements(GL_TRIANGLES, mb.count, GL_UNSIGNED_INT, nullptr);
             glBindVertexArray(0);
+        } else if (auto* mesh = dynamic_cast<Mesh*>(item.node)) {
+            applyMaterial(scene, item.material, false);
+            batches_->drawMesh(*mesh, item.matrix);
         }
     };
     // Sprites of one material that follow each other in drawing order go in one draw.
@@ -432,9 +450,27 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
             }
         }
     };
-    drawList(c.opaque, false);
+    WorldBatches::View view{frame.view, frame.projection, c.eye, height_};
+    // Opaque spheres of one material and shape go in one instanced draw: a software
+    // rasteriser pays for every draw, and a board has a hundred planets.
+    std::vector<Collector::WorldItem> others;
+    WorldBatches::SphereGroups spheres;
+    spheres.eye = c.eye;
+    spheres.focalPixels = frame.projection[1][1] * static_cast<float>(height_) * 0.5f;
+    for (auto& item : c.opaque) {
+        if (auto* sphere = dynamic_cast<Sphere*>(item.node))
+            spheres.add(*sphere, item.material, item.matrix);
+        else
+            others.push_back(item);
+    }
+    batches_->drawSpheres(scene, spheres);
+    drawList(others, false);
+    batches_->drawProxies(scene, c.proxies);
     drawList(c.blended, true);
+    batches_->drawLines(scene, c.lines, view);
+    batches_->drawParticles(scene, c.fires, c.clouds, view);
     glDepthMask(GL_TRUE);
+    batches_->endFrame();
 }
 
 void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {

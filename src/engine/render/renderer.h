@@ -17,6 +17,8 @@
 
 namespace vx {
 
+class WorldBatches;
+
 class Renderer {
   public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
@@ -56,6 +58,9 @@ class Renderer {
     };
 
   private:
+    // Instanced proxies, mesh buffers, line and particle batches.
+    friend class WorldBatches;
+    std::unique_ptr<WorldBatches> batches_;
     void prepareTarget(int width, int height);
     // Picks the program for the material, sets its uniforms and the blending; returns it.
     Shader& applyMaterial(const Scene& scene, const Material* m, bool overlay, unsigned extra = 0);

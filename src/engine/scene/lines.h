@@ -21,6 +21,9 @@ class Lines : public Node {
     float lineWidth = 1.0f;
     // Added to what lies behind (a glow) rather than drawn over it.
     bool additive = true;
+    // When set, every segment takes lineColour instead of its points' colours.
+    bool useLineColour = false;
+    glm::vec4 lineColour{1, 1, 1, 1};
     void accept(NodeVisitor& v) override;
 };
 

@@ -7,6 +7,10 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/sphere.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/proxy.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/firemanager.h"
 
 namespace vx {
 
@@ -29,6 +33,18 @@ void NodeVisitor::visit(HudText& n) {
     visit(static_cast<Node&>(n));
 }
 void NodeVisitor::visit(Lines& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Mesh& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Proxy& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(PointCloud& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(FireEffect& n) {
     visit(static_cast<Node&>(n));
 }
 

@@ -12,6 +12,10 @@ class Sprite;
 class HudSprite;
 class HudText;
 class Lines;
+class Mesh;
+class Proxy;
+class PointCloud;
+class FireEffect;
 
 class NodeVisitor {
   public:
@@ -24,6 +28,10 @@ class NodeVisitor {
     virtual void visit(HudSprite& n);
     virtual void visit(HudText& n);
     virtual void visit(Lines& n);
+    virtual void visit(Mesh& n);
+    virtual void visit(Proxy& n);
+    virtual void visit(PointCloud& n);
+    virtual void visit(FireEffect& n);
 };
 
 } // namespace vx

@@ -1,0 +1,61 @@
+#include "engine/io/meshfile.h"
+
+#include <exception>
+#include <filesystem>
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+namespace vx {
+
+namespace {
+
+void appendMesh(const aiMesh& m, MeshGeometry& out) {
+    for (unsigned f = 0; f < m.mNumFaces; ++f) {
+        const aiFace& face = m.mFaces[f];
+        if (face.mNumIndices != 3) continue;
+        for (unsigned k = 0; k < 3; ++k) {
+            unsigned i = face.mIndices[k];
+            GeometryVertex v;
+            v.position = {m.mVertices[i].x, m.mVertices[i].y, m.mVertices[i].z};
+            if (m.mNormals) v.normal = {m.mNormals[i].x, m.mNormals[i].y, m.mNormals[i].z};
+            if (m.mTextureCoords[0]) v.uv = {m.mTextureCoords[0][i].x, m.mTextureCoords[0][i].y};
+            out.vertices.push_back(v);
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<MeshGeometry> loadMeshFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no such file";
+        return nullptr;
+    }
+    try {
+        Assimp::Importer importer;
+        const aiScene* scene = importer.ReadFile(
+            path, aiProcess_Triangulate | aiProcess_GenNormals | aiProcess_PreTransformVertices |
+                      aiProcess_SortByPType);
+        if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+            error = importer.GetErrorString();
+            if (error.empty()) error = "not a readable mesh";
+            return nullptr;
+        }
+        auto geometry = std::make_shared<MeshGeometry>();
+        for (unsigned i = 0; i < scene->mNumMeshes; ++i) appendMesh(*scene->mMeshes[i], *geometry);
+        if (geometry->vertices.empty()) {
+            error = "no triangles";
+            return nullptr;
+        }
+        geometry->centreOnBarycentre();
+        return geometry;
+    } catch (const std::exception& ex) {
+        error = ex.what();
+        return nullptr;
+    }
+}
+
+} // namespace vx

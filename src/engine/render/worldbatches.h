@@ -1,0 +1,91 @@
+#pragma once
+// The renderer's many-object draws: proxies instanced per master, meshes from a geometry
+// cache, every line as screen-facing quads in one batch (a core profile has no wide lines),
+// and fire particles and point clouds as soft camera-facing squares.
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/glresources.h"
+#include "engine/scene/firemanager.h"
+#include "engine/scene/lines.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/proxy.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sphere.h"
+
+namespace vx {
+
+class Renderer;
+
+class WorldBatches {
+public:
+    explicit WorldBatches(Renderer& renderer);
+
+    template <class T> using Placed = std::vector<std::pair<T*, glm::mat4>>;
+    struct View {
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        glm::vec3 eye{0.0f};
+        int height = 600;
+    };
+
+    // Spheres gathered by material and drawn shape, each with its matrices (radius included).
+    // A sphere a few pixels wide is drawn with fewer faces: the software rasteriser's cost is
+    // in its triangles, and at that size the outline is the same.
+    struct SphereGroups {
+        glm::vec3 eye{0.0f};
+        // Pixels covered by one world unit at distance 1.
+        float focalPixels = 1000;
+        struct Group {
+            const Material* material;
+            int slices, stacks;
+            bool inward;
+            std::vector<glm::mat4> matrices;
+        };
+        std::vector<Group> groups;
+        void add(const Sphere& sphere, const Material* material, const glm::mat4& matrix);
+    };
+    struct SphereShape {
+        int slices, stacks;
+    };
+    // The faces to draw a sphere of that many slices and stacks with, for its radius on
+    // screen in pixels: all of them from 24 pixels up, half below, a quarter below 8, never
+    // fewer than 6 slices and 4 stacks unless the sphere itself has fewer.
+    static SphereShape sphereDetail(int slices, int stacks, float pixelRadius);
+    void drawSpheres(Scene& scene, const SphereGroups& spheres);
+    // Draws a mesh's triangles with the material already applied.
+    void drawMesh(const Mesh& mesh, const glm::mat4& matrix);
+    void drawProxies(Scene& scene, const Placed<Proxy>& proxies);
+    void drawLines(Scene& scene, const Placed<Lines>& lines, const View& view);
+    void drawParticles(Scene& scene, const Placed<FireEffect>& fires, const Placed<PointCloud>& clouds,
+                       const View& view);
+    // Forgets the buffers of geometries not drawn for a while.
+    void endFrame();
+    std::size_t cachedGeometries() const { return geometries_.size(); }
+
+private:
+    struct GeometryBuffers {
+        GlVertexArray vao;
+        GlBuffer vertices;
+        GLsizei count = 0;
+        std::uint32_t version = 0;
+        long lastUsed = 0;
+    };
+    GeometryBuffers& buffers(const MeshGeometry& g);
+    void drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool indexed,
+                       const std::vector<glm::mat4>& matrices);
+    GLuint particleTexture();
+
+    Renderer& renderer_;
+    std::unordered_map<std::uint64_t, GeometryBuffers> geometries_;
+    GlBuffer instances_;
+    GlTexture particle_;
+    long frame_ = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,56 @@
+#include "scene/planetview.h"
+
+#include <algorithm>
+
+#include "core/random.h"
+#include "core/utils.h"
+#include "engine/scene/explosion.h"
+
+namespace vx {
+
+PlanetView::PlanetView(Tsommet& s, const WorldContext& world)
+    : Sphere("sommet" + std::to_string(s.index)), sommet_(&s), world_(&world) {
+    stacks = 32;
+    slices = 16;
+    radius = s.radius;
+    spinSpeed = 1 + 3 * randomFloat();
+    rotation.x = 180 * randomFloat();
+    rotation.y = 180 * randomFloat();
+    rotation.z = 180 * randomFloat();
+    material = planetKinds[randomInt(9)];
+}
+
+void PlanetView::ignite() {
+    if (!sommet_->isCaptured()) return;
+    auto& cloud = add<PointCloud>("fire");
+    // One invisible point at the centre: the fire burns there.
+    cloud.points.push_back({glm::vec3(0.0f), glm::vec4(0.0f)});
+    if (world_->fireManager) cloud.add<FireEffect>(*world_->fireManager);
+    fires.push_back(&cloud);
+}
+
+void PlanetView::captureBurst() {
+    material = "metal";
+    if (!world_->shell) return;
+    shell = &add<Mesh>("shell");
+    shell->geometry = world_->shell;
+    shell->scale = glm::vec3(0.9f * radius);
+    shell->material = "metal";
+    shell->attach(std::make_unique<ExplosionEffect>(*shell, 0.03f, 400));
+}
+
+void PlanetView::doProgress(double dt, double) {
+    rotation.y += static_cast<float>(dt) * spinSpeed;
+    if (!sommet_->isCaptured()) return;
+    for (int k = 0; k < 3; ++k) {
+        double s = scale[k];
+        scale[k] = static_cast<float>(approachValue(s, 0, dt, 1.001 - s, 0.0001));
+    }
+    if (std::max({scale.x, scale.y, scale.z}) < 0.0001f) {
+        visible = false;
+        for (PointCloud* f : fires) removeChild(*f);
+        fires.clear();
+    }
+}
+
+} // namespace vx

@@ -1,0 +1,42 @@
+#pragma once
+// A planet on screen: the textured sphere of one Tsommet, spinning, and on capture its fire,
+// metal skin, bursting shell and shrinking away.
+#include <string>
+#include <vector>
+
+#include "board/sommet.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/pointcloud.h"
+#include "engine/scene/sphere.h"
+#include "scene/worldcontext.h"
+
+namespace vx {
+
+// The planet skins; one is drawn at random for each planet.
+inline constexpr const char* planetKinds[9] = {"mercury", "venus",  "earth",   "mars", "jupiter",
+                                               "saturn",  "uranus", "neptune", "sun"};
+
+class PlanetView : public Sphere {
+public:
+    PlanetView(Tsommet& sommet, const WorldContext& world);
+
+    Tsommet& sommet() const { return *sommet_; }
+    // Degrees per second about the planet's own up axis, in [1, 4).
+    float spinSpeed = 1;
+    // The metal shell made at capture; null before (and when no shell shape was loaded).
+    Mesh* shell = nullptr;
+    // The point clouds carrying the planet's fire; empty until capture and after it is gone.
+    std::vector<PointCloud*> fires;
+
+    // The capture fire, only for a planet that has lost its last edge.
+    void ignite();
+    // The planet and its new shell turn to metal and the shell bursts.
+    void captureBurst();
+    void doProgress(double dt, double time) override;
+
+private:
+    Tsommet* sommet_;
+    const WorldContext* world_;
+};
+
+} // namespace vx
