@@ -1,18 +1,19 @@
 #include "ai/choose.h"
 
+#include "ai/boardconfiguration.h"
 #include "board/graphe.h"
-#include "core/random.h"
+#include "core/assertion.h"
 
 namespace vx {
 
-// Stand-in until the analysis lands: a uniformly random live edge.
 TArete* chooseComputerArete(const Tgraphe& board) {
-    int live = board.liveAreteCount();
-    if (live == 0) return nullptr;
-    int k = randomInt(live);
-    for (const auto& e : board.listAretes)
-        if (!e->removed && k-- == 0) return e.get();
-    return nullptr;
+    if (!board.hasAreteLeft())
+        return nullptr;
+    auto config = configurationFromBoard(board);
+    std::int32_t a = config->chooseArete();
+    check(a >= 0 && static_cast<std::size_t>(a) < board.listAretes.size(), "graphes",
+          "chooseComputerArete");
+    return board.listAretes[static_cast<std::size_t>(a)].get();
 }
 
 } // namespace vx
