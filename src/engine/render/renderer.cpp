@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/gui/control.h"
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
 #include "engine/scene/hudsprite.h"
@@ -69,6 +70,10 @@ public:
     }
     void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
     void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
+    // In-scene controls are plain nodes to the scene; they join the 2D layer in tree order.
+    void visit(Node& n) override {
+        if (dynamic_cast<GuiControl*>(&n)) overlay.emplace_back(&n, current_);
+    }
 
 private:
     void addWorld(Node& n, const std::string& materialName) {
@@ -353,6 +358,10 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
     for (auto& [node, matrix] : frame.collector.overlay) {
         glm::vec2 at(matrix[3]);
         std::vector<StreamVertex> verts;
+        if (auto* control = dynamic_cast<GuiControl*>(node)) {
+            drawControl(scene, *control);
+            continue;
+        }
         if (auto* sprite = dynamic_cast<HudSprite*>(node)) {
             applyMaterial(scene, scene.materials.find(sprite->material), true);
             float a = glm::radians(sprite->rotation.z);

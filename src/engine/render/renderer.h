@@ -17,6 +17,8 @@
 
 namespace vx {
 
+class GuiControl;
+
 class Renderer {
 public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
@@ -60,6 +62,9 @@ private:
     struct Frame;
     void drawWorld(Scene& scene, Frame& frame);
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+    // One in-scene control, skinned from its root's layout and material (guipainter.cpp).
+    void drawControl(Scene& scene, GuiControl& control);
+    friend class GuiPainter;
 
     std::unique_ptr<Shader> shader_;
     TextureCache textures_;
