@@ -38,12 +38,15 @@ void TForm1::frameStep(double dt, double time) {
 
 namespace {
 
-// One of the window's four numbers a step closer to its target.
+// One of the window's four numbers a step closer to its target. Rounding alone would stall
+// the glide once the step is under half a pixel (ten pixels short at 60 frames per second),
+// so every frame moves at least one pixel.
 int glide(int current, int target, double dt) {
     if (current == target) return current;
-    if (std::abs(current - target) >= 2)
-        return static_cast<int>(std::nearbyint(approachValue(current, target, dt, 3, 0.0001)));
-    return target;
+    if (std::abs(current - target) < 2) return target;
+    int next = static_cast<int>(std::nearbyint(approachValue(current, target, dt, 3, 0.0001)));
+    if (next == current) next += target > current ? 1 : -1;
+    return next;
 }
 
 } // namespace

@@ -27,6 +27,7 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::removeChild(Node& child) {
     int i = indexOf(child);
     if (i < 0) return nullptr;
+    if (stepCursor_ && static_cast<std::size_t>(i) < *stepCursor_) --*stepCursor_;
     std::unique_ptr<Node> out = std::move(children_[static_cast<std::size_t>(i)]);
     children_.erase(children_.begin() + i);
     out->parent_ = nullptr;
@@ -75,10 +76,15 @@ void Node::setAbsolutePosition(const glm::vec3& p) {
 }
 
 void Node::progress(double dt, double time) {
-    // A step may add or remove siblings; re-check the index on every turn.
-    for (std::size_t i = children_.size(); i-- > 0;) {
+    // Children added during the steps wait for the next frame; removed ones are skipped.
+    std::size_t* outer = stepCursor_;
+    std::size_t i = children_.size();
+    stepCursor_ = &i;
+    while (i > 0) {
+        --i;
         if (i < children_.size()) children_[i]->progress(dt, time);
     }
+    stepCursor_ = outer;
     for (auto& a : attachments_) a->progress(dt, time);
     doProgress(dt, time);
     if (onProgress) onProgress(dt, time);

@@ -50,7 +50,8 @@ public:
         addChild(std::move(node));
         return ref;
     }
-    // Takes a child out of the tree and hands it back (null when it is not a child).
+    // Takes a child out of the tree and hands it back (null when it is not a child). A step
+    // may remove siblings, but never a node whose step is running.
     std::unique_ptr<Node> removeChild(Node& child);
     void clearChildren();
     // Puts a child at the first place; it is then stepped last.
@@ -78,6 +79,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<NodeAttachment>> attachments_;
+    // While the children are being stepped: the index of the next one, kept right by removals.
+    std::size_t* stepCursor_ = nullptr;
 };
 
 } // namespace vx

@@ -1,0 +1,289 @@
+// The main window object's scene make-up and frame step, headless with a fixed time step.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/graphe.h"
+#include "engine/scene/sprite.h"
+#include "formfixture.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
+    FormFixture f;
+    std::vector<std::string> names;
+    for (auto& c : f.form->scene.root.children()) names.push_back(c->name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "mainlight", "asteroids", "skysphere", "planetsel", "stars",
+                         "GLBaseControl1", "ciblefactice", "banniere", "BorderTop",
+                         "BorderBottom", "BorderLeft", "BorderRight", "trait", "mousecursor",
+                         "far_asteroid", "p1score", "p2score", "camera", "cameratarget"}));
+    Tgraphe board;
+    f.form->boardCreated(board);
+    EXPECT_EQ(f.form->scene.root.child(0).name, "graphe");
+    EXPECT_EQ(f.form->scene.root.childCount(), names.size() + 1);
+    f.form->boardDiscarded(board);
+    EXPECT_EQ(f.form->board(), nullptr);
+    EXPECT_EQ(f.form->scene.root.child(0).name, "mainlight");
+}
+
+TEST(FormMakeUp, SkyCameraLightAndMaterials) {
+    FormFixture f;
+    TForm1& form = *f.form;
+    EXPECT_EQ(form.skysphere->radius, 500);
+    EXPECT_TRUE(form.skysphere->inward);
+    EXPECT_EQ(form.skysphere->material, "stars");
+    EXPECT_EQ(form.scene.materials.find("stars")->textureScale, 20);
+    EXPECT_FALSE(form.scene.materials.find("stars")->lit);
+    EXPECT_EQ(form.scene.materials.size(), 29u);
+    EXPECT_EQ(form.scene.materials.find("star1")->blending, Blending::Additive);
+    EXPECT_EQ(form.camera->position, glm::vec3(0, 0, 10));
+    EXPECT_EQ(form.camera->target, form.cameraTarget);
+    EXPECT_EQ(form.mainlight->ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    EXPECT_TRUE(form.scene.fog.enabled);
+    EXPECT_EQ(form.scene.fog.start, 10);
+    EXPECT_EQ(form.scene.fog.end, 300);
+    EXPECT_FALSE(form.inGameView);
+    EXPECT_EQ(form.desiredDistance, 30);
+    EXPECT_EQ(form.IAtimer.interval(), 1500);
+    EXPECT_FALSE(form.IAtimer.enabled());
+    EXPECT_EQ(form.scene.materials.textureDirectory, "/nonexistent/textures");
+}
+
+TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
+    FormFixture f;
+    const Node& stars = *f.form->stars;
+    ASSERT_EQ(stars.childCount(), 501u);
+    int beyondSeventyFive = 0;
+    for (auto& c : stars.children()) {
+        auto* s = dynamic_cast<const Sprite*>(c.get());
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->material, "star1");
+        EXPECT_FALSE(s->depthWrite);
+        EXPECT_GE(s->width, 1.0f);
+        EXPECT_LT(s->width, 1.6f);
+        EXPECT_EQ(s->width, s->height);
+        float d = glm::length(s->position);
+        EXPECT_GE(d, 49.999f);
+        EXPECT_LE(d, 100.001f);
+        if (d > 75) ++beyondSeventyFive;
+    }
+    // 50 + 50 sqrt(r) puts three quarters of the stars beyond 75.
+    EXPECT_GT(beyondSeventyFive, 501 * 0.65);
+    EXPECT_LT(beyondSeventyFive, 501 * 0.85);
+}
+
+TEST(FormFrameStep, LightFollowsTheCameraInTheSameFrame) {
+    FormFixture f;
+    f.form->wheelAccum = 500; // the zoom moves the camera on every frame
+    for (int i = 0; i < 30; ++i) {
+        f.tick();
+        glm::vec3 expected = f.form->camera->absolutePosition() + glm::vec3(2, 0, 0);
+        glm::vec3 light = f.form->mainlight->absolutePosition();
+        ASSERT_NEAR(glm::length(light - expected), 0, 1e-4) << "frame " << i;
+    }
+}
+
+TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
+    FormFixture f;
+    Tgraphe board;
+    f.form->boardCreated(board);
+    board.generate(10);
+    f.form->board()->position = {1, 2, 3};
+    f.form->turning = true;
+    f.form->setWindowDrag(true);
+    f.form->setView(true);
+    EXPECT_TRUE(f.form->inGameView);
+    EXPECT_EQ(f.form->cameraTarget->goal, glm::vec3(1, 2, 3));
+    EXPECT_FALSE(f.form->turning);
+    EXPECT_FALSE(f.form->windowDrag);
+    f.form->scrollBand = 3;
+    f.form->setView(false);
+    EXPECT_FALSE(f.form->inGameView);
+    EXPECT_EQ(f.form->cameraTarget->goal, f.form->ciblefactice->absolutePosition());
+    EXPECT_EQ(f.form->scrollBand, 0);
+}
+
+TEST(FormFrameStep, BoardScaleTakesAFifthOfTheGapPerFrameWhateverTheStep) {
+    for (double dt : {1.0, 0.001}) {
+        FormFixture f;
+        Tgraphe board;
+        f.form->boardCreated(board);
+        board.generate(5);
+        f.form->setView(false);
+        double expected = 1;
+        for (int i = 0; i < 5; ++i) {
+            f.tick(dt);
+            expected += (0.0001 - expected) * 0.2;
+            EXPECT_NEAR(f.form->board()->scale.x, expected, 1e-6);
+        }
+        f.ticks(60, dt);
+        EXPECT_LT(f.form->board()->scale.y, 0.001f);
+        f.form->setView(true);
+        f.ticks(12, dt);
+        EXPECT_GT(f.form->board()->scale.z, 0.93f);
+        EXPECT_LT(f.form->board()->scale.z, 1.0f);
+    }
+}
+
+TEST(FormFrameStep, WindowGlidesAndLandsExactlyOnItsTarget) {
+    FormFixture f(1600, 1200);
+    TForm1& form = *f.form;
+    Bounds start = f.frame.bounds();
+    form.targetWidth = 1024;
+    form.targetHeight = 768;
+    form.targetLeft = 300;
+    form.targetTop = 17;
+    f.tick(0.1);
+    // One frame: round(800 + 224 * 0.3) = 867; round(600 + 168 * 0.3) = 650.
+    EXPECT_EQ(f.frame.bounds().width, 867);
+    EXPECT_EQ(f.frame.bounds().height, 650);
+    int frames = 1;
+    Bounds prev = f.frame.bounds();
+    while (!(f.frame.bounds() == Bounds{300, 17, 1024, 768}) && frames < 2000) {
+        f.tick(1.0 / 60);
+        Bounds b = f.frame.bounds();
+        // Never past the target, never back.
+        EXPECT_LE(b.width, 1024);
+        EXPECT_GE(b.width, prev.width);
+        EXPECT_GE(b.left, std::min(start.left, 300));
+        EXPECT_LE(b.left, std::max(start.left, 300));
+        prev = b;
+        ++frames;
+    }
+    EXPECT_EQ(f.frame.bounds(), (Bounds{300, 17, 1024, 768}));
+    EXPECT_LT(frames, 2000);
+    int moves = f.frame.moves;
+    f.ticks(10);
+    EXPECT_EQ(f.frame.moves, moves);
+}
+
+TEST(FormFrameStep, GlideNeverStallsShortOfTheTargetAtHighFrameRates) {
+    for (double dt : {1.0 / 60, 1.0 / 1000}) {
+        FormFixture f(1600, 1200);
+        f.form->targetWidth = 1000;
+        int frames = 0;
+        while (f.frame.bounds().width != 1000 && frames < 100000) {
+            int before = f.frame.bounds().width;
+            f.tick(dt);
+            ASSERT_GT(f.frame.bounds().width, before) << "stalled at " << before;
+            ++frames;
+        }
+        EXPECT_EQ(f.frame.bounds().width, 1000);
+    }
+}
+
+TEST(FormFrameStep, WindowWiderThanTheScreenEndsWithANegativeLeftEdge) {
+    FormFixture f(800, 600);
+    TForm1& form = *f.form;
+    form.targetWidth = 1024;
+    form.targetHeight = 768;
+    f.ticks(600);
+    Bounds b = f.frame.bounds();
+    EXPECT_EQ(b.width, 1024);
+    EXPECT_EQ(b.height, 768);
+    EXPECT_EQ(b.left, 800 - 1024);
+    EXPECT_EQ(b.top, 600 - 768);
+    EXPECT_EQ(form.targetLeft, -224);
+    EXPECT_EQ(form.targetTop, -168);
+}
+
+TEST(FormFrameStep, WindowIsKeptOnTheScreen) {
+    FormFixture f(1024, 768);
+    TForm1& form = *f.form;
+    form.targetLeft = -50;
+    form.targetTop = 700;
+    f.ticks(300);
+    EXPECT_EQ(f.frame.bounds().left, 0);
+    EXPECT_EQ(f.frame.bounds().top, 768 - 600);
+    EXPECT_EQ(form.targetLeft, 0);
+    EXPECT_EQ(form.targetTop, 168);
+}
+
+TEST(FormFrameStep, StaysOnTopExactlyAtFullScreenHeight) {
+    FormFixture f(1024, 768);
+    f.form->targetWidth = 1024;
+    f.form->targetHeight = 768;
+    f.tick();
+    EXPECT_TRUE(f.frame.stayOnTop());
+    f.form->targetWidth = 800;
+    f.form->targetHeight = 600;
+    f.tick();
+    EXPECT_FALSE(f.frame.stayOnTop());
+}
+
+TEST(FormFrameStep, SpinHalvesEverySecond) {
+    FormFixture f;
+    f.form->spinX = 80;
+    f.form->spinY = -40;
+    f.ticks(10, 0.1);
+    EXPECT_NEAR(f.form->spinX, 40, 1e-3);
+    EXPECT_NEAR(f.form->spinY, -20, 1e-3);
+}
+
+TEST(FormFrameStep, ZoomStaysWithinItsRangeAndTheCameraGlidesToIt) {
+    FormFixture f;
+    f.form->wheelAccum = 1e6;
+    f.tick();
+    EXPECT_EQ(f.form->desiredDistance, 20);
+    EXPECT_EQ(f.form->wheelAccum, 0);
+    f.ticks(1200);
+    EXPECT_NEAR(f.form->camera->distanceToTarget(), 20, 0.05);
+    f.form->wheelAccum = -1e6;
+    f.tick();
+    EXPECT_EQ(f.form->desiredDistance, 100);
+    f.ticks(1200);
+    EXPECT_NEAR(f.form->camera->distanceToTarget(), 100, 0.2);
+}
+
+TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
+    FormFixture f;
+    for (int i = 0; i < 60; ++i) {
+        f.tick(1.0 / 60);
+        f.form->frameDrawn();
+        f.form->timers.service(f.time);
+    }
+    EXPECT_EQ(f.form->FPSdisplay->text, "FPS: 60.00");
+    EXPECT_FALSE(f.form->FPSdisplay->visible);
+    f.form->debugMode = true;
+    f.tick();
+    EXPECT_TRUE(f.form->FPSdisplay->visible);
+}
+
+TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {
+    FormFixture f;
+    struct Case {
+        double x, y;
+        bool on;
+    };
+    for (Case c : {Case{0, 0, true}, Case{799.5, 599.5, true}, Case{800, 10, false},
+                   Case{10, 600, false}, Case{-0.1, 10, false}, Case{10, -0.1, false}}) {
+        EXPECT_EQ(f.form->isOnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
+    }
+}
+
+TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
+    FormFixture f;
+    f.frame.pointerX = 300;
+    f.frame.pointerY = 200;
+    f.tick(1.0);
+    Bounds b = f.frame.bounds();
+    EXPECT_EQ(f.form->mousecursor->position, glm::vec3(300 - b.left + 12, 200 - b.top + 12, 0));
+    EXPECT_NEAR(f.form->mousecursor->tint.a, 0.95 * 0.9, 1e-5);
+    EXPECT_EQ(f.form->mousecursor->material, "mouse");
+    f.form->setWindowDrag(true);
+    f.tick();
+    EXPECT_EQ(f.form->mousecursor->material, "mousedrag");
+    f.form->scrollBand = 2;
+    f.tick();
+    EXPECT_EQ(f.form->mousecursor->material, "mousedir");
+    EXPECT_EQ(f.form->mousecursor->rotation.z, 270);
+}
+
+} // namespace
+} // namespace vx

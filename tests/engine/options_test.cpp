@@ -1,0 +1,35 @@
+// The game's command line.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace vx {
+namespace {
+
+TEST(CommandLine, DefaultsAndOptions) {
+    const char* none[] = {"vortalix3d"};
+    CommandLine d = parseCommandLine(1, none);
+    EXPECT_TRUE(d.ok);
+    EXPECT_FALSE(d.form.autostart);
+    EXPECT_EQ(d.form.iaSpeed, 4000);
+    const char* all[] = {"vortalix3d", "--autostart", "--ia-speed", "200", "--frames", "50"};
+    CommandLine c = parseCommandLine(6, all);
+    EXPECT_TRUE(c.ok);
+    EXPECT_TRUE(c.form.autostart);
+    EXPECT_EQ(c.form.iaSpeed, 200);
+    EXPECT_EQ(c.frameLimit, 50);
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
+    for (auto args : {std::vector<const char*>{"x", "--ia-speed"},
+                      std::vector<const char*>{"x", "--ia-speed", "fast"},
+                      std::vector<const char*>{"x", "--ia-speed", "-5"},
+                      std::vector<const char*>{"x", "--fullscreen"}}) {
+        CommandLine c = parseCommandLine(static_cast<int>(args.size()), args.data());
+        EXPECT_FALSE(c.ok);
+        EXPECT_FALSE(c.error.empty());
+    }
+}
+
+} // namespace
+} // namespace vx
