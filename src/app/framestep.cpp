@@ -33,6 +33,7 @@ void TForm1::frameStep(double dt, double time) {
     updatePointerSprite(dt);
     if (boardView_) updateHoverHalo(dt, time);
     FPSdisplay->visible = debugMode;
+    menu->updateResetVisibility();
     placeVolumeBar();
 }
 
@@ -141,7 +142,7 @@ void TForm1::FPSTimerTimer() {
     double fps = elapsed > 0 ? framesSinceFpsTick_ / elapsed : 0;
     char text[64];
     std::snprintf(text, sizeof text, "FPS: %.2f", fps);
-    FPSdisplay->text = text;
+    FPSdisplay->caption = text;
     framesSinceFpsTick_ = 0;
     lastFpsTime_ = now_;
 }

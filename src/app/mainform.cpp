@@ -16,8 +16,10 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
     Form1 = this;
     FPSTimer = IntervalTimer(1000, [this] { FPSTimerTimer(); });
     IAtimer = IntervalTimer(4000, [this] { IAtimerTimer(); });
+    EditcursorTimer = IntervalTimer(400, [this] { menu->EditcursorTimerTimer(); });
     timers.add(FPSTimer);
     timers.add(IAtimer);
+    timers.add(EditcursorTimer);
     buildMaterials();
     buildScene();
     FormCreate();
@@ -56,11 +58,8 @@ void TForm1::buildScene() {
 
     stars = &root.add<Node>("stars");
 
-    GLBaseControl1 = &root.add<Node>("GLBaseControl1");
-    FPSdisplay = &GLBaseControl1->add<HudText>("FPSdisplay");
-    FPSdisplay->position = {15, 50, 0};
-    FPSdisplay->colour = {0, 1, 0, 1};
-    FPSdisplay->visible = false;
+    GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
+    buildMenu();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -111,16 +110,6 @@ void TForm1::buildScene() {
     scene.camera = camera;
 }
 
-void TForm1::loadSettings() {
-    // Defaults until the settings file is read here: an 800 x 600 window centred on the screen.
-    targetWidth = 800;
-    targetHeight = 600;
-    Bounds b{(frame_.screenWidth() - targetWidth) / 2, (frame_.screenHeight() - targetHeight) / 2,
-             targetWidth, targetHeight};
-    frame_.setBounds(b);
-    IAtimer.setInterval(options_.iaSpeed, now_);
-}
-
 void TForm1::FormCreate() {
     seedRandomFromClock();
     loadLanguages();
@@ -140,6 +129,7 @@ void TForm1::FormCreate() {
     makeStars();
     setView(false);
     FPSTimer.setEnabled(true, now_);
+    EditcursorTimer.setEnabled(true, now_);
 }
 
 void TForm1::makeStars() {
@@ -164,6 +154,7 @@ void TForm1::setView(bool game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {
         cameraTarget->goal = ciblefactice->absolutePosition();
+        menu->updateBackVisibility();
         scrollBand = 0;
     }
     inGameView = game;
@@ -197,6 +188,7 @@ bool TForm1::isOnScreen(double x, double y) const {
 }
 
 void TForm1::handleEvent(const Event& e) {
+    handToMenu(e);
     switch (e.type) {
     case EventType::Quit: close(); break;
     case EventType::KeyDown:

@@ -7,7 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include "app/menulink.h"
 #include "board/graphe.h"
+#include "engine/gui/root.h"
 #include "engine/platform/event.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/windowframe.h"
@@ -17,6 +19,8 @@
 #include "engine/scene/omnilight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sphere.h"
+#include "menu/captionsink.h"
+#include "menu/menuform.h"
 #include "scene/boardview.h"
 #include "scene/cameratarget.h"
 
@@ -33,7 +37,7 @@ struct FormOptions {
     bool frameSleep = true;
 };
 
-class TForm1 {
+class TForm1 : public CaptionSink {
 public:
     TForm1(WindowFrame& frame, FormOptions options);
     ~TForm1();
@@ -66,7 +70,7 @@ public:
     Sphere* skysphere = nullptr;
     Sphere* planetsel = nullptr;
     Node* stars = nullptr;
-    Node* GLBaseControl1 = nullptr;
+    GuiRoot* GLBaseControl1 = nullptr;
     Node* ciblefactice = nullptr;
     HudSprite* banniere = nullptr;
     HudSprite* BorderTop = nullptr;
@@ -79,11 +83,21 @@ public:
     HudText* p1score = nullptr;
     HudText* p2score = nullptr;
     Camera* camera = nullptr;
-    HudText* FPSdisplay = nullptr;
+    GuiLabel* FPSdisplay = nullptr;
+    // The menu and the about box, with their handlers.
+    std::unique_ptr<MenuForm> menu;
+    // Master volume of the sound manager in [0, 1], and the music check box's effect.
+    double masterVolume = 0.5;
+    bool musicAudible = false;
+    // Title for the desktop's task list; the game loop hands it to the window.
+    std::string windowTitle = "Vortalix 3d";
+    // The reason the settings could not be saved at close; empty when they were.
+    std::string closeError;
 
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
     IntervalTimer IAtimer;
+    IntervalTimer EditcursorTimer;
     TimerService timers;
 
     // --- the board in the scene ---
@@ -130,29 +144,40 @@ public:
     void pointerPosition(int& x, int& y) const;
 
     // The call sites of the start-up steps that other parts of the game fill in.
-    void loadLanguages() {}
+    void loadLanguages();
     void loadSettings();
     void startMusic(const std::string&) {}
     void loadSamples() {}
     void loadAsteroidMeshes() {}
     void attachMenuSounds() {}
-    void translateMenu() {}
-    void attachButtonSounds() {}
-    void placeMenu(double) {}
-    void placeVolumeBar() {}
-    void unpressButtons() {}
+    void translateMenu();
+    void attachButtonSounds();
+    void placeMenu(double dt);
+    void placeVolumeBar();
+    void unpressButtons();
     void updateHoverHalo(double dt, double time);
-    void saveSettings() {}
+    void saveSettings();
+    // The settings file beside the executable.
+    std::string settingsPath() const;
+
+    // --- the menu's side of the window ---
+    void setCaption(const std::string& controlName, const std::string& text) override;
+    void setWindowTitle(const std::string& text) override;
+    // Pointer and key events the menu takes, in both views; true when the event is used up.
+    void handToMenu(const Event& e);
+    MenuLink& menuLink() { return *menuLink_; }
     void stopMusic() {}
 
 private:
     void buildMaterials();
     void buildScene();
     void makeStars();
+    void buildMenu();
 
     WindowFrame& frame_;
     FormOptions options_;
     BoardView* boardView_ = nullptr;
+    std::unique_ptr<MenuLink> menuLink_;
     double now_ = 0;
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;

@@ -14,7 +14,8 @@ public:
     virtual ~GuiCanvas() = default;
     // A nine-part piece of the skin stretched over r.
     virtual void piece(const std::string& name, const GuiRect& r) = 0;
-    // A picture from a material of the scene's library, stretched over r.
+    // A picture stretched over r: a material of the scene's library, or else an image of the
+    // library's texture folder under that name.
     virtual void image(const std::string& material, const GuiRect& r) = 0;
     virtual void fill(const GuiRect& r, const glm::vec4& colour) = 0;
     // One line of text with its top-left corner at (x, y).

@@ -35,8 +35,13 @@ public:
     }
 
     void image(const std::string& material, const GuiRect& rect) override {
+        // A picture kept beside the textures rather than in the library: drawn as it is.
+        Material picture;
+        picture.texture = material;
+        picture.lit = false;
+        picture.textureMode = TextureMode::Replace;
         const Material* m = scene_.materials.find(material);
-        r_.applyMaterial(scene_, m, true);
+        r_.applyMaterial(scene_, m ? m : &picture, true);
         r_.shader_->set("uReplace", 1);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
