@@ -6,7 +6,8 @@
 
 namespace vx {
 
-inline Font menuFont() { return Font{"DejaVu Sans", true, 16}; }
+// A 14-pixel em gives the 16-pixel character cells of the menu.
+inline Font menuFont() { return Font{"DejaVu Sans", true, 14}; }
 inline Font scoreFont() { return Font{"DejaVu Sans", true, 43}; }
 
 // Text colours of the menu, red, green, blue over 255.
