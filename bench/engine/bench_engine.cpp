@@ -47,19 +47,39 @@ void BM_FrameStepNoDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStepNoDraw)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawGameView(benchmark::State& state) {
+// One window for every drawing run, as in the game.
+struct Display {
     std::unique_ptr<vx::testing::XvfbServer> xvfb;
-    if (!std::getenv("DISPLAY")) {
-        xvfb = std::make_unique<vx::testing::XvfbServer>(1024, 768);
-        setenv("DISPLAY", xvfb->display().c_str(), 1);
-    }
+    std::unique_ptr<vx::Window> window;
+    std::unique_ptr<vx::Renderer> renderer;
     std::string error;
-    auto window = vx::Window::open("bench", {112, 84, 800, 600}, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
+    Display() {
+        if (!std::getenv("DISPLAY")) {
+            xvfb = std::make_unique<vx::testing::XvfbServer>(1024, 768);
+            setenv("DISPLAY", xvfb->display().c_str(), 1);
+        }
+        window = vx::Window::open("bench", {112, 84, 800, 600}, error);
+        if (window) renderer = std::make_unique<vx::Renderer>();
+    }
+    ~Display() {
+        renderer.reset();
+        window.reset();
+    }
+};
+
+Display& display() {
+    static Display d;
+    return d;
+}
+
+void BM_DrawGameView(benchmark::State& state) {
+    Display& d = display();
+    if (!d.window) {
+        state.SkipWithError(("no window: " + d.error).c_str());
         return;
     }
-    vx::Renderer renderer;
+    vx::Window* window = d.window.get();
+    vx::Renderer& renderer = *d.renderer;
     GameScene game(*window, static_cast<int>(state.range(0)));
     game.form->antiAliasing = static_cast<int>(state.range(1));
     renderer.setAntiAliasing(game.form->antiAliasing);
@@ -79,7 +99,7 @@ void BM_DrawGameView(benchmark::State& state) {
     }
 }
 // Arguments: planets, anti-aliasing mode (0 default = 2 samples, 1 none, 5 four samples).
-BENCHMARK(BM_DrawGameView)->Args({100, 0})->Args({100, 1})->Args({100, 5})
+BENCHMARK(BM_DrawGameView)->Args({0, 1})->Args({100, 0})->Args({100, 1})->Args({100, 5})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "board/graphe.h"
 
+#include <algorithm>
+
 #include "core/assertion.h"
 #include "core/random.h"
 #include "core/utils.h"
@@ -33,13 +35,16 @@ void Tgraphe::generate(int count) {
     // Two fill passes give every early planet at least two, then three edges.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (sommet(i).degree < firstFillTarget) addArete(i, j);
+            if (sommet(i).degree < firstFillTarget)
+                addArete(i, j);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (sommet(i).degree < secondFillTarget) addArete(i, j);
+            if (sommet(i).degree < secondFillTarget)
+                addArete(i, j);
     buildAdjacency();
     labelComponents();
-    for (int pass = 0; pass < relaxationPasses; ++pass) relax();
+    for (int pass = 0; pass < relaxationPasses; ++pass)
+        relax();
 }
 
 Tsommet& Tgraphe::addSommet(float x, float y, float z) {
@@ -47,21 +52,33 @@ Tsommet& Tgraphe::addSommet(float x, float y, float z) {
     listSommets.push_back(std::make_unique<Tsommet>(*this, index));
     Tsommet& s = *listSommets.back();
     s.position = {2 * x, 2 * y, z};
-    if (observer_) observer_->sommetCreated(s);
+    if (observer_)
+        observer_->sommetCreated(s);
     return s;
 }
 
+namespace {
+// One key per unordered pair of planet indices.
+std::uint64_t pairKey(int i, int j) {
+    auto lo = static_cast<std::uint32_t>(std::min(i, j));
+    auto hi = static_cast<std::uint32_t>(std::max(i, j));
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+} // namespace
+
 void Tgraphe::addArete(int i, int j) {
-    for (const auto& e : listAretes) {
-        int a = e->sommet1->index, b = e->sommet2->index;
-        if ((a == i && b == j) || (a == j && b == i)) return;
-    }
+    // Same answer as scanning listAretes for the pair, without the quadratic cost on boards
+    // read from text that hold hundreds of thousands of edges.
+    if (linkedPairs_.count(pairKey(i, j)))
+        return;
     Tsommet* s1 = i >= 0 && i < static_cast<int>(listSommets.size()) ? &sommet(i) : nullptr;
     Tsommet* s2 = j >= 0 && j < static_cast<int>(listSommets.size()) ? &sommet(j) : nullptr;
     auto e = std::make_unique<TArete>(*this, s1, s2);
     e->number = static_cast<std::int32_t>(listAretes.size());
     listAretes.push_back(std::move(e));
-    if (observer_) observer_->areteCreated(*listAretes.back());
+    linkedPairs_.insert(pairKey(i, j));
+    if (observer_)
+        observer_->areteCreated(*listAretes.back());
 }
 
 void Tgraphe::buildAdjacency() {
@@ -73,6 +90,98 @@ void Tgraphe::buildAdjacency() {
     }
 }
 
+namespace {
+
+// One pass of repulsion on flat copies of the positions and labels (the inner step runs
+// N^2 times per pass). A planet's pushes form a chain of dependent float operations, and the
+// push of an earlier planet needs that planet's final place, so planets finish one after the
+// other. While the planets of one group finish in turn, the next group takes, side by side,
+// the pushes of the planets already placed. The order of every planet's pushes, and so every
+// result, is that of the plain loop.
+struct RepulsionPass {
+    static constexpr int block = 8;
+
+    // The running position of each planet of a group, with its row of links.
+    struct Group {
+        int first = 0, end = 0;
+        Vec3 p[block];
+        const std::uint8_t* rows[block];
+    };
+
+    explicit RepulsionPass(const Tgraphe& board)
+        : n(static_cast<int>(board.listSommets.size())), adjacency(board.adjacency) {
+        pos.reserve(static_cast<std::size_t>(n));
+        comp.reserve(static_cast<std::size_t>(n));
+        for (const auto& s : board.listSommets) {
+            pos.push_back(s->position);
+            comp.push_back(s->componentId);
+        }
+    }
+
+    float strength(const std::uint8_t* linked, int i, int j) const {
+        using namespace layout;
+        if (linked[j])
+            return repulsionLinked;
+        if (comp[static_cast<std::size_t>(i)] == comp[static_cast<std::size_t>(j)])
+            return repulsionSameComponent;
+        return repulsionOtherComponent;
+    }
+
+    static void push(Vec3& p, const Vec3& q, float f) {
+        Vec3 d = p - q;
+        float dd = d.dot(d);
+        p += d * (f / (dd * dd + 1));
+    }
+
+    void start(Group& g, int first, const std::vector<Vec3>& jolts) const {
+        g.first = first;
+        g.end = std::min(first + block, n);
+        for (int m = g.first; m < g.end; ++m) {
+            g.p[m - first] = pos[static_cast<std::size_t>(m)] + jolts[static_cast<std::size_t>(m)];
+            g.rows[m - first] = adjacency[static_cast<std::size_t>(m)].data();
+        }
+    }
+
+    // Every planet of the group takes the push of planet j, which is already placed.
+    void pushGroup(Group& g, int j) const {
+        const Vec3 q = pos[static_cast<std::size_t>(j)];
+        for (int m = g.first; m < g.end; ++m)
+            push(g.p[m - g.first], q, strength(g.rows[m - g.first], m, j));
+    }
+
+    void run(const std::vector<Vec3>& jolts) {
+        Group groups[2];
+        Group* cur = &groups[0];
+        Group* next = &groups[1];
+        start(*cur, 0, jolts);
+        while (cur->first < n) {
+            start(*next, cur->end, jolts);
+            int placed = 0; // planets before cur whose push next has taken
+            for (int m = cur->first; m < cur->end; ++m) {
+                Vec3 pm = cur->p[m - cur->first];
+                const std::uint8_t* row = cur->rows[m - cur->first];
+                for (int j = cur->first; j < n; ++j) {
+                    if (j != m)
+                        push(pm, pos[static_cast<std::size_t>(j)], strength(row, m, j));
+                    if (placed < cur->first)
+                        pushGroup(*next, placed++);
+                }
+                pos[static_cast<std::size_t>(m)] = pm;
+            }
+            while (placed < cur->end)
+                pushGroup(*next, placed++);
+            std::swap(cur, next);
+        }
+    }
+
+    int n;
+    const Tadjacency& adjacency;
+    std::vector<Vec3> pos;
+    std::vector<std::int32_t> comp;
+};
+
+} // namespace
+
 void Tgraphe::relax() {
     using namespace layout;
     // Springs pull linked planets toward their preferred spacing.
@@ -80,7 +189,8 @@ void Tgraphe::relax() {
         Vec3 p1 = e->sommet1->position;
         Vec3 p2 = e->sommet2->position;
         float l = e->currentLength();
-        if (l <= 0) continue; // coincident planets have no direction to pull along
+        if (l <= 0)
+            continue; // coincident planets have no direction to pull along
         Vec3 m = e->midpoint();
         float r = e->restLength;
         float t = l * 0.5f * (r / l) * (r / l);
@@ -89,36 +199,29 @@ void Tgraphe::relax() {
         e->sommet1->position = p1 + (t1 - p1) * springStep;
         e->sommet2->position = p2 + (t2 - p2) * springStep;
     }
-    // Jitter and repulsion: each planet is pushed by all the others in turn.
+    // Jitter and repulsion: each planet in turn is pushed by all the others, seeing the
+    // planets before it at their new places.
     const int n = static_cast<int>(listSommets.size());
-    for (int i = 0; i < n; ++i) {
-        Tsommet& si = sommet(i);
-        si.position += randomUnitVector() * jitter;
-        for (int j = 0; j < n; ++j) {
-            if (j == i) continue;
-            const Tsommet& sj = sommet(j);
-            Vec3 d = si.position - sj.position;
-            float f;
-            if (adjacency[i][j])
-                f = repulsionLinked;
-            else if (si.componentId == sj.componentId)
-                f = repulsionSameComponent;
-            else
-                f = repulsionOtherComponent;
-            float dd = d.dot(d);
-            si.position += d * (f / (dd * dd + 1));
-        }
-    }
+    RepulsionPass pass(*this);
+    std::vector<Vec3> jolts;
+    jolts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        jolts.push_back(randomUnitVector() * jitter);
+    pass.run(jolts);
+    for (int k = 0; k < n; ++k)
+        sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
 }
 
 void Tgraphe::labelComponents() {
     const int n = static_cast<int>(listSommets.size());
-    for (auto& s : listSommets) s->componentId = 0;
+    for (auto& s : listSommets)
+        s->componentId = 0;
     componentCount = 0;
     std::vector<int> stack;
     stack.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        if (sommet(i).componentId != 0) continue;
+        if (sommet(i).componentId != 0)
+            continue;
         ++componentCount;
         // Depth-first flood from planet i; the labels depend only on connectivity.
         stack.push_back(i);
@@ -139,27 +242,33 @@ void Tgraphe::labelComponents() {
 
 bool Tgraphe::hasAreteLeft() const {
     for (const auto& e : listAretes)
-        if (!e->removed) return true;
+        if (!e->removed)
+            return true;
     return false;
 }
 
 int Tgraphe::liveAreteCount() const {
     int n = 0;
     for (const auto& e : listAretes)
-        if (!e->removed) ++n;
+        if (!e->removed)
+            ++n;
     return n;
 }
 
 void Tgraphe::selectArete(TArete* arete) {
-    if (selectedArete) clearSelection();
-    if (!arete) return;
+    if (selectedArete)
+        clearSelection();
+    if (!arete)
+        return;
     arete->selected = true;
     selectedArete = arete;
-    if (observer_) observer_->selectionSample();
+    if (observer_)
+        observer_->selectionSample();
 }
 
 void Tgraphe::clearSelection() {
-    if (!selectedArete) return;
+    if (!selectedArete)
+        return;
     selectedArete->selected = false;
     selectedArete = nullptr;
 }
@@ -167,7 +276,8 @@ void Tgraphe::clearSelection() {
 void Tgraphe::removeSelectedArete(Tplayer& player) {
     check(selectedArete != nullptr, "graphes", "removeSelectedArete: no selected edge");
     check(!selectedArete->removed, "graphes", "removeSelectedArete: selected edge removed");
-    if (observer_) observer_->removalSample(*selectedArete);
+    if (observer_)
+        observer_->removalSample(*selectedArete);
     int i = selectedArete->sommet1->index;
     int j = selectedArete->sommet2->index;
     removeAreteBetween(i, j, player);
@@ -183,7 +293,8 @@ void Tgraphe::removeAreteBetween(int i, int j, Tplayer& player) {
             break;
         }
     }
-    if (!found) return;
+    if (!found)
+        return;
     adjacency.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) = 0;
     adjacency.at(static_cast<std::size_t>(j)).at(static_cast<std::size_t>(i)) = 0;
     found->cut(player);

@@ -3,6 +3,7 @@
 // random generation and the layout relaxation.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "board/adjacency.h"
@@ -14,7 +15,7 @@
 namespace vx {
 
 class Tgraphe {
-public:
+  public:
     explicit Tgraphe(BoardObserver* observer = nullptr);
     ~Tgraphe();
     Tgraphe(const Tgraphe&) = delete;
@@ -51,8 +52,10 @@ public:
     TArete& arete(int i) const { return *listAretes.at(static_cast<std::size_t>(i)); }
     int liveAreteCount() const;
 
-private:
+  private:
     BoardObserver* observer_;
+    // Every pair addArete has linked, removed edges included.
+    std::unordered_set<std::uint64_t> linkedPairs_;
 };
 
 // Relaxation constants: the generation's geometry.

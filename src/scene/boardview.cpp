@@ -15,8 +15,8 @@ BoardView::~BoardView() {
 void BoardView::sommetCreated(Tsommet& s) {
     auto& sphere = add<Sphere>("sommet" + std::to_string(s.index));
     sphere.radius = s.radius;
-    sphere.slices = 16;
-    sphere.stacks = 12;
+    sphere.slices = 12;
+    sphere.stacks = 8;
     sphere.material = planetMaterials[randomInt(static_cast<int>(std::size(planetMaterials)))];
     planets_.push_back(&sphere);
 }

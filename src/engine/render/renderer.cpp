@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <malloc.h>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -107,8 +108,12 @@ int Renderer::samplesForMode(int mode) {
 }
 
 Renderer::Renderer() {
+    // The software rasteriser allocates and frees large buffers on every draw; served by mmap
+    // each time, that costs page faults on every frame. Keep them in the heap instead.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
-    shader_ = std::make_unique<Shader>(shaders::vertex, shaders::fragment);
+    useProgram(0);
     streamVao_ = makeVertexArray();
     streamVbo_ = makeBuffer();
     glBindVertexArray(streamVao_.id());
@@ -197,20 +202,64 @@ Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward)
     return mb;
 }
 
-void Renderer::applyMaterial(const Scene& scene, const Material* m, bool overlay) {
+Shader& Renderer::useProgram(unsigned features) {
+    Program& p = programs_[features];
+    if (!p.shader) {
+        std::string defines = "#version 330 core\n";
+        const std::pair<unsigned, const char*> names[] = {
+            {shaders::Lit, "LIT"},         {shaders::Light, "LIGHT"},
+            {shaders::Textured, "TEXTURED"}, {shaders::Replace, "REPLACE"},
+            {shaders::AlphaFromIntensity, "ALPHA_FROM_INTENSITY"},
+            {shaders::Glyph, "GLYPH"},     {shaders::Fog, "FOG"}};
+        for (auto [bit, name] : names)
+            if (features & bit) defines += std::string("#define ") + name + "\n";
+        p.shader = std::make_unique<Shader>(defines + shaders::vertex, defines + shaders::fragment);
+        p.shader->use();
+        p.shader->set("uTexture", 0);
+    }
+    Shader& s = *p.shader;
+    if (current_ != &s) s.use();
+    current_ = &s;
+    if (p.pass != passSerial_) {
+        p.pass = passSerial_;
+        s.set("uView", pass_.view);
+        s.set("uProjection", pass_.projection);
+        s.set("uEye", pass_.eye);
+        s.set("uFogStart", pass_.fog.start);
+        s.set("uFogEnd", pass_.fog.end);
+        s.set("uFogColour", pass_.fog.colour);
+        s.set("uLightPosition", pass_.lightPosition);
+        s.set("uLightAmbient", pass_.lightAmbient);
+        s.set("uLightDiffuse", pass_.lightDiffuse);
+        s.set("uAttenuation", pass_.attenuation);
+    }
+    return s;
+}
+
+void Renderer::beginPass(const PassUniforms& pass) {
+    pass_ = pass;
+    ++passSerial_;
+}
+
+Shader& Renderer::applyMaterial(const Scene& scene, const Material* m, bool overlay,
+                                unsigned extra) {
     const Material& mat = m ? *m : defaultMaterial();
-    Shader& s = *shader_;
     GLuint tex = textures_.texture(scene.materials, mat);
-    s.set("uHasTexture", tex ? 1 : 0);
+    unsigned features = extra;
+    if (mat.lit && !overlay) {
+        features |= shaders::Lit;
+        if (pass_.light) features |= shaders::Light;
+        if (pass_.fog.enabled) features |= shaders::Fog;
+    }
     if (tex) {
+        features |= shaders::Textured;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
     }
-    s.set("uGlyph", 0);
-    s.set("uReplace", mat.textureMode == TextureMode::Replace ? 1 : 0);
-    s.set("uAlphaFromIntensity", mat.alphaFromIntensity ? 1 : 0);
+    if (mat.textureMode == TextureMode::Replace) features |= shaders::Replace;
+    if (mat.alphaFromIntensity) features |= shaders::AlphaFromIntensity;
+    Shader& s = useProgram(features);
     s.set("uTextureScale", mat.textureScale);
-    s.set("uLit", (mat.lit && !overlay) ? 1 : 0);
     s.set("uAmbient", mat.ambient);
     s.set("uDiffuse", mat.diffuse);
     s.set("uEmission", mat.emission);
@@ -227,6 +276,7 @@ void Renderer::applyMaterial(const Scene& scene, const Material* m, bool overlay
     }
     if (mat.bothFaces || overlay) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+    return s;
 }
 
 void Renderer::drawStream(const std::vector<StreamVertex>& v, GLenum primitive) {
@@ -263,7 +313,6 @@ void quad(std::vector<Renderer::StreamVertex>& out, const glm::vec3 corners[4], 
 } // namespace
 
 void Renderer::drawWorld(Scene& scene, Frame& frame) {
-    Shader& s = *shader_;
     Collector& c = frame.collector;
     const glm::vec3 right(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
     const glm::vec3 up(frame.view[0][1], frame.view[1][1], frame.view[2][1]);
@@ -273,42 +322,20 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     auto drawItem = [&](Collector::WorldItem& item, bool blended) {
         glDepthMask(blended ? GL_FALSE : GL_TRUE);
         if (auto* sphere = dynamic_cast<Sphere*>(item.node)) {
-            applyMaterial(scene, item.material, false);
+            Shader& s = applyMaterial(scene, item.material, false);
             MeshBuffers& mb = sphereMesh(sphere->slices, sphere->stacks, sphere->inward);
             s.set("uModel", glm::scale(item.matrix, glm::vec3(sphere->radius)));
             glBindVertexArray(mb.vao.id());
             glVertexAttrib4f(3, 1, 1, 1, 1);
             glDrawElements(GL_TRIANGLES, mb.count, GL_UNSIGNED_INT, nullptr);
             glBindVertexArray(0);
-        } else if (auto* lines = dynamic_cast<Lines*>(item.node)) {
-            applyMaterial(scene, nullptr, false);
-            if (lines->additive) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            }
-            s.set("uModel", item.matrix);
-            glLineWidth(lines->lineWidth);
-            std::vector<StreamVertex> verts;
-            for (const LinePoint& p : lines->points) {
-                StreamVertex v{};
-                v.position[0] = p.position.x;
-                v.position[1] = p.position.y;
-                v.position[2] = p.position.z;
-                v.colour[0] = p.colour.r;
-                v.colour[1] = p.colour.g;
-                v.colour[2] = p.colour.b;
-                v.colour[3] = p.colour.a;
-                verts.push_back(v);
-            }
-            drawStream(verts, GL_LINE_STRIP);
-            glLineWidth(1.0f);
         }
     };
     // Sprites of one material that follow each other in drawing order go in one draw.
     auto drawSprites = [&](std::vector<Collector::WorldItem>& items, std::size_t first,
                            bool blended) {
         auto* head = static_cast<Sprite*>(items[first].node);
-        applyMaterial(scene, items[first].material, false);
+        Shader& s = applyMaterial(scene, items[first].material, false);
         glDepthMask((blended || !head->depthWrite) ? GL_FALSE : GL_TRUE);
         glDisable(GL_CULL_FACE);
         s.set("uModel", glm::mat4(1.0f));
@@ -332,9 +359,50 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
         drawStream(verts, GL_TRIANGLES);
         return i;
     };
+    // Lines of one width and blending that follow each other go in one draw, in world space.
+    auto drawLines = [&](std::vector<Collector::WorldItem>& items, std::size_t first) {
+        auto* head = static_cast<Lines*>(items[first].node);
+        Shader& s = applyMaterial(scene, nullptr, false);
+        s.set("uModel", glm::mat4(1.0f));
+        glDisable(GL_CULL_FACE);
+        if (head->additive) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        }
+        glDepthMask(head->additive ? GL_FALSE : GL_TRUE);
+        glLineWidth(head->lineWidth);
+        std::vector<StreamVertex> verts;
+        auto put = [&verts](const glm::mat4& m, const LinePoint& p) {
+            glm::vec3 w(m * glm::vec4(p.position, 1.0f));
+            StreamVertex v{};
+            v.position[0] = w.x;
+            v.position[1] = w.y;
+            v.position[2] = w.z;
+            v.colour[0] = p.colour.r;
+            v.colour[1] = p.colour.g;
+            v.colour[2] = p.colour.b;
+            v.colour[3] = p.colour.a;
+            verts.push_back(v);
+        };
+        std::size_t i = first;
+        for (; i < items.size(); ++i) {
+            auto* lines = dynamic_cast<Lines*>(items[i].node);
+            if (!lines || lines->additive != head->additive || lines->lineWidth != head->lineWidth)
+                break;
+            for (std::size_t k = 1; k < lines->points.size(); ++k) {
+                put(items[i].matrix, lines->points[k - 1]);
+                put(items[i].matrix, lines->points[k]);
+            }
+        }
+        drawStream(verts, GL_LINES);
+        glLineWidth(1.0f);
+        return i;
+    };
     auto drawList = [&](std::vector<Collector::WorldItem>& items, bool blended) {
         for (std::size_t i = 0; i < items.size();) {
-            if (dynamic_cast<Sprite*>(items[i].node)) {
+            if (dynamic_cast<Lines*>(items[i].node)) {
+                i = drawLines(items, i);
+            } else if (dynamic_cast<Sprite*>(items[i].node)) {
                 i = drawSprites(items, i, blended);
             } else {
                 drawItem(items[i], blended);
@@ -348,13 +416,11 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
 }
 
 void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
-    Shader& s = *shader_;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    s.set("uView", glm::mat4(1.0f));
-    s.set("uProjection", glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f));
-    s.set("uModel", glm::mat4(1.0f));
-    s.set("uFog", 0);
+    PassUniforms overlay;
+    overlay.projection = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+    beginPass(overlay);
     for (auto& [node, matrix] : frame.collector.overlay) {
         glm::vec2 at(matrix[3]);
         std::vector<StreamVertex> verts;
@@ -363,7 +429,8 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             continue;
         }
         if (auto* sprite = dynamic_cast<HudSprite*>(node)) {
-            applyMaterial(scene, scene.materials.find(sprite->material), true);
+            applyMaterial(scene, scene.materials.find(sprite->material), true)
+                .set("uModel", glm::mat4(1.0f));
             float a = glm::radians(sprite->rotation.z);
             glm::vec2 r = glm::vec2(std::cos(a), std::sin(a)) * (sprite->width * 0.5f);
             glm::vec2 d = glm::vec2(-std::sin(a), std::cos(a)) * (sprite->height * 0.5f);
@@ -375,12 +442,12 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             quad(verts, corners, uvs, sprite->tint);
         } else if (auto* text = dynamic_cast<HudText*>(node)) {
             FontAtlas& atlas = fontAtlas(text->font);
-            applyMaterial(scene, nullptr, true);
+            Shader& s = useProgram(shaders::Textured | shaders::Glyph | shaders::Replace);
+            s.set("uModel", glm::mat4(1.0f));
+            s.set("uTextureScale", 1.0f);
+            s.set("uDiffuse", glm::vec4(1.0f));
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            s.set("uHasTexture", 1);
-            s.set("uGlyph", 1);
-            s.set("uReplace", 1);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlas.texture());
             float penX = at.x, baseline = at.y + atlas.ascender();
@@ -427,24 +494,20 @@ void Renderer::draw(Scene& scene, int width, int height) {
     }
     c.walk(scene.root, glm::mat4(1.0f));
 
-    Shader& s = *shader_;
-    s.use();
-    s.set("uTexture", 0);
-    s.set("uView", frame.view);
-    s.set("uProjection", frame.projection);
-    s.set("uEye", c.eye);
-    s.set("uFog", scene.fog.enabled ? 1 : 0);
-    s.set("uFogStart", scene.fog.start);
-    s.set("uFogEnd", scene.fog.end);
-    s.set("uFogColour", scene.fog.colour);
-    s.set("uLight", c.light ? 1 : 0);
+    PassUniforms world;
+    world.view = frame.view;
+    world.projection = frame.projection;
+    world.eye = c.eye;
+    world.fog = scene.fog;
+    world.light = c.light != nullptr;
     if (c.light) {
-        s.set("uLightPosition", glm::vec3(c.lightMatrix[3]));
-        s.set("uLightAmbient", c.light->ambient);
-        s.set("uLightDiffuse", c.light->diffuse);
-        s.set("uAttenuation", glm::vec3(c.light->constantAttenuation, c.light->linearAttenuation,
-                                        c.light->quadraticAttenuation));
+        world.lightPosition = glm::vec3(c.lightMatrix[3]);
+        world.lightAmbient = c.light->ambient;
+        world.lightDiffuse = c.light->diffuse;
+        world.attenuation = glm::vec3(c.light->constantAttenuation, c.light->linearAttenuation,
+                                      c.light->quadraticAttenuation);
     }
+    beginPass(world);
     if (scene.camera) drawWorld(scene, frame);
     drawOverlay(scene, frame, width, height);
     glDisable(GL_BLEND);

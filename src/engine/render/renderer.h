@@ -56,7 +56,9 @@ public:
 
 private:
     void prepareTarget(int width, int height);
-    void applyMaterial(const Scene& scene, const Material* m, bool overlay);
+    // Picks the program for the material, sets its uniforms and the blending; returns it.
+    Shader& applyMaterial(const Scene& scene, const Material* m, bool overlay, unsigned extra = 0);
+    Shader& useProgram(unsigned features);
     void drawStream(const std::vector<StreamVertex>& v, GLenum primitive);
     MeshBuffers& sphereMesh(int slices, int stacks, bool inward);
     struct Frame;
@@ -66,7 +68,26 @@ private:
     void drawControl(Scene& scene, GuiControl& control);
     friend class GuiPainter;
 
-    std::unique_ptr<Shader> shader_;
+    // What every program of one pass (the world, then the overlay) shares.
+    struct PassUniforms {
+        glm::mat4 view{1.0f}, projection{1.0f};
+        glm::vec3 eye{0.0f};
+        Fog fog;
+        bool light = false;
+        glm::vec3 lightPosition{0.0f};
+        glm::vec4 lightAmbient{0.0f}, lightDiffuse{0.0f};
+        glm::vec3 attenuation{1, 0, 0};
+    };
+    void beginPass(const PassUniforms& pass);
+
+    struct Program {
+        std::unique_ptr<Shader> shader;
+        long pass = -1;
+    };
+    std::map<unsigned, Program> programs_;
+    PassUniforms pass_;
+    long passSerial_ = 0;
+    Shader* current_ = nullptr;
     TextureCache textures_;
     std::map<std::tuple<int, int, bool>, MeshBuffers> spheres_;
     std::vector<std::pair<Font, std::unique_ptr<FontAtlas>>> fonts_;

@@ -25,9 +25,9 @@ GLuint compile(GLenum kind, const char* source) {
 
 } // namespace
 
-Shader::Shader(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+Shader::Shader(const std::string& vertexSource, const std::string& fragmentSource) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource.c_str());
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
     program_ = GlProgram(glCreateProgram());
     glAttachShader(program_.id(), vs);
     glAttachShader(program_.id(), fs);

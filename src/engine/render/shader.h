@@ -12,7 +12,7 @@ namespace vx {
 class Shader {
 public:
     // Compiles and links; throws std::runtime_error with the driver's log on failure.
-    Shader(const char* vertexSource, const char* fragmentSource);
+    Shader(const std::string& vertexSource, const std::string& fragmentSource);
     void use() const { glUseProgram(program_.id()); }
     GLint location(const char* name);
     void set(const char* name, int v);

@@ -1,9 +1,20 @@
 #pragma once
-// The one program every object is drawn with; uniforms pick the material's path.
+// The program objects are drawn with, built in variants: each material feature is compiled in
+// or left out, so a software rasteriser runs only the work a surface needs.
 
 namespace vx::shaders {
 
-inline constexpr const char* vertex = R"(#version 330 core
+enum Feature : unsigned {
+    Lit = 1u << 0,
+    Light = 1u << 1,
+    Textured = 1u << 2,
+    Replace = 1u << 3,
+    AlphaFromIntensity = 1u << 4,
+    Glyph = 1u << 5,
+    Fog = 1u << 6,
+};
+
+inline constexpr const char* vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -11,6 +22,7 @@ layout(location = 3) in vec4 aColour;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform float uTextureScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -19,61 +31,62 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uModel) * aNormal;
-    vUV = aUV;
+    vUV = aUV * uTextureScale;
     vColour = aColour;
     gl_Position = uProjection * uView * world;
 }
 )";
 
-inline constexpr const char* fragment = R"(#version 330 core
+inline constexpr const char* fragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColour;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform int uReplace;
-uniform int uAlphaFromIntensity;
-uniform int uGlyph;
-uniform float uTextureScale;
-uniform int uLit;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec4 uEmission;
-uniform int uLight;
 uniform vec3 uLightPosition;
 uniform vec4 uLightAmbient;
 uniform vec4 uLightDiffuse;
 uniform vec3 uAttenuation;
-uniform int uFog;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec4 uFogColour;
 uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
+#ifdef LIT
+    vec4 base = vec4(uEmission.rgb, uDiffuse.a);
+#ifdef LIGHT
+    vec3 toLight = uLightPosition - vWorld;
+    float d = length(toLight);
+    float lambert = max(dot(normalize(vNormal), toLight / max(d, 1e-6)), 0.0);
+    float att = 1.0 / max(uAttenuation.x + uAttenuation.y * d + uAttenuation.z * d * d, 1e-6);
+    base.rgb += uAmbient.rgb * uLightAmbient.rgb + uDiffuse.rgb * uLightDiffuse.rgb * lambert * att;
+#endif
+#else
     vec4 base = uDiffuse;
-    if (uLit == 1) {
-        base = vec4(uEmission.rgb, uDiffuse.a);
-        if (uLight == 1) {
-            vec3 toLight = uLightPosition - vWorld;
-            float d = length(toLight);
-            float lambert = max(dot(normalize(vNormal), toLight / max(d, 1e-6)), 0.0);
-            float att = 1.0 / max(uAttenuation.x + uAttenuation.y * d + uAttenuation.z * d * d, 1e-6);
-            base.rgb += uAmbient.rgb * uLightAmbient.rgb + uDiffuse.rgb * uLightDiffuse.rgb * lambert * att;
-        }
-    }
+#endif
     vec4 colour = base * vColour;
-    if (uHasTexture == 1) {
-        vec4 t = texture(uTexture, vUV * uTextureScale);
-        if (uGlyph == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-        if (uAlphaFromIntensity == 1) t.a = (t.r + t.g + t.b) / 3.0;
-        colour = uReplace == 1 ? t * vColour : colour * t;
-    }
-    if (uFog == 1 && uLit == 1) {
-        float f = clamp((uFogEnd - length(vWorld - uEye)) / max(uFogEnd - uFogStart, 1e-6), 0.0, 1.0);
-        colour.rgb = mix(uFogColour.rgb, colour.rgb, f);
-    }
+#ifdef TEXTURED
+    vec4 t = texture(uTexture, vUV);
+#ifdef GLYPH
+    t = vec4(1.0, 1.0, 1.0, t.r);
+#endif
+#ifdef ALPHA_FROM_INTENSITY
+    t.a = (t.r + t.g + t.b) / 3.0;
+#endif
+#ifdef REPLACE
+    colour = t * vColour;
+#else
+    colour *= t;
+#endif
+#endif
+#ifdef FOG
+    float f = clamp((uFogEnd - length(vWorld - uEye)) / max(uFogEnd - uFogStart, 1e-6), 0.0, 1.0);
+    colour.rgb = mix(uFogColour.rgb, colour.rgb, f);
+#endif
     fragColour = colour;
 }
 )";

@@ -1,0 +1,29 @@
+#include "audio/gameaudio.h"
+
+#include "audio/samples.h"
+
+namespace vx {
+
+SoundManager::Options GameAudio::options() {
+    SoundManager::Options options;
+    options.frequency = 44100;
+    options.voices = 32;
+    options.masterVolume = 0.5f;
+    options.refreshInterval = 0.1;
+    return options;
+}
+
+void GameAudio::startMusic(const std::string& directory, bool audible) {
+    musics_.startMusic(directory + "/" + kMusicFile, audible);
+}
+
+int GameAudio::loadSamples(const std::string& directory) {
+    return vx::loadSamples(manager_.samples(), directory + "/" + kSamplesDirectory);
+}
+
+void GameAudio::frameTick(double now) {
+    manager_.refresh(now);
+    musics_.update();
+}
+
+} // namespace vx

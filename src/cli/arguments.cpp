@@ -1,0 +1,129 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+
+namespace vx::cli {
+
+namespace {
+
+// A failure in the command line, carried to the parser's single exit.
+struct BadArgument {
+    std::string what;
+    bool showUsage = false;
+};
+
+std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
+    std::uint64_t v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+int boundedInt(const std::string& option, const std::string& text, int lo, int hi) {
+    auto v = parseUnsigned(text);
+    if (!v || *v < static_cast<std::uint64_t>(lo) || *v > static_cast<std::uint64_t>(hi))
+        throw BadArgument{option + ": \"" + text + "\" is not a whole number in " +
+                          std::to_string(lo) + ".." + std::to_string(hi)};
+    return static_cast<int>(*v);
+}
+
+SeatKind seatKind(const std::string& option, const std::string& text) {
+    if (text == "computer")
+        return SeatKind::computer;
+    if (text == "random")
+        return SeatKind::random;
+    throw BadArgument{option + ": \"" + text + "\" is neither computer nor random"};
+}
+
+Command command(const std::string& name) {
+    if (name == "play")
+        return Command::play;
+    if (name == "generate")
+        return Command::generate;
+    if (name == "choose")
+        return Command::choose;
+    if (name == "--help" || name == "-h" || name == "help")
+        return Command::help;
+    throw BadArgument{"unknown command \"" + name + "\"", true};
+}
+
+bool optionAllowed(Command c, const std::string& option) {
+    if (option == "--planets" || option == "--seed")
+        return c == Command::play || c == Command::generate;
+    if (option == "--games" || option == "--p1" || option == "--p2")
+        return c == Command::play;
+    return false;
+}
+
+Arguments parse(const std::vector<std::string>& args) {
+    if (args.empty())
+        throw BadArgument{"no command given", true};
+    Arguments a;
+    a.command = command(args[0]);
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        const std::string& option = args[k];
+        if (option == "--help" || option == "-h") {
+            a.command = Command::help;
+            return a;
+        }
+        if (!optionAllowed(a.command, option))
+            throw BadArgument{"unexpected argument \"" + option + "\" for " + args[0]};
+        if (k + 1 >= args.size())
+            throw BadArgument{option + " needs a value"};
+        const std::string& value = args[++k];
+        if (option == "--planets") {
+            a.planets = boundedInt(option, value, 1, maxPlanets);
+            a.planetsGiven = true;
+        } else if (option == "--games") {
+            a.games = boundedInt(option, value, 1, maxGames);
+        } else if (option == "--seed") {
+            a.seed = parseUnsigned(value);
+            if (!a.seed)
+                throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
+        } else if (option == "--p1") {
+            a.p1 = seatKind(option, value);
+        } else {
+            a.p2 = seatKind(option, value);
+        }
+    }
+    if (a.command == Command::generate && !a.planetsGiven)
+        throw BadArgument{"generate needs --planets N"};
+    return a;
+}
+
+} // namespace
+
+ParseResult parseArguments(const std::vector<std::string>& args) {
+    ParseResult r;
+    try {
+        r.arguments = parse(args);
+    } catch (const BadArgument& e) {
+        r.error = e.what;
+        r.showUsage = e.showUsage;
+    }
+    return r;
+}
+
+const char* usageText() {
+    return "usage: vortalix3d-cli <command> [options]\n"
+           "\n"
+           "commands:\n"
+           "  play [--planets N] [--games G] [--seed S] [--p1 computer|random]\n"
+           "       [--p2 computer|random]\n"
+           "      plays G games (1) on boards of N planets (20) and prints each result and\n"
+           "      the totals; a random seat cuts a live edge drawn uniformly\n"
+           "  generate --planets N [--seed S]\n"
+           "      prints a new board of N planets as board text\n"
+           "  choose\n"
+           "      reads one board text on standard input and prints the number of the edge\n"
+           "      the computer cuts, or none when no edge is left\n"
+           "  --help\n"
+           "      prints this text\n"
+           "\n"
+           "N is 1..1000, G is 1..1000000; without --seed the clock seeds the draws.\n"
+           "Board text: the first line that is neither blank nor a # comment is the planet\n"
+           "count; each further one is an edge \"i j\", or \"i j x\" once cut.\n";
+}
+
+} // namespace vx::cli

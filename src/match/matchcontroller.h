@@ -1,0 +1,67 @@
+#pragma once
+// The state of play between two seats: whose turn it is, the scores, the running totals and
+// who opens the next game. It knows nothing of windows or scenes; its outputs are plain fields
+// the presentation reads, and its requests go through the host.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "board/graphe.h"
+#include "board/player.h"
+#include "match/matchhost.h"
+
+namespace vx {
+
+// Planets when the count text is not a number.
+inline constexpr int defaultPlanetCountOnBadText = 3;
+// Language texts of a finished game.
+inline constexpr int textPlayer1Won = 18;
+inline constexpr int textPlayer2Won = 19;
+inline constexpr int textDraw = 20;
+
+class MatchController {
+  public:
+    explicit MatchController(MatchHost& host);
+
+    // The current game's board, or the last finished one; none before the first game.
+    std::unique_ptr<Tgraphe> board;
+    // Seat 0 is player 1, seat 1 player 2; both replaced at every new game.
+    std::array<std::unique_ptr<Tplayer>, 2> players;
+    // The seat to move; once the game is over, the seat that made the last cut.
+    int currentPlayer = 0;
+    // The seat that makes the first cut of the next game.
+    int firstPlayer = 0;
+    std::int32_t totalScore1 = 0;
+    std::int32_t totalScore2 = 0;
+
+    // What the presentation shows: the result announcement, the generals' faces (material
+    // names) and the totals as text.
+    std::string annonceCaption;
+    std::string general1 = "gen1pascontent";
+    std::string general2 = "gen2pascontent";
+    std::string p1ScoreCaption = "0";
+    std::string p2ScoreCaption = "0";
+
+    // Discards the old game, unfinished or not, and starts a new one.
+    void newGame();
+    // After every cut: pass the turn and prepare the computer's cut, or close the game.
+    void afterMove();
+    // The current seat cuts the selected edge. Callers make sure a board with a selected edge
+    // exists and that the current seat is of the kind they act for.
+    void commitSelectedArete();
+    // Totals back to zero; the current game is left as it is.
+    void resetTotals();
+    bool gameInProgress() const;
+
+    // The planet count for a count text: a decimal integer, otherwise 3.
+    static int planetCountFromText(const std::string& text);
+
+  private:
+    void prepareTurn();
+    void finishGame();
+
+    MatchHost& host_;
+};
+
+} // namespace vx

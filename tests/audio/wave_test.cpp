@@ -1,0 +1,188 @@
+// What is really heard: the device writes everything it mixes into a file, which the test reads
+// back once the device is closed.
+#include "audio/effects.h"
+#include "audio/musics.h"
+#include "audio/samples.h"
+#include "audio/soundtriggers.h"
+#include "engine/audio/soundemitter.h"
+#include "engine/audio/soundmanager.h"
+#include "tonefiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace vx::testing {
+namespace {
+
+// The device's configuration names the file it writes; the test writes the configuration
+// before the first device opens.
+std::filesystem::path outputFile() {
+    const char* conf = std::getenv("ALSOFT_CONF");
+    return conf ? std::filesystem::path(std::string(conf) + ".wav") : std::filesystem::path();
+}
+
+class WaveTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const char* conf = std::getenv("ALSOFT_CONF");
+        ASSERT_NE(conf, nullptr) << "run through ctest: it sets the device's configuration";
+        std::ofstream out(conf);
+        out << "[general]\nfrequency=44100\n[wave]\nfile=" << outputFile().string() << "\n";
+    }
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir.path() / "samples");
+        // Effects are short tones well above the music's pitch.
+        for (const std::string& name : kSampleNames)
+            ASSERT_TRUE(writeTone(
+                dir.path() / "samples" / name,
+                {.seconds = 0.15, .pitchHz = 1200.0, .amplitude = 0.8, .format = ToneFormat::Mp3}));
+        // A short music file, so the recording spans several loops.
+        ASSERT_TRUE(writeTone(dir.path() / "space.wav",
+                              {.channels = 2, .seconds = 0.3, .pitchHz = 220.0, .amplitude = 0.6}));
+    }
+
+    // Runs the frame tick for `seconds`, every 10 ms.
+    static void tick(SoundManager& manager, Musics& musics, double& now, double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.01) {
+            manager.refresh(now);
+            musics.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            now += 0.01;
+        }
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WaveTest, EffectsSoundWhenOnAndEndAfterTheirSample) {
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(1.0f);
+        ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+        Musics musics(manager);
+        musics.startMusic(dir.file("space.wav"), false);
+        SoundEmitter click(manager);
+        glm::vec3 planet(0.0f, 0.0f, -1.0f);
+        SoundEmitter explosion(manager, &planet);
+        prepareExplosion(explosion);
+        double now = 0.0;
+        playPointerClick(click, false, true);
+        playEffect(explosion, true);
+        tick(manager, musics, now, 1.2);
+        musics.stopMusic();
+    }
+    Recording heard = readRecording(outputFile());
+    ASSERT_GT(heard.seconds(), 1.0);
+    // Both samples last 0.15 s and start together: sound from the trigger for about that
+    // long, then nothing at all (the music is muted).
+    const double onset = heard.firstSound(0.01f);
+    ASSERT_GE(onset, 0.0) << "nothing was heard";
+    const double length = heard.lastSound(0.0f) - onset;
+    std::printf("effects heard from %.3f s for %.3f s, peak %.3f\n", onset, length,
+                heard.peak(onset, onset + 0.2));
+    EXPECT_GT(heard.peak(onset, onset + 0.2), 0.2f);
+    EXPECT_GT(length, 0.1);
+    EXPECT_LT(length, 0.25);
+}
+
+TEST_F(WaveTest, EffectsOffAndMusicUntickedIsSilence) {
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(1.0f);
+        ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+        Musics musics(manager);
+        musics.startMusic(dir.file("space.wav"), false);
+        SoundEmitter click(manager);
+        SoundEmitter selection(manager, [] { return glm::vec3(0.0f, 0.0f, -2.0f); });
+        prepareSelection(selection);
+        double now = 0.0;
+        playPointerClick(click, false, false);
+        playSelection(selection, false);
+        playButtonEnter(click, false);
+        tick(manager, musics, now, 1.0);
+        EXPECT_TRUE(musics.stream().playing());
+        musics.stopMusic();
+    }
+    Recording heard = readRecording(outputFile());
+    ASSERT_GT(heard.seconds(), 0.8);
+    EXPECT_EQ(heard.peak(0.0, heard.seconds()), 0.0f);
+}
+
+TEST_F(WaveTest, AMasterVolumeOfZeroSilencesEffectsThatStillPlay) {
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(0.0f);
+        ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+        Musics musics(manager);
+        SoundEmitter click(manager);
+        double now = 0.0;
+        playPointerClick(click, true, true);
+        EXPECT_TRUE(click.sounding());
+        tick(manager, musics, now, 0.6);
+    }
+    Recording heard = readRecording(outputFile());
+    ASSERT_GT(heard.seconds(), 0.4);
+    EXPECT_EQ(heard.peak(0.0, heard.seconds()), 0.0f);
+}
+
+TEST_F(WaveTest, TheMusicLoopsWithoutGapsAtAboutHalfVolume) {
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(1.0f);
+        Musics musics(manager);
+        musics.startMusic(dir.file("space.wav"), true);
+        double now = 0.0;
+        tick(manager, musics, now, 1.5);
+        EXPECT_GE(musics.stream().loops(), 3);
+        musics.stopMusic();
+    }
+    Recording heard = readRecording(outputFile());
+    ASSERT_GT(heard.seconds(), 1.3);
+    // A sine of peak 0.6 at channel volume 128 of 255 has a root mean square near
+    // 0.6 * 0.502 / sqrt(2) = 0.213 throughout: across every loop, no window falls silent.
+    std::printf("music rms %.4f, quietest 20 ms window %.4f\n", heard.rms(0.1, 1.3),
+                heard.quietestWindow(0.1, 1.3, 0.02));
+    EXPECT_NEAR(heard.rms(0.1, 1.3), 0.213f, 0.03f);
+    EXPECT_GT(heard.quietestWindow(0.1, 1.3, 0.02), 0.15f);
+}
+
+TEST_F(WaveTest, DistantSoundsAreQuieterAndInterfaceSoundsAreNot) {
+    // Inverse distance, near 1: a voice 10 units away is heard at a tenth of its loudness.
+    const float distances[] = {0.0f, 10.0f};
+    float loudness[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        {
+            SoundManager manager;
+            ASSERT_TRUE(manager.active());
+            manager.setMasterVolume(1.0f);
+            ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+            Musics musics(manager);
+            glm::vec3 where(0.0f, 0.0f, -distances[i]);
+            std::unique_ptr<SoundEmitter> emitter =
+                i == 0 ? std::make_unique<SoundEmitter>(manager)
+                       : std::make_unique<SoundEmitter>(manager, &where);
+            prepareSelection(*emitter);
+            playEffect(*emitter, true);
+            double now = 0.0;
+            tick(manager, musics, now, 0.5);
+        }
+        Recording heard = readRecording(outputFile());
+        loudness[i] = heard.peak(0.0, heard.seconds());
+    }
+    std::printf("peak on the listener %.4f, at 10 units %.4f\n", loudness[0], loudness[1]);
+    EXPECT_GT(loudness[0], 0.2f);
+    EXPECT_NEAR(loudness[1] / loudness[0], 0.1f, 0.03f);
+}
+
+} // namespace
+} // namespace vx::testing

@@ -1,0 +1,156 @@
+// The real game under a private virtual X server: what it shows and how it closes.
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "childprocess.h"
+#include "engine/render/image.h"
+#include "xvfbserver.h"
+
+namespace vx {
+namespace {
+
+using testing::ChildProcess;
+using testing::runCommand;
+using testing::XvfbServer;
+
+const std::string game = VX_GAME;
+const std::string runtimeDir = VX_RUNTIME_DIR;
+
+struct WindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Waits for the game's window to be mapped and returns where it is.
+bool findWindow(const std::string& display, WindowRect& rect, double timeoutSeconds) {
+    for (int i = 0; i < timeoutSeconds * 10; ++i) {
+        std::string out = runCommand("DISPLAY=" + display +
+                                     " xdotool search --onlyvisible --name 'Vortalix' "
+                                     "getwindowgeometry --shell 2>/dev/null");
+        std::smatch m;
+        std::regex geometry("X=(-?\\d+)\\s+Y=(-?\\d+)\\s+WIDTH=(\\d+)\\s+HEIGHT=(\\d+)");
+        if (std::regex_search(out, m, geometry)) {
+            rect = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+bool screenshot(const std::string& display, const std::string& path, Image& image) {
+    runCommand("DISPLAY=" + display + " import -window root " + path + " 2>/dev/null");
+    return loadImage(path, image);
+}
+
+// What a picture of the sky looks like, in numbers.
+struct SkyStats {
+    double meanBrightness = 0;
+    double brightFraction = 0;
+    // Small separate bright spots: stars.
+    int points = 0;
+};
+
+double luminance(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+
+SkyStats measure(const Image& img, const WindowRect& r) {
+    SkyStats s;
+    const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+    const int x1 = std::min(img.width, r.x + r.width), y1 = std::min(img.height, r.y + r.height);
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return s;
+    std::vector<double> lum(static_cast<std::size_t>(w) * h);
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) sum += lum[y * w + x] = luminance(img.pixel(x0 + x, y0 + y));
+    s.meanBrightness = sum / lum.size();
+    const double threshold = std::max(s.meanBrightness + 60, 100.0);
+    // Flood-fill the bright pixels and count the small blobs.
+    std::vector<char> seen(lum.size(), 0);
+    int bright = 0;
+    for (int i = 0; i < w * h; ++i) {
+        if (lum[i] < threshold) continue;
+        ++bright;
+        if (seen[i]) continue;
+        int size = 0;
+        std::vector<int> stack{i};
+        seen[i] = 1;
+        while (!stack.empty()) {
+            int j = stack.back();
+            stack.pop_back();
+            ++size;
+            int jx = j % w, jy = j / w;
+            const int nx[4] = {jx - 1, jx + 1, jx, jx}, ny[4] = {jy, jy, jy - 1, jy + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+                int n = ny[k] * w + nx[k];
+                if (!seen[n] && lum[n] >= threshold) {
+                    seen[n] = 1;
+                    stack.push_back(n);
+                }
+            }
+        }
+        if (size <= 200) ++s.points;
+    }
+    s.brightFraction = static_cast<double>(bright) / lum.size();
+    return s;
+}
+
+bool texturesPresent() {
+    std::ifstream sky(runtimeDir + "/textures/stars.png");
+    std::ifstream star(runtimeDir + "/textures/star1.png");
+    return sky.good() && star.good();
+}
+
+class GameUnderXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xvfb = std::make_unique<XvfbServer>(1024, 768);
+        ASSERT_TRUE(xvfb->running()) << "Xvfb did not start";
+    }
+    std::unique_ptr<XvfbServer> xvfb;
+};
+
+TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
+    if (!texturesPresent()) {
+#if VX_ASSETS_GENERATED
+        FAIL() << "the generated textures are missing from " << runtimeDir << "/textures";
+#else
+        GTEST_SKIP() << "no texture generator in this tree: the sky cannot be judged";
+#endif
+    }
+    ChildProcess proc(game, {}, {"DISPLAY=" + xvfb->display()});
+    ASSERT_TRUE(proc.started());
+    WindowRect rect;
+    ASSERT_TRUE(findWindow(xvfb->display(), rect, 20)) << "no game window appeared";
+    EXPECT_EQ(rect.width, 800);
+    EXPECT_EQ(rect.height, 600);
+    // Let the first frames settle.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Image shot;
+    const std::string path = ::testing::TempDir() + "vortalix3d_menu.png";
+    ASSERT_TRUE(screenshot(xvfb->display(), path, shot));
+    SkyStats s = measure(shot, rect);
+    RecordProperty("mean_brightness", std::to_string(s.meanBrightness));
+    RecordProperty("star_points", s.points);
+    // A night sky: dark on the whole, not black, with many small bright points.
+    EXPECT_GT(s.meanBrightness, 2.0);
+    EXPECT_LT(s.meanBrightness, 90.0);
+    // About thirty of the 501 star sprites lie in the field of view.
+    EXPECT_GT(s.points, 15);
+    EXPECT_LT(s.brightFraction, 0.15);
+
+    // The pointer over the window gives it the keys; Escape in the menu with no game closes.
+    runCommand("DISPLAY=" + xvfb->display() + " xdotool mousemove " +
+               std::to_string(rect.x + rect.width / 2) + " " +
+               std::to_string(rect.y + rect.height / 2) + " key Escape");
+    EXPECT_EQ(proc.wait(15), 0) << "the game did not close on Escape";
+}
+
+} // namespace
+} // namespace vx

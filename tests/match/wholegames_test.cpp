@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/random.h"
+#include "match/headlessplay.h"
+#include "match/players.h"
+#include "matchfixture.h"
+
+namespace vx {
+namespace {
+
+struct Seats {
+    const char* name;
+    bool human1, human2;
+};
+
+void PrintTo(const Seats& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WholeGames : public test::MatchFixture, public ::testing::WithParamInterface<Seats> {};
+
+// Over many boards and seeds, the two scores of every finished game add up to the planets
+// that had an edge when the board was made, and the totals to the sum of the games.
+TEST_P(WholeGames, ScoresAddUpToPlanetsThatHadAnEdge) {
+    const Seats& seats = GetParam();
+    host.human = {seats.human1, seats.human2};
+    host.logging = false;
+    int total = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        seedRandom(seed);
+        const int planets = 1 + static_cast<int>(seed * 7 % 60);
+        host.countText = std::to_string(planets);
+        match.newGame();
+        const int expected = planetsWithAnEdge();
+        playToEnd(match, randomLiveArete);
+        ASSERT_FALSE(match.gameInProgress());
+        EXPECT_EQ(match.players[0]->score + match.players[1]->score, expected)
+            << "seed " << seed << ", " << planets << " planets";
+        for (const auto& s : match.board->listSommets)
+            EXPECT_TRUE(s->isCaptured());
+        total += expected;
+        EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
+        EXPECT_EQ(isHuman(*match.players[0]), seats.human1);
+        EXPECT_EQ(isHuman(*match.players[1]), seats.human2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeGames,
+                         ::testing::Values(Seats{"twoComputers", false, false},
+                                           Seats{"humanAgainstComputer", true, false},
+                                           Seats{"computerAgainstHuman", false, true},
+                                           Seats{"twoHumans", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using test::MatchFixture;
+
+TEST_F(MatchFixture, EveryCutPassesTheTurn) {
+    seedRandom(99);
+    host.human = {true, false};
+    host.logging = false;
+    for (int game = 0; game < 10; ++game) {
+        match.newGame();
+        while (match.gameInProgress()) {
+            const int mover = match.currentPlayer;
+            if (isHuman(*match.players[mover]))
+                match.board->selectArete(randomLiveArete(*match.board));
+            match.commitSelectedArete();
+            if (match.gameInProgress()) {
+                ASSERT_EQ(match.currentPlayer, 1 - mover);
+            } else {
+                ASSERT_EQ(match.currentPlayer, mover);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,36 @@
+#pragma once
+// A program started by a test, its standard output read line by line through a pipe.
+#include <string>
+#include <vector>
+#include <sys/types.h>
+
+namespace vx::testing {
+
+class ChildProcess {
+public:
+    // Starts program with args and extra environment entries ("NAME=value").
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // The next line of output, waiting up to timeout seconds; false at timeout or end.
+    bool readLine(std::string& line, double timeoutSeconds);
+    // Exit status once it has ended (waits up to timeout seconds); -1 when still running.
+    int wait(double timeoutSeconds);
+    bool running();
+    void terminate();
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string buffer_;
+    int status_ = -1;
+};
+
+// Runs a shell command and returns its standard output.
+std::string runCommand(const std::string& command);
+
+} // namespace vx::testing
