@@ -225,13 +225,14 @@ bool MenuForm::setCaption(const std::string& controlName, const std::string& tex
     return true;
 }
 
-void MenuForm::showResult(const std::string& announcement, int total1, int total2,
-                          bool player1Pleased, bool player2Pleased) {
+void MenuForm::showResult(const std::string& announcement, const std::string& total1,
+                          const std::string& total2, const std::string& face1,
+                          const std::string& face2) {
     annoncelabel->caption = announcement;
-    p1scorelabel->caption = std::to_string(total1);
-    p2scorelabel->caption = std::to_string(total2);
-    general1->material = player1Pleased ? "gen1content" : "gen1pascontent";
-    general2->material = player2Pleased ? "gen2content" : "gen2pascontent";
+    p1scorelabel->caption = total1;
+    p2scorelabel->caption = total2;
+    general1->material = face1;
+    general2->material = face2;
 }
 
 // ----- per-frame steps -----

@@ -76,9 +76,10 @@ public:
     bool effectsEnabled() const { return Soundcheckbox->checked(); }
     // Sets the caption of the control of that name; false when there is none.
     bool setCaption(const std::string& controlName, const std::string& text);
-    // The score panel after a game or a reset.
-    void showResult(const std::string& announcement, int total1, int total2, bool player1Pleased,
-                    bool player2Pleased);
+    // The score panel from the match's outputs: the announcement, the totals as text and the
+    // generals' faces (material names).
+    void showResult(const std::string& announcement, const std::string& total1,
+                    const std::string& total2, const std::string& face1, const std::string& face2);
 
     // --- per-frame steps ---
     // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.

@@ -327,7 +327,7 @@ TEST_F(Menu, HelpFallsBackOnEnglishAndSaysSoWhenNothingIsThere) {
 }
 
 TEST_F(Menu, ScorePanelShowsTheResult) {
-    menu.showResult("Player 1 wins!", 3, 1, true, false);
+    menu.showResult("Player 1 wins!", "3", "1", "gen1content", "gen2pascontent");
     EXPECT_EQ(menu.annoncelabel->caption, "Player 1 wins!");
     EXPECT_EQ(menu.p1scorelabel->caption, "3");
     EXPECT_EQ(menu.general1->material, "gen1content");

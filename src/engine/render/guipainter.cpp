@@ -4,6 +4,7 @@
 
 #include "engine/gui/root.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shadersources.h"
 
 namespace vx {
 
@@ -20,9 +21,8 @@ public:
             plainPiece(name, rect);
             return;
         }
-        r_.applyMaterial(scene_, skinMaterial_, true);
         // The controls take the texture's own transparency times the material's fade.
-        r_.shader_->set("uReplace", 0);
+        r_.applyMaterial(scene_, skinMaterial_, true).set("uModel", glm::mat4(1.0f));
         float tw = float(root_->skin.textureWidth), th = float(root_->skin.textureHeight);
         std::vector<Renderer::StreamVertex> verts;
         NinePart n = ninePart(*p, rect.left, rect.top, rect.width, rect.height);
@@ -41,8 +41,7 @@ public:
         picture.lit = false;
         picture.textureMode = TextureMode::Replace;
         const Material* m = scene_.materials.find(material);
-        r_.applyMaterial(scene_, m ? m : &picture, true);
-        r_.shader_->set("uReplace", 1);
+        r_.applyMaterial(scene_, m ? m : &picture, true).set("uModel", glm::mat4(1.0f));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         std::vector<Renderer::StreamVertex> verts;
@@ -60,13 +59,12 @@ public:
     void text(const Font& font, const std::string& s, float x, float y, const glm::vec4& colour) override {
         if (s.empty()) return;
         FontAtlas& atlas = r_.fontAtlas(font);
-        r_.applyMaterial(scene_, nullptr, true);
+        Shader& sh = r_.useProgram(shaders::Textured | shaders::Glyph | shaders::Replace);
+        sh.set("uModel", glm::mat4(1.0f));
+        sh.set("uTextureScale", 1.0f);
+        sh.set("uDiffuse", glm::vec4(1.0f));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        Shader& sh = *r_.shader_;
-        sh.set("uHasTexture", 1);
-        sh.set("uGlyph", 1);
-        sh.set("uReplace", 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlas.texture());
         float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
@@ -92,8 +90,7 @@ private:
     float fade() const { return skinMaterial_ ? skinMaterial_->diffuse.a : 1.0f; }
 
     void plain() {
-        r_.applyMaterial(scene_, nullptr, true);
-        r_.shader_->set("uHasTexture", 0);
+        r_.applyMaterial(scene_, nullptr, true).set("uModel", glm::mat4(1.0f));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
