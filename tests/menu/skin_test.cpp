@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/gui/skin.h"
 
@@ -51,15 +52,22 @@ TEST(NinePart, CornersKeepTheirSizeAndTheMiddleStretches) {
     EXPECT_FLOAT_EQ(n.cells[8].th, 32);
 }
 
-TEST(NinePart, BordersShrinkToFitASmallControl) {
-    // The volume gauge is 8 pixels wide, less than the edit piece's two borders.
-    SkinPiece p{192, 0, 64, 32, 6, 6, 6, 6};
-    NinePart n = ninePart(p, 0, 0, 8, 5);
-    float width = 0;
-    for (int i : {0, 4, 1}) width += n.cells[i].tw; // top row: corner, edge, corner
-    EXPECT_FLOAT_EQ(width, 8);
-    EXPECT_FLOAT_EQ(n.cells[4].tw, 0);
-    EXPECT_FLOAT_EQ(n.cells[0].th + n.cells[5].th + n.cells[2].th, 5);
+TEST(NinePart, AControlSmallerThanTheBordersGetsTheWholePieceScaled) {
+    // A 15-pixel check box and a 32-pixel piece with 9-pixel borders: the tick in the middle of
+    // the piece must still show.
+    SkinPiece p{224, 32, 32, 32, 9, 9, 9, 9};
+    NinePart n = ninePart(p, 100, 200, 15, 15);
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(n.cells[i].tw * n.cells[i].th, 0) << i;
+    const auto& c = n.cells[8];
+    EXPECT_FLOAT_EQ(c.sx, 224);
+    EXPECT_FLOAT_EQ(c.sy, 32);
+    EXPECT_FLOAT_EQ(c.sw, 32);
+    EXPECT_FLOAT_EQ(c.sh, 32);
+    EXPECT_EQ(std::vector<float>({c.tx, c.ty, c.tw, c.th}), std::vector<float>({100, 200, 15, 15}));
+    // Just wide enough: nine parts again.
+    NinePart fits = ninePart(p, 0, 0, 18, 18);
+    EXPECT_FLOAT_EQ(fits.cells[0].tw, 9);
+    EXPECT_FLOAT_EQ(fits.cells[8].tw, 0);
 }
 
 } // namespace

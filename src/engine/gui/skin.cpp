@@ -54,6 +54,13 @@ void split(float length, float a, float b, float out[3]) {
 } // namespace
 
 NinePart ninePart(const SkinPiece& p, float left, float top, float width, float height) {
+    if (width < p.left + p.right || height < p.top + p.bottom) {
+        // Too small for the borders (a check box): the whole piece, scaled, in the centre cell.
+        NinePart n{};
+        for (auto& c : n.cells) c = {float(p.x), float(p.y), 0, 0, left, top, 0, 0};
+        n.cells[8] = {float(p.x), float(p.y), float(p.width), float(p.height), left, top, width, height};
+        return n;
+    }
     float sw[3] = {float(p.left), float(p.width - p.left - p.right), float(p.right)};
     float sh[3] = {float(p.top), float(p.height - p.top - p.bottom), float(p.bottom)};
     float tw[3], th[3];

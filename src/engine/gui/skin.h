@@ -25,7 +25,8 @@ struct GuiSkin {
 bool loadSkinLayout(const std::string& path, GuiSkin& skin, std::string& error);
 
 // The nine source and target rectangles of a piece drawn over a target rectangle, corners
-// first, then edges, then the centre. Borders shrink to fit a target smaller than them.
+// first, then edges, then the centre. A target smaller than the borders gets the whole piece
+// scaled into the centre cell, the other cells empty.
 struct NinePart {
     struct Cell {
         float sx, sy, sw, sh;   // in texture pixels
