@@ -26,13 +26,15 @@ struct GameScene {
     GameScene(vx::WindowFrame& frame, int planets) {
         vx::FormOptions options;
         options.frameSleep = false;
+        options.sound = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
         form->boardCreated(board);
         board.generate(planets);
         form->camera->position = {100, 100, 100};
         form->setView(true);
-        for (int i = 0; i < 600; ++i) form->tick(1.0 / 60, i / 60.0);
+        for (int i = 0; i < 600; ++i)
+            form->tick(1.0 / 60, i / 60.0);
     }
 };
 
@@ -59,7 +61,8 @@ struct Display {
             setenv("DISPLAY", xvfb->display().c_str(), 1);
         }
         window = vx::Window::open("bench", {112, 84, 800, 600}, error);
-        if (window) renderer = std::make_unique<vx::Renderer>();
+        if (window)
+            renderer = std::make_unique<vx::Renderer>();
     }
     ~Display() {
         renderer.reset();
@@ -91,24 +94,31 @@ void BM_DrawGameView(benchmark::State& state) {
         window->swap();
     }
     glFinish();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     if (!screenshotPath.empty()) {
         renderer.draw(game.form->scene, 800, 600);
         vx::savePng(screenshotPath, renderer.readFrame());
     }
 }
-// Arguments: planets, anti-aliasing mode (0 default = 2 samples, 1 none, 5 four samples).
-BENCHMARK(BM_DrawGameView)->Args({0, 1})->Args({100, 0})->Args({100, 1})->Args({100, 5})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: planets, anti-aliasing mode (0 the default, 3 two samples, 5 four samples).
+BENCHMARK(BM_DrawGameView)
+    ->Args({0, 0})
+    ->Args({100, 0})
+    ->Args({100, 3})
+    ->Args({100, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     // --screenshot FILE saves the last drawn game view; --assets DIR is where textures/ is.
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0) screenshotPath = argv[i + 1];
-        if (std::strcmp(argv[i], "--assets") == 0) assetDirectory = argv[i + 1];
+        if (std::strcmp(argv[i], "--screenshot") == 0)
+            screenshotPath = argv[i + 1];
+        if (std::strcmp(argv[i], "--assets") == 0)
+            assetDirectory = argv[i + 1];
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

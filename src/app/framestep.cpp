@@ -14,12 +14,21 @@ namespace vx {
 void TForm1::tick(double dt, double time) {
     now_ = time;
     scene.progress(dt, time);
-    // The sound and fire-effect managers advance here once they exist.
+    if (audio) {
+        // The camera is the listener.
+        glm::vec3 eye = camera->absolutePosition(), facing = camera->lookPoint() - eye;
+        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing) : camera->absoluteDirection();
+        listener_ = movedListener(listener_, eye, facing, camera->absoluteUp(), dt);
+        audio->manager().setListener(listener_);
+        audio->frameTick(time);
+    }
+    // The fire-effect manager advances here once it exists.
     frameStep(dt, time);
 }
 
 void TForm1::frameStep(double dt, double time) {
-    if (options_.frameSleep) sleepMilliseconds(1);
+    if (options_.frameSleep)
+        sleepMilliseconds(1);
     animateWindow(dt);
     spinX *= static_cast<float>(std::pow(0.5, dt));
     spinY *= static_cast<float>(std::pow(0.5, dt));
@@ -28,12 +37,15 @@ void TForm1::frameStep(double dt, double time) {
         glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
         boardView_->scale += (target - boardView_->scale) * 0.2f;
     }
-    if (!buttonDown) unpressButtons();
+    if (!buttonDown)
+        unpressButtons();
     placeMenu(dt);
     updatePointerSprite(dt);
-    if (boardView_) updateHoverHalo(dt, time);
+    if (boardView_)
+        updateHoverHalo(dt, time);
     FPSdisplay->visible = debugMode;
     menu->updateResetVisibility();
+    updateScorePanel();
     placeVolumeBar();
 }
 
@@ -43,10 +55,13 @@ namespace {
 // the glide once the step is under half a pixel (ten pixels short at 60 frames per second),
 // so every frame moves at least one pixel.
 int glide(int current, int target, double dt) {
-    if (current == target) return current;
-    if (std::abs(current - target) < 2) return target;
+    if (current == target)
+        return current;
+    if (std::abs(current - target) < 2)
+        return target;
     int next = static_cast<int>(std::nearbyint(approachValue(current, target, dt, 3, 0.0001)));
-    if (next == current) next += target > current ? 1 : -1;
+    if (next == current)
+        next += target > current ? 1 : -1;
     return next;
 }
 
@@ -91,14 +106,16 @@ void TForm1::cameraProgress(double dt) {
     wheelAccum = 0;
     if (d > 0) {
         double factor = std::pow((d + desiredDistance) / 2 / d, dt);
-        camera->setAbsolutePosition(t + (camera->absolutePosition() - t) * static_cast<float>(factor));
+        camera->setAbsolutePosition(t +
+                                    (camera->absolutePosition() - t) * static_cast<float>(factor));
     }
     if (boardView_) {
         for (const auto& s : boardView_->board().listSommets) {
             glm::vec3 c = camera->absolutePosition();
             glm::vec3 p = boardView_->planet(s->index).absolutePosition();
             double di = glm::length(c - p);
-            if (di <= 0) continue;
+            if (di <= 0)
+                continue;
             approachPoint(*camera, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
         }
     }
@@ -115,7 +132,8 @@ void TForm1::cameraProgress(double dt) {
 }
 
 void TForm1::updatePointerSprite(double dt) {
-    mousecursor->tint.a = static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
+    mousecursor->tint.a =
+        static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
     int x = 0, y = 0;
     pointerPosition(x, y);
     mousecursor->position = {x + 12, y + 12, 0};
@@ -132,8 +150,8 @@ void TForm1::updateHoverHalo(double dt, double time) {
     Sphere& planet = boardView_->planet(hoveredPlanet->index);
     approachPoint(*planetsel, planet.absolutePosition(), dt, 15, 0.00001);
     double pulse = 2 * time - std::floor(2 * time);
-    planetsel->radius = static_cast<float>(
-        approachValue(planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
+    planetsel->radius = static_cast<float>(approachValue(
+        planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
     planetsel->visible = inGameView && !hoveredPlanet->isCaptured() && currentPlayerIsHuman();
 }
 

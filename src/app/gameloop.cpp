@@ -22,19 +22,23 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
     clock.tick();
     while (!form.closeRequested()) {
         Event e;
-        while (window.poll(e)) form.handleEvent(e);
+        while (window.poll(e))
+            form.handleEvent(e);
         form.timers.service(clock.now());
         double dt = clock.tick();
         form.tick(dt, clock.now());
-        if (renderer.antiAliasing() != form.antiAliasing) renderer.setAntiAliasing(form.antiAliasing);
-        if (window.vsync() != form.vsync) window.setVsync(form.vsync);
+        if (renderer.antiAliasing() != form.antiAliasing)
+            renderer.setAntiAliasing(form.antiAliasing);
+        if (window.vsync() != form.vsync)
+            window.setVsync(form.vsync);
         if (form.windowTitle != title) window.setTitle(title = form.windowTitle);
         int w = 0, h = 0;
         window.drawableSize(w, h);
         renderer.draw(form.scene, w, h);
         window.swap();
         form.frameDrawn();
-        if (frameLimit > 0 && ++frames >= frameLimit) form.close();
+        if (frameLimit > 0 && ++frames >= frameLimit)
+            form.close();
     }
 }
 

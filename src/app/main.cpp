@@ -1,3 +1,5 @@
 #include "app/gameloop.h"
 
-int main(int argc, char** argv) { return vx::runGame(argc, argv); }
+int main(int argc, char** argv) {
+    return vx::runGame(argc, argv);
+}

@@ -26,7 +26,8 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 }
 
 TForm1::~TForm1() {
-    if (Form1 == this) Form1 = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::buildScene() {
@@ -114,7 +115,7 @@ void TForm1::FormCreate() {
     seedRandomFromClock();
     loadLanguages();
     loadSettings();
-    startMusic(options_.assetDirectory + "/music/space.mp3");
+    startMusic();
     loadSamples();
     // The window is borderless from the start and the game draws its own pointer.
     targetLeft = frame_.bounds().left;
@@ -130,6 +131,30 @@ void TForm1::FormCreate() {
     setView(false);
     FPSTimer.setEnabled(true, now_);
     EditcursorTimer.setEnabled(true, now_);
+    if (options_.autostart) {
+        menu->setPlayer1Human(false);
+        menu->setPlayer2Human(false);
+        match.newGame();
+        setView(true);
+    }
+}
+
+void TForm1::startMusic() {
+    if (!options_.sound)
+        return;
+    audio = std::make_unique<GameAudio>();
+    // The settings were read into the menu before the device was open.
+    audio->manager().setMasterVolume(static_cast<float>(masterVolume));
+    audio->startMusic(options_.assetDirectory, menu->Musiccheckbox->checked());
+}
+
+void TForm1::loadSamples() {
+    if (audio)
+        audio->loadSamples(options_.assetDirectory);
+}
+
+void TForm1::stopMusic() {
+    audio.reset();
 }
 
 void TForm1::makeStars() {
@@ -162,7 +187,9 @@ void TForm1::setView(bool game) {
     setWindowDrag(false);
 }
 
-void TForm1::setWindowDrag(bool on) { windowDrag = on; }
+void TForm1::setWindowDrag(bool on) {
+    windowDrag = on;
+}
 
 void TForm1::boardCreated(Tgraphe& graphe) {
     auto view = std::make_unique<BoardView>(graphe);
@@ -170,12 +197,29 @@ void TForm1::boardCreated(Tgraphe& graphe) {
     graphe.setObserver(boardView_);
     scene.root.addChild(std::move(view));
     scene.root.moveFirst(*boardView_);
+}
+
+void TForm1::resetCameraSpin() {
     spinX = spinY = 0;
     wheelAccum = 0;
 }
 
+void TForm1::warmUp() {
+    for (int i = 0; i < 101; ++i)
+        scene.progress(0.1, now_);
+}
+
+void TForm1::placeCameraForNewGame() {
+    camera->setAbsolutePosition({100, 100, 100});
+}
+
+void TForm1::setCameraGoal(const Vec3& goal) {
+    cameraTarget->goal = toGlm(goal);
+}
+
 void TForm1::boardDiscarded(Tgraphe& graphe) {
-    if (!boardView_ || &boardView_->board() != &graphe) return;
+    if (!boardView_ || &boardView_->board() != &graphe)
+        return;
     hoveredPlanet = nullptr;
     graphe.setObserver(nullptr);
     scene.root.removeChild(*boardView_);
@@ -190,21 +234,28 @@ bool TForm1::isOnScreen(double x, double y) const {
 void TForm1::handleEvent(const Event& e) {
     handToMenu(e);
     switch (e.type) {
-    case EventType::Quit: close(); break;
+    case EventType::Quit:
+        close();
+        break;
     case EventType::KeyDown:
         if (inGameView && (e.key == keys::Escape || e.key == keys::Tab || e.key == keys::Space)) {
             setView(false);
         } else if (!inGameView && e.key == keys::Escape) {
-            if (boardView_) setView(true);
-            else close();
+            if (boardView_)
+                setView(true);
+            else
+                close();
         }
         break;
-    case EventType::Wheel: wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f; break;
+    case EventType::Wheel:
+        wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f;
+        break;
     case EventType::PointerMove:
         // Any move brings the faded pointer back.
         mousecursor->tint.a = 1;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

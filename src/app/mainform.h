@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "app/menulink.h"
+#include "audio/gameaudio.h"
 #include "board/graphe.h"
 #include "engine/gui/root.h"
 #include "engine/platform/event.h"
@@ -21,6 +22,8 @@
 #include "engine/scene/sphere.h"
 #include "menu/captionsink.h"
 #include "menu/menuform.h"
+#include "match/matchcontroller.h"
+#include "match/matchhost.h"
 #include "scene/boardview.h"
 #include "scene/cameratarget.h"
 
@@ -35,12 +38,14 @@ struct FormOptions {
     bool autostart = false;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
+    // Open the sound device, play the music and load the samples.
+    bool sound = true;
 };
 
-class TForm1 : public CaptionSink {
-public:
+class TForm1 : public MatchHost, public CaptionSink {
+  public:
     TForm1(WindowFrame& frame, FormOptions options);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -94,18 +99,37 @@ public:
     // The reason the settings could not be saved at close; empty when they were.
     std::string closeError;
 
+    // The sound device, samples and music; none when sound is off.
+    std::unique_ptr<GameAudio> audio;
+
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
     IntervalTimer IAtimer;
     IntervalTimer EditcursorTimer;
     TimerService timers;
 
-    // --- the board in the scene ---
+    // --- the match: players, turns, scores; its board is shown by the board view ---
+    MatchController match{*this};
+
     BoardView* board() const { return boardView_; }
+
+    // --- what the match asks of the window ---
+    // The seat boxes and the planet count field of the menu.
+    bool playerIsHuman(int seat) const override;
+    std::string planetCountText() const override;
+    std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
-    void boardCreated(Tgraphe& graphe);
+    void boardCreated(Tgraphe& graphe) override;
     // The board is going away: its view goes with it.
-    void boardDiscarded(Tgraphe& graphe);
+    void boardDiscarded(Tgraphe& graphe) override;
+    void resetCameraSpin() override;
+    void warmUp() override;
+    void placeCameraForNewGame() override;
+    void newGameFinished() override { buttonDown = false; }
+    void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
+    void setCameraGoal(const Vec3& goal) override;
+    void setIAtimerEnabled(bool on) override { IAtimer.setEnabled(on, now_); }
+    void showMenu() override { setView(false); }
 
     // --- operations of the shell ---
     void FormCreate();
@@ -137,6 +161,8 @@ public:
     // --- what the shell asks of the match in progress ---
     bool currentPlayerIsHuman() const;
     bool currentPlayerIsComputer() const;
+    // The current seat cuts the selected edge; with autostart a line of the cut and of the
+    // game's end goes to the standard output.
     void commitSelectedArete();
     // The pointer sprite's image for the present state.
     std::string pointerImage() const;
@@ -146,14 +172,16 @@ public:
     // The call sites of the start-up steps that other parts of the game fill in.
     void loadLanguages();
     void loadSettings();
-    void startMusic(const std::string&) {}
-    void loadSamples() {}
+    void startMusic();
+    void loadSamples();
     void loadAsteroidMeshes() {}
     void attachMenuSounds() {}
     void translateMenu();
     void attachButtonSounds();
     void placeMenu(double dt);
     void placeVolumeBar();
+    // The score panel shows the match's announcement, totals and faces.
+    void updateScorePanel();
     void unpressButtons();
     void updateHoverHalo(double dt, double time);
     void saveSettings();
@@ -166,9 +194,9 @@ public:
     // Pointer and key events the menu takes, in both views; true when the event is used up.
     void handToMenu(const Event& e);
     MenuLink& menuLink() { return *menuLink_; }
-    void stopMusic() {}
+    void stopMusic();
 
-private:
+  private:
     void buildMaterials();
     void buildScene();
     void makeStars();
@@ -178,6 +206,7 @@ private:
     FormOptions options_;
     BoardView* boardView_ = nullptr;
     std::unique_ptr<MenuLink> menuLink_;
+    Listener listener_;
     double now_ = 0;
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;

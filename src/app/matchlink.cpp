@@ -1,32 +1,64 @@
 // Where the shell meets the match: whose turn it is, the computer's paced cut, the pointer image.
+#include <cstdio>
+
 #include "app/mainform.h"
+#include "match/players.h"
 
 namespace vx {
 
-bool TForm1::currentPlayerIsHuman() const { return false; }
+bool TForm1::currentPlayerIsHuman() const {
+    if (!match.board)
+        return false;
+    return dynamic_cast<const Thuman*>(match.players[match.currentPlayer].get()) != nullptr;
+}
 
-bool TForm1::currentPlayerIsComputer() const { return false; }
+bool TForm1::currentPlayerIsComputer() const {
+    if (!match.board)
+        return false;
+    return dynamic_cast<const TIA*>(match.players[match.currentPlayer].get()) != nullptr;
+}
 
-void TForm1::commitSelectedArete() {}
+void TForm1::commitSelectedArete() {
+    const int seat = match.currentPlayer;
+    const int number = match.board->selectedArete->number;
+    match.commitSelectedArete();
+    if (!options_.autostart)
+        return;
+    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+    std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
+    if (!match.gameInProgress())
+        std::printf("game over: %d-%d\n", s1, s2);
+    std::fflush(stdout);
+}
 
 void TForm1::IAtimerTimer() {
     if (!boardView_ || !inGameView || !boardView_->board().selectedArete ||
         !currentPlayerIsComputer())
         return;
+    // A point behind the camera is out of sight even where its mirror image falls.
+    if (!camera->inFront(cameraTarget->goal))
+        return;
     glm::vec3 p = camera->project(cameraTarget->goal);
-    if (!isOnScreen(p.x, p.y)) return;
+    if (!isOnScreen(p.x, p.y))
+        return;
     IAtimer.setEnabled(false, now_);
     commitSelectedArete();
 }
 
 std::string TForm1::pointerImage() const {
     bool selection = boardView_ && boardView_->board().selectedArete && inGameView;
-    if (scrollBand != 0) return "mousedir";
-    if (windowDrag) return "mousedrag";
-    if (boardView_ && turning) return "mouseturn";
-    if (selection && currentPlayerIsHuman()) return "mousedestroy";
-    if (selection && currentPlayerIsComputer()) return "mouseattend";
-    if (buttonDown) return "mousesel";
+    if (scrollBand != 0)
+        return "mousedir";
+    if (windowDrag)
+        return "mousedrag";
+    if (boardView_ && turning)
+        return "mouseturn";
+    if (selection && currentPlayerIsHuman())
+        return "mousedestroy";
+    if (selection && currentPlayerIsComputer())
+        return "mouseattend";
+    if (buttonDown)
+        return "mousesel";
     return "mouse";
 }
 

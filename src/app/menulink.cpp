@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/mainform.h"
-#include "engine/io/numbertext.h"
 #include "engine/platform/filechooser.h"
 #include "engine/platform/opendocument.h"
 #include "menu/languages.h"
@@ -12,23 +11,15 @@ namespace vx {
 
 // ----- the match -----
 
-void MenuLink::newGame() {
-    // A stand-in for the match controller's new game: a fresh board of the menu's planet count.
-    int count = 3;
-    if (!parseInteger(form_.menu->GLEdit1->caption, count)) count = 3;
-    if (board_) form_.boardDiscarded(*board_);
-    board_ = std::make_unique<Tgraphe>();
-    form_.boardCreated(*board_);
-    board_->generate(count);
-}
+void MenuLink::newGame() { form_.match.newGame(); }
 
-bool MenuLink::hasBoard() const { return form_.board() != nullptr; }
+bool MenuLink::hasBoard() const { return form_.match.board != nullptr; }
 
 bool MenuLink::boardHasAreteLeft() const {
-    return form_.board() && form_.board()->board().hasAreteLeft();
+    return form_.match.board && form_.match.board->hasAreteLeft();
 }
 
-void MenuLink::resetTotals() {}
+void MenuLink::resetTotals() { form_.match.resetTotals(); }
 
 void MenuLink::setView(bool game) { form_.setView(game); }
 
@@ -81,10 +72,21 @@ void MenuLink::setViewAntiAliasing(int mode) { form_.antiAliasing = mode; }
 
 // ----- sound -----
 
-double MenuLink::masterVolume() const { return form_.masterVolume; }
-void MenuLink::setMasterVolume(double v) { form_.masterVolume = v; }
-void MenuLink::setMusicAudible(bool on) { form_.musicAudible = on; }
-// The sound layer plays the menu's samples once it is in the game.
+double MenuLink::masterVolume() const {
+    return form_.audio ? form_.audio->manager().masterVolume() : form_.masterVolume;
+}
+
+void MenuLink::setMasterVolume(double v) {
+    form_.masterVolume = v;
+    if (form_.audio) form_.audio->manager().setMasterVolume(static_cast<float>(v));
+}
+
+void MenuLink::setMusicAudible(bool on) {
+    form_.musicAudible = on;
+    if (form_.audio) form_.audio->musics().setMusicAudible(on);
+}
+
+// The menu's hover and click sounds are not attached to the controls yet.
 void MenuLink::playSample(const std::string&, double) {}
 
 // ----- languages, documents -----

@@ -2,9 +2,6 @@
 // What the menu and the settings file reach in the main window: the menu's handlers act on the
 // window, the view and the match through it, and the settings are read into and written from
 // the holders it names. It forwards to TForm1 and its menu.
-#include <memory>
-
-#include "board/graphe.h"
 #include "menu/menuhost.h"
 #include "menu/settingstarget.h"
 
@@ -70,8 +67,6 @@ public:
 
 private:
     TForm1& form_;
-    // Until the match controller takes over new games: the board of the last new game.
-    std::unique_ptr<Tgraphe> board_;
 };
 
 } // namespace vx

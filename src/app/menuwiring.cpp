@@ -63,6 +63,19 @@ void TForm1::placeVolumeBar() { menu->placeVolumeBar(); }
 
 void TForm1::unpressButtons() { menu->unpressButtons(); }
 
+bool TForm1::playerIsHuman(int seat) const {
+    return (seat == 0 ? menu->glp1human : menu->glp2human)->checked();
+}
+
+std::string TForm1::planetCountText() const { return menu->GLEdit1->caption; }
+
+std::string TForm1::text(int index) const { return vx::text(index); }
+
+void TForm1::updateScorePanel() {
+    menu->showResult(match.annonceCaption, match.p1ScoreCaption, match.p2ScoreCaption,
+                     match.general1, match.general2);
+}
+
 void TForm1::setCaption(const std::string& controlName, const std::string& text) {
     menu->setCaption(controlName, text);
 }

@@ -10,7 +10,8 @@ namespace {
 bool readPositive(const char* text, long& out) {
     char* end = nullptr;
     long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || end == text || v < 0) return false;
+    if (!end || *end != '\0' || end == text || v < 0)
+        return false;
     out = v;
     return true;
 }
@@ -26,8 +27,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             cl.form.autostart = true;
         } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
                    readPositive(argv[i + 1], value)) {
-            if (arg == "--ia-speed") cl.form.iaSpeed = static_cast<int>(value);
-            else cl.frameLimit = value;
+            if (arg == "--ia-speed")
+                cl.form.iaSpeed = static_cast<int>(value);
+            else
+                cl.frameLimit = value;
             ++i;
         } else {
             cl.ok = false;
@@ -41,7 +44,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 std::string executableDirectory() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return ".";
+    if (ec)
+        return ".";
     return exe.parent_path().string();
 }
 

@@ -9,7 +9,8 @@ namespace vx {
 BoardView::BoardView(Tgraphe& board) : Node("graphe"), board_(&board) {}
 
 BoardView::~BoardView() {
-    if (board_->observer() == this) board_->setObserver(nullptr);
+    if (board_->observer() == this)
+        board_->setObserver(nullptr);
 }
 
 void BoardView::sommetCreated(Tsommet& s) {
@@ -31,9 +32,13 @@ void BoardView::areteCreated(TArete& a) {
     (void)a;
 }
 
-void BoardView::lineHidden(TArete& a) { line(a.number).visible = false; }
+void BoardView::lineHidden(TArete& a) {
+    line(a.number).visible = false;
+}
 
-void BoardView::captureBurst(Tsommet& s) { planet(s.index).material = "metal"; }
+void BoardView::captureBurst(Tsommet& s) {
+    planet(s.index).material = "metal";
+}
 
 void BoardView::doProgress(double, double) {
     for (std::size_t i = 0; i < planets_.size() && i < board_->listSommets.size(); ++i) {

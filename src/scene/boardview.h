@@ -12,7 +12,7 @@
 namespace vx {
 
 class BoardView : public Node, public BoardObserver {
-public:
+  public:
     explicit BoardView(Tgraphe& board);
     ~BoardView() override;
 
@@ -28,7 +28,7 @@ public:
     // Follows the board's layout and selection.
     void doProgress(double dt, double time) override;
 
-private:
+  private:
     Tgraphe* board_;
     std::vector<Sphere*> planets_;
     std::vector<Lines*> lines_;
@@ -36,8 +36,7 @@ private:
 };
 
 // The planet skins, one picked at random for each planet.
-inline constexpr const char* planetMaterials[] = {"earth",   "jupiter", "mars",
-                                                  "mercury", "neptune", "saturn",
-                                                  "sun",     "uranus",  "venus"};
+inline constexpr const char* planetMaterials[] = {
+    "earth", "jupiter", "mars", "mercury", "neptune", "saturn", "sun", "uranus", "venus"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
-void Tcameratarget::doProgress(double dt, double) { approachPoint(*this, goal, dt, 0.3, 0.00001); }
+void Tcameratarget::doProgress(double dt, double) {
+    approachPoint(*this, goal, dt, 0.3, 0.00001);
+}
 
 } // namespace vx

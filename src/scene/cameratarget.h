@@ -7,7 +7,7 @@
 namespace vx {
 
 class Tcameratarget : public Node {
-public:
+  public:
     explicit Tcameratarget(std::string name = "cameratarget") : Node(std::move(name)) {
         visible = false;
     }

@@ -48,7 +48,8 @@ void orbitCamera(Camera& camera, double pitch, double turn) {
     if (camera.target) {
         glm::vec3 offset = c - t;
         float len = glm::length(offset);
-        if (len > 0) c = t + offset * static_cast<float>(d / len);
+        if (len > 0)
+            c = t + offset * static_cast<float>(d / len);
     }
     camera.setAbsolutePosition(c);
 }

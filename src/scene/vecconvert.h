@@ -6,7 +6,11 @@
 
 namespace vx {
 
-inline glm::vec3 toGlm(const Vec3& v) { return {v.x, v.y, v.z}; }
-inline Vec3 toVec3(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 toVec3(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
 
 } // namespace vx

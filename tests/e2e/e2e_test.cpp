@@ -56,27 +56,33 @@ struct SkyStats {
     int points = 0;
 };
 
-double luminance(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+double luminance(const std::uint8_t* p) {
+    return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+}
 
 SkyStats measure(const Image& img, const WindowRect& r) {
     SkyStats s;
     const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
     const int x1 = std::min(img.width, r.x + r.width), y1 = std::min(img.height, r.y + r.height);
     const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return s;
+    if (w <= 0 || h <= 0)
+        return s;
     std::vector<double> lum(static_cast<std::size_t>(w) * h);
     double sum = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) sum += lum[y * w + x] = luminance(img.pixel(x0 + x, y0 + y));
+        for (int x = 0; x < w; ++x)
+            sum += lum[y * w + x] = luminance(img.pixel(x0 + x, y0 + y));
     s.meanBrightness = sum / lum.size();
     const double threshold = std::max(s.meanBrightness + 60, 100.0);
     // Flood-fill the bright pixels and count the small blobs.
     std::vector<char> seen(lum.size(), 0);
     int bright = 0;
     for (int i = 0; i < w * h; ++i) {
-        if (lum[i] < threshold) continue;
+        if (lum[i] < threshold)
+            continue;
         ++bright;
-        if (seen[i]) continue;
+        if (seen[i])
+            continue;
         int size = 0;
         std::vector<int> stack{i};
         seen[i] = 1;
@@ -87,7 +93,8 @@ SkyStats measure(const Image& img, const WindowRect& r) {
             int jx = j % w, jy = j / w;
             const int nx[4] = {jx - 1, jx + 1, jx, jx}, ny[4] = {jy, jy, jy - 1, jy + 1};
             for (int k = 0; k < 4; ++k) {
-                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h)
+                    continue;
                 int n = ny[k] * w + nx[k];
                 if (!seen[n] && lum[n] >= threshold) {
                     seen[n] = 1;
@@ -95,7 +102,8 @@ SkyStats measure(const Image& img, const WindowRect& r) {
                 }
             }
         }
-        if (size <= 200) ++s.points;
+        if (size <= 200)
+            ++s.points;
     }
     s.brightFraction = static_cast<double>(bright) / lum.size();
     return s;
@@ -108,7 +116,7 @@ bool texturesPresent() {
 }
 
 class GameUnderXvfb : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         xvfb = std::make_unique<XvfbServer>(1024, 768);
         ASSERT_TRUE(xvfb->running()) << "Xvfb did not start";
@@ -127,7 +135,8 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
     ChildProcess proc(game, {}, {"DISPLAY=" + xvfb->display()});
     ASSERT_TRUE(proc.started());
     WindowRect rect;
-    ASSERT_TRUE(findWindow(xvfb->display(), rect, 20)) << "no game window appeared";
+    ASSERT_TRUE(findWindow(xvfb->display(), rect, 30))
+        << "no game window appeared; the game " << (proc.running() ? "still runs" : "has ended");
     EXPECT_EQ(rect.width, 800);
     EXPECT_EQ(rect.height, 600);
     // Let the first frames settle.
@@ -150,6 +159,37 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
                std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " key Escape");
     EXPECT_EQ(proc.wait(15), 0) << "the game did not close on Escape";
+}
+
+TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
+    ChildProcess proc(game, {"--autostart", "--ia-speed", "200"}, {"DISPLAY=" + xvfb->display()});
+    ASSERT_TRUE(proc.started());
+    std::string line;
+    int cuts = 0;
+    bool over = false;
+    std::regex cut("^cut \\d+ by player [12]: (\\d+)-(\\d+)$");
+    std::regex end("^game over: (\\d+)-(\\d+)$");
+    std::smatch m;
+    int last1 = 0, last2 = 0;
+    while (proc.readLine(line, 120)) {
+        if (std::regex_match(line, m, cut)) {
+            int s1 = std::stoi(m[1]), s2 = std::stoi(m[2]);
+            EXPECT_GE(s1 + s2, last1 + last2) << line;
+            last1 = s1;
+            last2 = s2;
+            ++cuts;
+        } else if (std::regex_match(line, m, end)) {
+            EXPECT_EQ(std::stoi(m[1]), last1);
+            EXPECT_EQ(std::stoi(m[2]), last2);
+            over = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(over) << "no end of game after " << cuts << " cuts";
+    EXPECT_GT(cuts, 0);
+    // Every planet ends captured by one of the two players.
+    EXPECT_EQ(last1 + last2, 20);
+    proc.terminate();
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct FormFixture {
         : frame(screenWidth, screenHeight, {0, 0, 800, 600}) {
         FormOptions options;
         options.frameSleep = false;
+        options.sound = false;
         options.assetDirectory = "/nonexistent";
         options.iaSpeed = 1500;
         form = std::make_unique<TForm1>(frame, options);
@@ -26,7 +27,8 @@ struct FormFixture {
         form->tick(dt, time);
     }
     void ticks(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) tick(dt);
+        for (int i = 0; i < n; ++i)
+            tick(dt);
     }
 };
 

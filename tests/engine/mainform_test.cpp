@@ -17,12 +17,13 @@ using testing::FormFixture;
 TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
     FormFixture f;
     std::vector<std::string> names;
-    for (auto& c : f.form->scene.root.children()) names.push_back(c->name);
+    for (auto& c : f.form->scene.root.children())
+        names.push_back(c->name);
     EXPECT_EQ(names, (std::vector<std::string>{
                          "mainlight", "asteroids", "skysphere", "planetsel", "stars",
-                         "GLBaseControl1", "ciblefactice", "banniere", "BorderTop",
-                         "BorderBottom", "BorderLeft", "BorderRight", "trait", "mousecursor",
-                         "far_asteroid", "p1score", "p2score", "camera", "cameratarget"}));
+                         "GLBaseControl1", "ciblefactice", "banniere", "BorderTop", "BorderBottom",
+                         "BorderLeft", "BorderRight", "trait", "mousecursor", "far_asteroid",
+                         "p1score", "p2score", "camera", "cameratarget"}));
     Tgraphe board;
     f.form->boardCreated(board);
     EXPECT_EQ(f.form->scene.root.child(0).name, "graphe");
@@ -71,7 +72,8 @@ TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
         float d = glm::length(s->position);
         EXPECT_GE(d, 49.999f);
         EXPECT_LE(d, 100.001f);
-        if (d > 75) ++beyondSeventyFive;
+        if (d > 75)
+            ++beyondSeventyFive;
     }
     // 50 + 50 sqrt(r) puts three quarters of the stars beyond 75.
     EXPECT_GT(beyondSeventyFive, 501 * 0.65);

@@ -11,11 +11,11 @@ namespace {
 
 // A node that writes its name into a shared log when it steps.
 class LoggingNode : public Node {
-public:
+  public:
     LoggingNode(std::string n, std::vector<std::string>& log) : Node(std::move(n)), log_(log) {}
     void doProgress(double, double) override { log_.push_back(name); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 

@@ -7,8 +7,12 @@
 namespace vx {
 namespace {
 
-glm::vec3 at(const MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
-glm::vec3 normalOf(const MeshVertex& v) { return {v.normal[0], v.normal[1], v.normal[2]}; }
+glm::vec3 at(const MeshVertex& v) {
+    return {v.position[0], v.position[1], v.position[2]};
+}
+glm::vec3 normalOf(const MeshVertex& v) {
+    return {v.normal[0], v.normal[1], v.normal[2]};
+}
 
 class SphereFaces : public ::testing::TestWithParam<bool> {};
 
@@ -23,7 +27,8 @@ TEST_P(SphereFaces, WindingAndNormalsAgreeWithTheSide) {
         const MeshVertex& b = m.vertices[m.indices[i + 1]];
         const MeshVertex& c = m.vertices[m.indices[i + 2]];
         glm::vec3 face = glm::cross(at(b) - at(a), at(c) - at(a));
-        if (glm::length(face) < 1e-6f) continue; // the poles' degenerate triangles
+        if (glm::length(face) < 1e-6f)
+            continue; // the poles' degenerate triangles
         glm::vec3 centre = (at(a) + at(b) + at(c)) / 3.0f;
         float side = glm::dot(face, centre);
         EXPECT_EQ(side < 0, inward);

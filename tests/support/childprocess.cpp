@@ -16,16 +16,19 @@ namespace vx::testing {
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment) {
     int fds[2];
-    if (pipe(fds) != 0) return;
+    if (pipe(fds) != 0)
+        return;
     pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        for (const auto& e : environment) putenv(const_cast<char*>(e.c_str()));
+        for (const auto& e : environment)
+            putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -41,7 +44,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
 ChildProcess::~ChildProcess() {
     terminate();
-    if (out_ >= 0) close(out_);
+    if (out_ >= 0)
+        close(out_);
 }
 
 bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
@@ -55,13 +59,16 @@ bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
             buffer_.erase(0, nl + 1);
             return true;
         }
-        if (out_ < 0) return false;
+        if (out_ < 0)
+            return false;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                         deadline - std::chrono::steady_clock::now())
                         .count();
-        if (left <= 0) return false;
+        if (left <= 0)
+            return false;
         pollfd p{out_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        if (poll(&p, 1, static_cast<int>(left)) <= 0)
+            continue;
         char chunk[4096];
         ssize_t n = read(out_, chunk, sizeof chunk);
         if (n <= 0) {
@@ -74,7 +81,8 @@ bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
 }
 
 bool ChildProcess::running() {
-    if (pid_ <= 0) return false;
+    if (pid_ <= 0)
+        return false;
     int status = 0;
     pid_t r = waitpid(pid_, &status, WNOHANG);
     if (r == pid_) {
@@ -86,17 +94,19 @@ bool ChildProcess::running() {
 }
 
 int ChildProcess::wait(double timeoutSeconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(
-                                                      static_cast<long>(timeoutSeconds * 1000));
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
     while (running()) {
-        if (std::chrono::steady_clock::now() > end) return -1;
+        if (std::chrono::steady_clock::now() > end)
+            return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return status_;
 }
 
 void ChildProcess::terminate() {
-    if (!running()) return;
+    if (!running())
+        return;
     kill(pid_, SIGTERM);
     if (wait(5) < 0 && pid_ > 0) {
         kill(pid_, SIGKILL);
@@ -107,10 +117,12 @@ void ChildProcess::terminate() {
 std::string runCommand(const std::string& command) {
     std::string out;
     FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
+    if (!p)
+        return out;
     char buf[4096];
     std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
     pclose(p);
     return out;
 }

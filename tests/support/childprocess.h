@@ -1,13 +1,13 @@
 #pragma once
 // A program started by a test, its standard output read line by line through a pipe.
 #include <string>
-#include <vector>
 #include <sys/types.h>
+#include <vector>
 
 namespace vx::testing {
 
 class ChildProcess {
-public:
+  public:
     // Starts program with args and extra environment entries ("NAME=value").
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& environment);
@@ -23,7 +23,7 @@ public:
     bool running();
     void terminate();
 
-private:
+  private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffer_;

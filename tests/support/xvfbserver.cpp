@@ -19,10 +19,17 @@ bool exists(const std::string& path) {
 } // namespace
 
 XvfbServer::XvfbServer(int width, int height) {
+    // Another test may take the same free number at the same moment: then try the next one.
     int n = 90;
-    while (n < 400 && (exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                       exists("/tmp/.X" + std::to_string(n) + "-lock")))
-        ++n;
+    for (int attempt = 0; attempt < 20 && pid_ <= 0; ++attempt, ++n) {
+        while (n < 400 && (exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                           exists("/tmp/.X" + std::to_string(n) + "-lock")))
+            ++n;
+        start(n, width, height);
+    }
+}
+
+void XvfbServer::start(int n, int width, int height) {
     display_ = ":" + std::to_string(n);
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     pid_t pid = fork();
@@ -30,26 +37,30 @@ XvfbServer::XvfbServer(int width, int height) {
         // Quiet: the server's chatter is not the test's output.
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0) return;
-    pid_ = pid;
+    if (pid < 0)
+        return;
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     for (int i = 0; i < 100; ++i) {
-        if (exists(socket)) return;
         int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        if (exists(socket)) {
+            pid_ = pid;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 XvfbServer::~XvfbServer() {
-    if (pid_ <= 0) return;
+    if (pid_ <= 0)
+        return;
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);

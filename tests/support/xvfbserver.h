@@ -6,7 +6,7 @@
 namespace vx::testing {
 
 class XvfbServer {
-public:
+  public:
     // Starts Xvfb on the first free display number from 90; check running().
     XvfbServer(int width, int height);
     ~XvfbServer();
@@ -16,7 +16,8 @@ public:
     // ":N"
     const std::string& display() const { return display_; }
 
-private:
+  private:
+    void start(int displayNumber, int width, int height);
     pid_t pid_ = -1;
     std::string display_;
 };

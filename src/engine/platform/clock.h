@@ -5,14 +5,14 @@
 namespace vx {
 
 class Clock {
-public:
+  public:
     Clock() : start_(std::chrono::steady_clock::now()) {}
     // Seconds since the clock was made.
     double now() const;
     // Seconds since the previous call (or since the clock was made), no bounds.
     double tick();
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
     double last_ = 0;
 };

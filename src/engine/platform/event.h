@@ -4,7 +4,17 @@
 
 namespace vx {
 
-enum class EventType { None, Quit, PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Character };
+enum class EventType {
+    None,
+    Quit,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Character
+};
 enum class PointerButton { None, Left, Middle, Right };
 
 // Key codes: printable keys are their lower-case character; the rest are below.

@@ -3,7 +3,8 @@
 namespace vx {
 
 void MemoryWindowFrame::setBounds(const Bounds& b) {
-    if (b == bounds_) return;
+    if (b == bounds_)
+        return;
     bounds_ = b;
     ++moves;
 }

@@ -5,7 +5,7 @@
 namespace vx {
 
 class MemoryWindowFrame : public WindowFrame {
-public:
+  public:
     MemoryWindowFrame(int screenWidth, int screenHeight, Bounds bounds)
         : screenW_(screenWidth), screenH_(screenHeight), bounds_(bounds) {}
     Bounds bounds() const override { return bounds_; }
@@ -23,7 +23,7 @@ public:
     // How many times the bounds were changed.
     int moves = 0;
 
-private:
+  private:
     int screenW_, screenH_;
     Bounds bounds_;
     bool onTop_ = false;

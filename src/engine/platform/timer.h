@@ -7,7 +7,7 @@
 namespace vx {
 
 class IntervalTimer {
-public:
+  public:
     IntervalTimer() = default;
     IntervalTimer(int intervalMs, std::function<void()> onTimer)
         : onTimer(std::move(onTimer)), interval_(intervalMs) {}
@@ -24,7 +24,7 @@ public:
     // fires. Returns whether it fired.
     bool service(double now);
 
-private:
+  private:
     bool enabled_ = false;
     int interval_ = 1000;
     double deadline_ = 0;
@@ -32,11 +32,11 @@ private:
 
 // The timers of one loop, serviced together in the order they were added.
 class TimerService {
-public:
+  public:
     void add(IntervalTimer& timer) { timers_.push_back(&timer); }
     void service(double now);
 
-private:
+  private:
     std::vector<IntervalTimer*> timers_;
 };
 

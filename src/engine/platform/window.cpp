@@ -12,33 +12,48 @@ namespace {
 
 int translateKey(SDL_Keycode k) {
     switch (k) {
-    case SDLK_LEFT: return keys::Left;
-    case SDLK_RIGHT: return keys::Right;
-    case SDLK_UP: return keys::Up;
-    case SDLK_DOWN: return keys::Down;
-    case SDLK_HOME: return keys::Home;
-    case SDLK_END: return keys::End;
-    case SDLK_F1: return keys::F1;
-    default: break;
+    case SDLK_LEFT:
+        return keys::Left;
+    case SDLK_RIGHT:
+        return keys::Right;
+    case SDLK_UP:
+        return keys::Up;
+    case SDLK_DOWN:
+        return keys::Down;
+    case SDLK_HOME:
+        return keys::Home;
+    case SDLK_END:
+        return keys::End;
+    case SDLK_F1:
+        return keys::F1;
+    default:
+        break;
     }
-    if (k >= 0 && k < 128) return static_cast<int>(k);
+    if (k >= 0 && k < 128)
+        return static_cast<int>(k);
     return keys::Other;
 }
 
 PointerButton translateButton(Uint8 b) {
     switch (b) {
-    case SDL_BUTTON_LEFT: return PointerButton::Left;
-    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-    case SDL_BUTTON_RIGHT: return PointerButton::Right;
-    default: return PointerButton::None;
+    case SDL_BUTTON_LEFT:
+        return PointerButton::Left;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::Middle;
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::Right;
+    default:
+        return PointerButton::None;
     }
 }
 
 // The first code point of a UTF-8 text.
 std::uint32_t firstCodePoint(const char* s) {
     auto u = reinterpret_cast<const unsigned char*>(s);
-    if (u[0] < 0x80) return u[0];
-    if ((u[0] & 0xE0) == 0xC0 && u[1]) return ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu);
+    if (u[0] < 0x80)
+        return u[0];
+    if ((u[0] & 0xE0) == 0xC0 && u[1])
+        return ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu);
     if ((u[0] & 0xF0) == 0xE0 && u[1] && u[2])
         return ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
     if ((u[0] & 0xF8) == 0xF0 && u[1] && u[2] && u[3])
@@ -58,16 +73,19 @@ void modifiers(Event& e) {
 // asked for by name.
 bool displayExpected() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && *driver) return true;
+    if (driver && *driver)
+        return true;
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
 
 bool drawsNowhere(const char* driver) {
-    if (!driver) return true;
+    if (!driver)
+        return true;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (asked && std::strcmp(asked, driver) == 0) return false;
+    if (asked && std::strcmp(asked, driver) == 0)
+        return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
@@ -119,15 +137,20 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
 }
 
 Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
-Bounds Window::bounds() const { return cached_; }
+Bounds Window::bounds() const {
+    return cached_;
+}
 
 void Window::setBounds(const Bounds& b) {
-    if (b == cached_) return;
+    if (b == cached_)
+        return;
     if (b.width != cached_.width || b.height != cached_.height)
         SDL_SetWindowSize(window_, b.width, b.height);
     if (b.left != cached_.left || b.top != cached_.top)
@@ -138,19 +161,22 @@ void Window::setBounds(const Bounds& b) {
 int Window::screenWidth() const {
     SDL_DisplayMode mode;
     int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return cached_.width;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0)
+        return cached_.width;
     return mode.w;
 }
 
 int Window::screenHeight() const {
     SDL_DisplayMode mode;
     int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return cached_.height;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0)
+        return cached_.height;
     return mode.h;
 }
 
 void Window::setStayOnTop(bool on) {
-    if (on == onTop_) return;
+    if (on == onTop_)
+        return;
     onTop_ = on;
     SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE);
 }
@@ -164,31 +190,43 @@ double Window::dpi() const {
     return hdpi;
 }
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
 void Window::setSystemPointerVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void Window::globalPointer(int& x, int& y) const { SDL_GetGlobalMouseState(&x, &y); }
+void Window::globalPointer(int& x, int& y) const {
+    SDL_GetGlobalMouseState(&x, &y);
+}
 
-void Window::pointer(int& x, int& y) const { SDL_GetMouseState(&x, &y); }
+void Window::pointer(int& x, int& y) const {
+    SDL_GetMouseState(&x, &y);
+}
 
 void Window::setVsync(bool on) {
     vsync_ = on;
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void Window::drawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+}
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool Window::poll(Event& e) {
     SDL_Event s;
     while (SDL_PollEvent(&s)) {
         e = Event{};
         switch (s.type) {
-        case SDL_QUIT: e.type = EventType::Quit; return true;
+        case SDL_QUIT:
+            e.type = EventType::Quit;
+            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             e.type = s.type == SDL_MOUSEBUTTONDOWN ? EventType::PointerDown : EventType::PointerUp;
@@ -206,7 +244,8 @@ bool Window::poll(Event& e) {
         case SDL_MOUSEWHEEL: {
             e.type = EventType::Wheel;
             int y = s.wheel.y;
-            if (s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+            if (s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                y = -y;
             e.wheelDelta = 120 * y;
             SDL_GetMouseState(&e.x, &e.y);
             return true;
@@ -233,7 +272,8 @@ bool Window::poll(Event& e) {
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return false;

@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace vx {
 
 class Window : public WindowFrame {
-public:
+  public:
     // Opens the window; null with a reason in error when there is no display or no GL 3.3.
     static std::unique_ptr<Window> open(const std::string& title, const Bounds& bounds,
                                         std::string& error);
@@ -41,7 +41,7 @@ public:
     // The next waiting event translated for the game; false when none is waiting.
     bool poll(Event& e);
 
-private:
+  private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

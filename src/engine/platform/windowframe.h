@@ -10,7 +10,7 @@ struct Bounds {
 };
 
 class WindowFrame {
-public:
+  public:
     virtual ~WindowFrame() = default;
     virtual Bounds bounds() const = 0;
     virtual void setBounds(const Bounds& b) = 0;

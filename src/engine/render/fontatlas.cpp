@@ -12,7 +12,8 @@ namespace vx {
 
 std::string findFontFile(const std::string& family, bool bold) {
     std::string result;
-    if (!FcInit()) return result;
+    if (!FcInit())
+        return result;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -32,7 +33,8 @@ std::string findFontFile(const std::string& family, bool bold) {
 FontAtlas::FontAtlas(const Font& font) {
     file_ = findFontFile(font.family, font.bold);
     FT_Library lib;
-    if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType does not start");
+    if (FT_Init_FreeType(&lib))
+        throw std::runtime_error("FreeType does not start");
     FT_Face face;
     if (file_.empty() || FT_New_Face(lib, file_.c_str(), 0, &face)) {
         FT_Done_FreeType(lib);
@@ -47,7 +49,8 @@ FontAtlas::FontAtlas(const Font& font) {
     std::vector<std::vector<unsigned char>> bitmaps(glyphs_.size());
     for (int c = firstChar; c <= lastChar; ++c) {
         Glyph& g = glyphs_[static_cast<std::size_t>(c - firstChar)];
-        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) continue;
+        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER))
+            continue;
         FT_GlyphSlot slot = face->glyph;
         g.width = static_cast<int>(slot->bitmap.width);
         g.height = static_cast<int>(slot->bitmap.rows);
@@ -95,14 +98,16 @@ FontAtlas::FontAtlas(const Font& font) {
 
 const Glyph* FontAtlas::glyph(char c) const {
     int code = static_cast<unsigned char>(c);
-    if (code < firstChar || code > lastChar) return nullptr;
+    if (code < firstChar || code > lastChar)
+        return nullptr;
     return &glyphs_[static_cast<std::size_t>(code - firstChar)];
 }
 
 int FontAtlas::textWidth(const std::string& text) const {
     int w = 0;
     for (char c : text)
-        if (const Glyph* g = glyph(c)) w += g->advance;
+        if (const Glyph* g = glyph(c))
+            w += g->advance;
     return w;
 }
 

@@ -18,7 +18,7 @@ struct Glyph {
 };
 
 class FontAtlas {
-public:
+  public:
     static constexpr int firstChar = 32;
     static constexpr int lastChar = 125;
 
@@ -33,7 +33,7 @@ public:
     GLuint texture() const { return texture_.id(); }
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::array<Glyph, lastChar - firstChar + 1> glyphs_{};
     int ascender_ = 0, lineHeight_ = 0, width_ = 0, height_ = 0;
     std::string file_;

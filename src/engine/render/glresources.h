@@ -6,7 +6,7 @@
 namespace vx {
 
 template <void (*Delete)(GLuint)> class GlName {
-public:
+  public:
     GlName() = default;
     explicit GlName(GLuint id) : id_(id) {}
     ~GlName() { reset(); }
@@ -23,11 +23,12 @@ public:
     GLuint id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     void reset() {
-        if (id_) Delete(id_);
+        if (id_)
+            Delete(id_);
         id_ = 0;
     }
 
-private:
+  private:
     GLuint id_ = 0;
 };
 

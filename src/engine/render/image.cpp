@@ -13,7 +13,8 @@ bool loadImage(const std::string& path, Image& image) {
     image = Image{};
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) return false;
+    if (!data)
+        return false;
     image.width = w;
     image.height = h;
     image.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
@@ -22,7 +23,8 @@ bool loadImage(const std::string& path, Image& image) {
 }
 
 bool savePng(const std::string& path, const Image& image) {
-    if (image.empty()) return false;
+    if (image.empty())
+        return false;
     return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                           image.width * 4) != 0;
 }

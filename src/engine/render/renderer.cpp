@@ -36,7 +36,7 @@ const Material& defaultMaterial() {
 
 // Walks the visible tree and sorts what it meets into the lists of one frame.
 class Collector : public NodeVisitor {
-public:
+  public:
     struct WorldItem {
         Node* node;
         glm::mat4 matrix;
@@ -51,11 +51,13 @@ public:
     const MaterialLibrary* library = nullptr;
 
     void walk(Node& node, const glm::mat4& parent) {
-        if (!node.visible) return;
+        if (!node.visible)
+            return;
         current_ = parent * node.localMatrix();
         glm::mat4 mine = current_;
         node.accept(*this);
-        for (auto& c : node.children()) walk(*c, mine);
+        for (auto& c : node.children())
+            walk(*c, mine);
     }
 
     void visit(OmniLight& n) override {
@@ -66,9 +68,7 @@ public:
     }
     void visit(Sphere& n) override { addWorld(n, n.material); }
     void visit(Sprite& n) override { addWorld(n, n.material); }
-    void visit(Lines& n) override {
-        blendedOrOpaque(n, nullptr, n.additive);
-    }
+    void visit(Lines& n) override { blendedOrOpaque(n, nullptr, n.additive); }
     void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
     void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
     // In-scene controls are plain nodes to the scene; they join the 2D layer in tree order.
@@ -76,10 +76,11 @@ public:
         if (dynamic_cast<GuiControl*>(&n)) overlay.emplace_back(&n, current_);
     }
 
-private:
+  private:
     void addWorld(Node& n, const std::string& materialName) {
         const Material* m = library->find(materialName);
-        if (!m) m = &defaultMaterial();
+        if (!m)
+            m = &defaultMaterial();
         blendedOrOpaque(n, m, m->blending != Blending::Opaque);
     }
     void blendedOrOpaque(Node& n, const Material* m, bool isBlended) {
@@ -100,10 +101,15 @@ struct Renderer::Frame {
 
 int Renderer::samplesForMode(int mode) {
     switch (mode) {
-    case 1: return 0;
+    case 2:
+    case 3:
+        return 2;
     case 4:
-    case 5: return 4;
-    default: return 2;
+    case 5:
+        return 4;
+    // The driver's default on a plain window is no multisampling.
+    default:
+        return 0;
     }
 }
 
@@ -112,7 +118,8 @@ Renderer::Renderer() {
     // each time, that costs page faults on every frame. Keep them in the heap instead.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
+    if (epoxy_gl_version() < 33)
+        throw std::runtime_error("OpenGL 3.3 is not available");
     useProgram(0);
     streamVao_ = makeVertexArray();
     streamVbo_ = makeBuffer();
@@ -120,7 +127,8 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.id());
     const GLsizei stride = sizeof(StreamVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, position));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          (void*)offsetof(StreamVertex, position));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(StreamVertex, normal));
     glEnableVertexAttribArray(2);
@@ -132,7 +140,9 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-void Renderer::setAntiAliasing(int mode) { mode_ = mode; }
+void Renderer::setAntiAliasing(int mode) {
+    mode_ = mode;
+}
 
 void Renderer::prepareTarget(int width, int height) {
     int samples = samplesForMode(mode_);
@@ -175,7 +185,8 @@ void Renderer::prepareTarget(int width, int height) {
 Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward) {
     auto key = std::make_tuple(slices, stacks, inward);
     auto it = spheres_.find(key);
-    if (it != spheres_.end()) return it->second;
+    if (it != spheres_.end())
+        return it->second;
     SphereMeshData data = buildSphereMesh(slices, stacks, inward);
     MeshBuffers& mb = spheres_[key];
     mb.vao = makeVertexArray();
@@ -183,7 +194,8 @@ Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward)
     mb.indices = makeBuffer();
     glBindVertexArray(mb.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, mb.vertices.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -207,18 +219,23 @@ Shader& Renderer::useProgram(unsigned features) {
     if (!p.shader) {
         std::string defines = "#version 330 core\n";
         const std::pair<unsigned, const char*> names[] = {
-            {shaders::Lit, "LIT"},         {shaders::Light, "LIGHT"},
-            {shaders::Textured, "TEXTURED"}, {shaders::Replace, "REPLACE"},
+            {shaders::Lit, "LIT"},
+            {shaders::Light, "LIGHT"},
+            {shaders::Textured, "TEXTURED"},
+            {shaders::Replace, "REPLACE"},
             {shaders::AlphaFromIntensity, "ALPHA_FROM_INTENSITY"},
-            {shaders::Glyph, "GLYPH"},     {shaders::Fog, "FOG"}};
+            {shaders::Glyph, "GLYPH"},
+            {shaders::Fog, "FOG"}};
         for (auto [bit, name] : names)
-            if (features & bit) defines += std::string("#define ") + name + "\n";
+            if (features & bit)
+                defines += std::string("#define ") + name + "\n";
         p.shader = std::make_unique<Shader>(defines + shaders::vertex, defines + shaders::fragment);
         p.shader->use();
         p.shader->set("uTexture", 0);
     }
     Shader& s = *p.shader;
-    if (current_ != &s) s.use();
+    if (current_ != &s)
+        s.use();
     current_ = &s;
     if (p.pass != passSerial_) {
         p.pass = passSerial_;
@@ -248,23 +265,29 @@ Shader& Renderer::applyMaterial(const Scene& scene, const Material* m, bool over
     unsigned features = extra;
     if (mat.lit && !overlay) {
         features |= shaders::Lit;
-        if (pass_.light) features |= shaders::Light;
-        if (pass_.fog.enabled) features |= shaders::Fog;
+        if (pass_.light)
+            features |= shaders::Light;
+        if (pass_.fog.enabled)
+            features |= shaders::Fog;
     }
     if (tex) {
         features |= shaders::Textured;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
     }
-    if (mat.textureMode == TextureMode::Replace) features |= shaders::Replace;
-    if (mat.alphaFromIntensity) features |= shaders::AlphaFromIntensity;
+    if (mat.textureMode == TextureMode::Replace)
+        features |= shaders::Replace;
+    if (mat.alphaFromIntensity)
+        features |= shaders::AlphaFromIntensity;
     Shader& s = useProgram(features);
     s.set("uTextureScale", mat.textureScale);
     s.set("uAmbient", mat.ambient);
     s.set("uDiffuse", mat.diffuse);
     s.set("uEmission", mat.emission);
     switch (mat.blending) {
-    case Blending::Opaque: glDisable(GL_BLEND); break;
+    case Blending::Opaque:
+        glDisable(GL_BLEND);
+        break;
     case Blending::Transparency:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -274,25 +297,28 @@ Shader& Renderer::applyMaterial(const Scene& scene, const Material* m, bool over
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         break;
     }
-    if (mat.bothFaces || overlay) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (mat.bothFaces || overlay)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
     return s;
 }
 
 void Renderer::drawStream(const std::vector<StreamVertex>& v, GLenum primitive) {
-    if (v.empty()) return;
+    if (v.empty())
+        return;
     glBindVertexArray(streamVao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(StreamVertex)), v.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(StreamVertex)),
+                 v.data(), GL_STREAM_DRAW);
     glDrawArrays(primitive, 0, static_cast<GLsizei>(v.size()));
     glBindVertexArray(0);
 }
 
 namespace {
 
-void quad(std::vector<Renderer::StreamVertex>& out, const glm::vec3 corners[4], const glm::vec2 uvs[4],
-          const glm::vec4& colour) {
+void quad(std::vector<Renderer::StreamVertex>& out, const glm::vec3 corners[4],
+          const glm::vec2 uvs[4], const glm::vec4& colour) {
     static const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) {
         Renderer::StreamVertex v{};
@@ -351,7 +377,8 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
             float scale = glm::length(glm::vec3(m[0]));
             float a = glm::radians(sprite->spin);
             glm::vec3 r = (std::cos(a) * right + std::sin(a) * up) * (sprite->width * 0.5f * scale);
-            glm::vec3 u = (-std::sin(a) * right + std::cos(a) * up) * (sprite->height * 0.5f * scale);
+            glm::vec3 u =
+                (-std::sin(a) * right + std::cos(a) * up) * (sprite->height * 0.5f * scale);
             glm::vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
             static const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             quad(verts, corners, uvs, glm::vec4(1));
@@ -454,7 +481,8 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
             for (char ch : text->text) {
                 const Glyph* g = atlas.glyph(ch);
-                if (!g) continue;
+                if (!g)
+                    continue;
                 float x0 = penX + g->bearingX, y0 = baseline - g->bearingY;
                 float x1 = x0 + g->width, y1 = y0 + g->height;
                 glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
@@ -508,14 +536,16 @@ void Renderer::draw(Scene& scene, int width, int height) {
                                       c.light->quadraticAttenuation);
     }
     beginPass(world);
-    if (scene.camera) drawWorld(scene, frame);
+    if (scene.camera)
+        drawWorld(scene, frame);
     drawOverlay(scene, frame, width, height);
     glDisable(GL_BLEND);
 
     if (msaaFbo_ && fboSamples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     ++frames_;
@@ -539,7 +569,8 @@ Image Renderer::readFrame() const {
 
 FontAtlas& Renderer::fontAtlas(const Font& font) {
     for (auto& [f, atlas] : fonts_)
-        if (f == font) return *atlas;
+        if (f == font)
+            return *atlas;
     fonts_.emplace_back(font, std::make_unique<FontAtlas>(font));
     return *fonts_.back().second;
 }

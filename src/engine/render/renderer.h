@@ -20,14 +20,15 @@ namespace vx {
 class GuiControl;
 
 class Renderer {
-public:
+  public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Modes: 0 the driver's default (2 samples), 1 none, 2 and 3 two samples, 4 and 5 four.
+    // Modes: 0 the driver's default (the window's own single-sampled buffer), 1 none, 2 and 3
+    // two samples, 4 and 5 four.
     void setAntiAliasing(int mode);
     int antiAliasing() const { return mode_; }
     static int samplesForMode(int mode);
@@ -39,7 +40,9 @@ public:
     long framesDrawn() const { return frames_; }
 
     FontAtlas& fontAtlas(const Font& font);
-    int textWidth(const Font& font, const std::string& text) { return fontAtlas(font).textWidth(text); }
+    int textWidth(const Font& font, const std::string& text) {
+        return fontAtlas(font).textWidth(text);
+    }
     TextureCache& textures() { return textures_; }
 
     struct StreamVertex {
@@ -54,7 +57,7 @@ public:
         GLsizei count = 0;
     };
 
-private:
+  private:
     void prepareTarget(int width, int height);
     // Picks the program for the material, sets its uniforms and the blending; returns it.
     Shader& applyMaterial(const Scene& scene, const Material* m, bool overlay, unsigned extra = 0);

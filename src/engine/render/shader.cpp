@@ -45,14 +45,19 @@ Shader::Shader(const std::string& vertexSource, const std::string& fragmentSourc
 
 GLint Shader::location(const char* name) {
     auto it = locations_.find(name);
-    if (it != locations_.end()) return it->second;
+    if (it != locations_.end())
+        return it->second;
     GLint loc = glGetUniformLocation(program_.id(), name);
     locations_.emplace(name, loc);
     return loc;
 }
 
-void Shader::set(const char* name, int v) { glUniform1i(location(name), v); }
-void Shader::set(const char* name, float v) { glUniform1f(location(name), v); }
+void Shader::set(const char* name, int v) {
+    glUniform1i(location(name), v);
+}
+void Shader::set(const char* name, float v) {
+    glUniform1f(location(name), v);
+}
 void Shader::set(const char* name, const glm::vec3& v) {
     glUniform3fv(location(name), 1, glm::value_ptr(v));
 }

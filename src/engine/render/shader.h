@@ -10,7 +10,7 @@
 namespace vx {
 
 class Shader {
-public:
+  public:
     // Compiles and links; throws std::runtime_error with the driver's log on failure.
     Shader(const std::string& vertexSource, const std::string& fragmentSource);
     void use() const { glUseProgram(program_.id()); }
@@ -21,7 +21,7 @@ public:
     void set(const char* name, const glm::vec4& v);
     void set(const char* name, const glm::mat4& v);
 
-private:
+  private:
     GlProgram program_;
     std::unordered_map<std::string, GLint> locations_;
 };

@@ -32,9 +32,11 @@ Image plainGrey() {
 } // namespace
 
 GLuint TextureCache::texture(const MaterialLibrary& library, const Material& material) {
-    if (material.texture.empty()) return 0;
+    if (material.texture.empty())
+        return 0;
     auto it = textures_.find(material.texture);
-    if (it != textures_.end()) return it->second.id();
+    if (it != textures_.end())
+        return it->second.id();
     Image image;
     std::string path = library.texturePath(material);
     if (!loadImage(path, image)) {

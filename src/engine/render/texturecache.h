@@ -10,12 +10,12 @@
 namespace vx {
 
 class TextureCache {
-public:
+  public:
     // The texture of a material; 0 when the material has no image.
     GLuint texture(const MaterialLibrary& library, const Material& material);
     int missingCount() const { return missing_; }
 
-private:
+  private:
     std::unordered_map<std::string, GlTexture> textures_;
     int missing_ = 0;
 };

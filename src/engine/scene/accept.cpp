@@ -9,11 +9,23 @@
 
 namespace vx {
 
-void OmniLight::accept(NodeVisitor& v) { v.visit(*this); }
-void Sphere::accept(NodeVisitor& v) { v.visit(*this); }
-void Sprite::accept(NodeVisitor& v) { v.visit(*this); }
-void HudSprite::accept(NodeVisitor& v) { v.visit(*this); }
-void HudText::accept(NodeVisitor& v) { v.visit(*this); }
-void Lines::accept(NodeVisitor& v) { v.visit(*this); }
+void OmniLight::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
+void Sphere::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
+void Sprite::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
+void HudSprite::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
+void HudText::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
+void Lines::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
 
 } // namespace vx

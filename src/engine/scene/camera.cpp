@@ -24,14 +24,16 @@ glm::vec3 Camera::absoluteDirection() const {
 }
 
 glm::vec3 Camera::lookPoint() const {
-    if (target) return target->absolutePosition();
+    if (target)
+        return target->absolutePosition();
     return absolutePosition() + absoluteDirection();
 }
 
 glm::mat4 Camera::viewMatrix() const {
     glm::vec3 eye = absolutePosition();
     glm::vec3 at = lookPoint();
-    if (glm::length(at - eye) < 1e-9f) at = eye + absoluteDirection();
+    if (glm::length(at - eye) < 1e-9f)
+        at = eye + absoluteDirection();
     return glm::lookAt(eye, at, absoluteUp());
 }
 
@@ -48,7 +50,8 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 double Camera::distanceToTarget() const {
-    if (!target) return 1.0;
+    if (!target)
+        return 1.0;
     return glm::length(target->absolutePosition() - absolutePosition());
 }
 
@@ -58,6 +61,11 @@ glm::vec3 Camera::project(const glm::vec3& world) const {
     return {w.x, viewportHeight - w.y, w.z};
 }
 
+bool Camera::inFront(const glm::vec3& world) const {
+    glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+    return clip.w > 0;
+}
+
 glm::vec3 Camera::unproject(double x, double y, double depth) const {
     glm::vec4 viewport(0, 0, viewportWidth, viewportHeight);
     glm::vec3 win(static_cast<float>(x), static_cast<float>(viewportHeight - y),
@@ -65,6 +73,8 @@ glm::vec3 Camera::unproject(double x, double y, double depth) const {
     return glm::unProject(win, viewMatrix(), projectionMatrix(), viewport);
 }
 
-void Camera::accept(NodeVisitor& v) { v.visit(*this); }
+void Camera::accept(NodeVisitor& v) {
+    v.visit(*this);
+}
 
 } // namespace vx

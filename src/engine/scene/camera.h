@@ -9,7 +9,7 @@
 namespace vx {
 
 class Camera : public Node {
-public:
+  public:
     explicit Camera(std::string name = "camera") : Node(std::move(name)) {}
 
     // The node the camera keeps looking at; none means it looks along direction.
@@ -37,6 +37,9 @@ public:
 
     // World point to window pixels (x right, y down from the top-left) and depth in [0, 1].
     glm::vec3 project(const glm::vec3& world) const;
+    // Whether a world point lies in front of the camera (projections of points behind it land
+    // mirrored in the window).
+    bool inFront(const glm::vec3& world) const;
     // Window pixels (top-left origin) and depth in [0, 1] back to a world point.
     glm::vec3 unproject(double x, double y, double depth) const;
 

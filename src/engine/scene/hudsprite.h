@@ -10,7 +10,7 @@
 namespace vx {
 
 class HudSprite : public Node {
-public:
+  public:
     using Node::Node;
     float width = 16.0f;
     float height = 16.0f;

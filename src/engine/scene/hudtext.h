@@ -10,7 +10,7 @@
 namespace vx {
 
 class HudText : public Node {
-public:
+  public:
     using Node::Node;
     std::string text;
     Font font;

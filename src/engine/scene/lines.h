@@ -14,7 +14,7 @@ struct LinePoint {
 };
 
 class Lines : public Node {
-public:
+  public:
     using Node::Node;
     std::vector<LinePoint> points;
     // Width in pixels.

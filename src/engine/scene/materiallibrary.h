@@ -9,7 +9,7 @@
 namespace vx {
 
 class MaterialLibrary {
-public:
+  public:
     std::string textureDirectory;
     // Adds a material, or returns the existing one of that name.
     Material& add(const std::string& name);
@@ -20,7 +20,7 @@ public:
     // The image file a material's texture is read from.
     std::string texturePath(const Material& m) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<Material>> materials_;
 };
 

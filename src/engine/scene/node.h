@@ -14,13 +14,13 @@ class NodeVisitor;
 
 // Something a node carries along and steps before its own step (sound emitters, effects).
 class NodeAttachment {
-public:
+  public:
     virtual ~NodeAttachment() = default;
     virtual void progress(double dt, double time) = 0;
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = {});
     virtual ~Node();
     Node(const Node&) = delete;
@@ -75,7 +75,7 @@ public:
     // Double dispatch for the renderer and other passes over the tree.
     virtual void accept(NodeVisitor& visitor);
 
-private:
+  private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<NodeAttachment>> attachments_;

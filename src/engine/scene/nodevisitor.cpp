@@ -10,12 +10,26 @@
 
 namespace vx {
 
-void NodeVisitor::visit(Camera& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(OmniLight& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Sphere& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Sprite& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(HudSprite& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(HudText& n) { visit(static_cast<Node&>(n)); }
-void NodeVisitor::visit(Lines& n) { visit(static_cast<Node&>(n)); }
+void NodeVisitor::visit(Camera& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(OmniLight& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Sphere& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Sprite& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(HudSprite& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(HudText& n) {
+    visit(static_cast<Node&>(n));
+}
+void NodeVisitor::visit(Lines& n) {
+    visit(static_cast<Node&>(n));
+}
 
 } // namespace vx

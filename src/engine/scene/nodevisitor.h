@@ -14,7 +14,7 @@ class HudText;
 class Lines;
 
 class NodeVisitor {
-public:
+  public:
     virtual ~NodeVisitor() = default;
     virtual void visit(Node&) {}
     virtual void visit(Camera& n);

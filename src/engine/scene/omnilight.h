@@ -7,7 +7,7 @@
 namespace vx {
 
 class OmniLight : public Node {
-public:
+  public:
     using Node::Node;
     glm::vec4 ambient{0, 0, 0, 1};
     glm::vec4 diffuse{1, 1, 1, 1};

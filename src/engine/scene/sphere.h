@@ -7,7 +7,7 @@
 namespace vx {
 
 class Sphere : public Node {
-public:
+  public:
     using Node::Node;
     float radius = 0.5f;
     int slices = 16;

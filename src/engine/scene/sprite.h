@@ -7,7 +7,7 @@
 namespace vx {
 
 class Sprite : public Node {
-public:
+  public:
     using Node::Node;
     float width = 1.0f;
     float height = 1.0f;

@@ -1,0 +1,96 @@
+// The computer's cut waits for its timer, the game view and the edge in sight.
+#include <gtest/gtest.h>
+
+#include "formfixture.h"
+#include "match/players.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+// Two computer seats on a fresh board in the game view.
+struct ComputerMatch : FormFixture {
+    explicit ComputerMatch(int planets = 40) {
+        form->menu->setPlayer1Human(false);
+        form->menu->setPlayer2Human(false);
+        form->menu->GLEdit1->caption = std::to_string(planets);
+        form->match.newGame();
+        form->setView(true);
+    }
+    int liveEdges() const { return form->match.board->liveAreteCount(); }
+    // Runs frames of 1/60 s and services the timers, as the game loop does.
+    void run(double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            tick(1.0 / 60);
+            form->timers.service(time);
+        }
+    }
+};
+
+TEST(ComputerPacing, OneCutPerIntervalOnceTheEdgeIsInSight) {
+    ComputerMatch m;
+    ASSERT_TRUE(m.form->IAtimer.enabled());
+    ASSERT_NE(m.form->match.board->selectedArete, nullptr);
+    const int before = m.liveEdges();
+    m.run(1.4); // the interval is 1500 ms
+    EXPECT_EQ(m.liveEdges(), before);
+    // Let the camera settle on the board, then count cuts over a few intervals.
+    m.run(10);
+    ASSERT_TRUE(m.form->match.gameInProgress());
+    const int settled = m.liveEdges();
+    m.run(1.5 * 4 + 0.1);
+    EXPECT_GE(settled - m.liveEdges(), 3);
+    EXPECT_LE(settled - m.liveEdges(), 4);
+}
+
+TEST(ComputerPacing, MenuViewHoldsTheCutUntilTheGameViewReturns) {
+    ComputerMatch m;
+    m.run(10);
+    m.form->setView(false);
+    const int held = m.liveEdges();
+    m.run(6);
+    EXPECT_EQ(m.liveEdges(), held);
+    EXPECT_NE(m.form->match.board->selectedArete, nullptr);
+    m.form->setView(true);
+    m.run(1.6);
+    EXPECT_EQ(m.liveEdges(), held - 1);
+}
+
+TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
+    ComputerMatch m;
+    m.run(10);
+    const int held = m.liveEdges();
+    TArete* chosen = m.form->match.board->selectedArete;
+    ASSERT_NE(chosen, nullptr);
+    const glm::vec3 mid = toGlm(chosen->midpoint());
+    const glm::vec3 eye = m.form->camera->absolutePosition();
+    // The camera aimed far to the side of the edge, then straight away from it.
+    const glm::vec3 side = glm::normalize(glm::cross(mid - eye, glm::vec3(0, 1, 0)));
+    for (glm::vec3 aim : {eye + 3.0f * glm::length(mid - eye) * side, eye + (eye - mid)}) {
+        m.form->camera->target = m.form->ciblefactice;
+        m.form->ciblefactice->position = aim;
+        m.form->IAtimerTimer();
+        EXPECT_EQ(m.liveEdges(), held);
+        EXPECT_TRUE(m.form->IAtimer.enabled());
+    }
+    // Aimed back at the edge, the next tick cuts it.
+    m.form->camera->target = m.form->cameraTarget;
+    m.form->IAtimerTimer();
+    EXPECT_EQ(m.liveEdges(), held - 1);
+}
+
+TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryPlanetScored) {
+    ComputerMatch m(8);
+    for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
+        m.run(1.5);
+    ASSERT_FALSE(m.form->match.gameInProgress());
+    EXPECT_FALSE(m.form->inGameView);
+    EXPECT_FALSE(m.form->IAtimer.enabled());
+    EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, 8);
+    EXPECT_EQ(m.form->match.totalScore1 + m.form->match.totalScore2, 8);
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,177 @@
+// The renderer on a real GL context (a private virtual X server): what lands in the frame.
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/hudsprite.h"
+#include "engine/scene/hudtext.h"
+#include "engine/scene/omnilight.h"
+#include "engine/scene/sphere.h"
+#include "xvfbserver.h"
+
+namespace vx {
+namespace {
+
+// One window and renderer for the whole suite, as in the game.
+class RenderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        xvfb = new testing::XvfbServer(640, 480);
+        setenv("DISPLAY", xvfb->display().c_str(), 1);
+        std::string error;
+        window = Window::open("render test", {0, 0, 200, 150}, error).release();
+        if (window)
+            renderer = new Renderer();
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        delete window;
+        delete xvfb;
+    }
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no GL window on the virtual X server";
+        renderer->setAntiAliasing(1);
+    }
+    Image draw(Scene& scene) {
+        renderer->draw(scene, 200, 150);
+        Image img = renderer->readFrame();
+        window->swap();
+        return img;
+    }
+    static glm::ivec3 rgb(const Image& img, int x, int y) {
+        const std::uint8_t* p = img.pixel(x, y);
+        return {p[0], p[1], p[2]};
+    }
+    // A plain unlit overlay square of one colour.
+    static HudSprite& square(Scene& scene, const char* material, glm::vec4 colour, Blending b,
+                             glm::vec2 centre, float size) {
+        Material& m = scene.materials.add(material);
+        m.lit = false;
+        m.diffuse = colour;
+        m.blending = b;
+        auto& s = scene.root.add<HudSprite>();
+        s.material = material;
+        s.position = {centre, 0};
+        s.width = s.height = size;
+        return s;
+    }
+    static testing::XvfbServer* xvfb;
+    static Window* window;
+    static Renderer* renderer;
+};
+
+testing::XvfbServer* RenderTest::xvfb = nullptr;
+Window* RenderTest::window = nullptr;
+Renderer* RenderTest::renderer = nullptr;
+
+TEST_F(RenderTest, OverlayIsInWindowPixelsFromTheTopLeftAndAdditiveAdds) {
+    Scene scene;
+    square(scene, "red", {0.5f, 0, 0, 1}, Blending::Additive, {20, 20}, 20);
+    square(scene, "red2", {0.5f, 0, 0, 1}, Blending::Additive, {30, 20}, 20);
+    square(scene, "blue", {0, 0, 1, 1}, Blending::Opaque, {100, 140}, 10);
+    Image img = draw(scene);
+    ASSERT_EQ(img.width, 200);
+    ASSERT_EQ(img.height, 150);
+    EXPECT_NEAR(rgb(img, 15, 20).r, 128, 2);
+    EXPECT_NEAR(rgb(img, 25, 20).r, 255, 2); // both squares
+    EXPECT_EQ(rgb(img, 100, 142), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(rgb(img, 100, 10), glm::ivec3(0, 0, 0));
+    EXPECT_EQ(rgb(img, 15, 140), glm::ivec3(0, 0, 0));
+}
+
+TEST_F(RenderTest, LitSphereFacesTheLightAndFogDimsTheFar) {
+    Scene scene;
+    Material& m = scene.materials.add("white");
+    m.ambient = {0, 0, 0, 1};
+    m.diffuse = {1, 1, 1, 1};
+    auto& cam = scene.root.add<Camera>();
+    cam.position = {0, 0, 10};
+    scene.camera = &cam;
+    auto& light = scene.root.add<OmniLight>();
+    light.position = {100, 0, 10};
+    auto& near = scene.root.add<Sphere>();
+    near.radius = 1;
+    near.slices = near.stacks = 32;
+    near.material = "white";
+    Image lit = draw(scene);
+    // The lens puts 1 unit at distance 10 about 82 pixels from the centre.
+    glm::ivec3 right = rgb(lit, 100 + 70, 75), left = rgb(lit, 100 - 70, 75);
+    EXPECT_GT(right.r, 150);
+    EXPECT_LT(left.r, right.r / 2);
+    EXPECT_EQ(rgb(lit, 5, 5), glm::ivec3(0, 0, 0));
+    scene.fog.enabled = true;
+    scene.fog.start = 2;
+    scene.fog.end = 12;
+    Image fogged = draw(scene);
+    EXPECT_LT(rgb(fogged, 170, 75).r, right.r * 0.4);
+    EXPECT_GT(rgb(fogged, 170, 75).r, 0);
+}
+
+TEST_F(RenderTest, AntiAliasingModeTakesEffectOnTheNextFrame) {
+    Scene scene;
+    auto& s = square(scene, "white", {1, 1, 1, 1}, Blending::Opaque, {100, 75}, 80);
+    s.rotation.z = 30; // slanted edges
+    auto shades = [&](int mode) {
+        renderer->setAntiAliasing(mode);
+        Image img = draw(scene);
+        std::set<int> levels;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                levels.insert(img.pixel(x, y)[0]);
+        return levels.size();
+    };
+    EXPECT_EQ(shades(1), 2u);
+    EXPECT_GT(shades(5), 2u);
+    EXPECT_GT(shades(3), 2u);
+    EXPECT_EQ(shades(0), 2u);
+    EXPECT_EQ(Renderer::samplesForMode(2), 2);
+    EXPECT_EQ(Renderer::samplesForMode(4), 4);
+}
+
+TEST_F(RenderTest, TextIsDrawnFromItsTopLeftCorner) {
+    Scene scene;
+    auto& t = scene.root.add<HudText>();
+    t.text = "FPS: 60.00";
+    t.font.pixelSize = 16;
+    t.colour = {0, 1, 0, 1};
+    t.position = {15, 50, 0};
+    Image img = draw(scene);
+    int minX = 999, minY = 999, maxY = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.pixel(x, y)[1] > 128) {
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    EXPECT_GE(minX, 15);
+    EXPECT_LE(minX, 18);
+    EXPECT_GE(minY, 50);
+    EXPECT_LE(maxY, 50 + 20);
+    EXPECT_GT(renderer->textWidth(t.font, t.text), 60);
+}
+
+TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {
+    Scene scene;
+    scene.materials.textureDirectory = "/nonexistent";
+    Material& m = scene.materials.add("ghost");
+    m.texture = "ghost";
+    m.lit = false;
+    m.diffuse = {1, 1, 1, 1};
+    auto& s = scene.root.add<HudSprite>();
+    s.material = "ghost";
+    s.position = {100, 75, 0};
+    s.width = s.height = 50;
+    const int before = renderer->textures().missingCount();
+    Image img = draw(scene);
+    draw(scene);
+    EXPECT_EQ(renderer->textures().missingCount(), before + 1);
+    EXPECT_EQ(rgb(img, 100, 75), glm::ivec3(128, 128, 128));
+}
+
+} // namespace
+} // namespace vx
