@@ -86,8 +86,15 @@ void MenuLink::setMusicAudible(bool on) {
     if (form_.audio) form_.audio->musics().setMusicAudible(on);
 }
 
-// The menu's hover and click sounds are not attached to the controls yet.
-void MenuLink::playSample(const std::string&, double) {}
+// One interface emitter per sample: a sound already playing is not started again.
+void MenuLink::playSample(const std::string& sample, double volume) {
+    if (!form_.audio) return;
+    auto& emitter = emitters_[sample];
+    if (!emitter) emitter = std::make_unique<SoundEmitter>(form_.audio->manager());
+    emitter->sound().sampleName = sample;
+    emitter->sound().volume = static_cast<float>(volume);
+    emitter->start();
+}
 
 // ----- languages, documents -----
 

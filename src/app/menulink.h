@@ -2,6 +2,11 @@
 // What the menu and the settings file reach in the main window: the menu's handlers act on the
 // window, the view and the match through it, and the settings are read into and written from
 // the holders it names. It forwards to TForm1 and its menu.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/soundemitter.h"
 #include "menu/menuhost.h"
 #include "menu/settingstarget.h"
 
@@ -67,6 +72,7 @@ public:
 
 private:
     TForm1& form_;
+    std::map<std::string, std::unique_ptr<SoundEmitter>> emitters_;
 };
 
 } // namespace vx
