@@ -44,6 +44,8 @@ void TForm1::frameStep(double dt, double time) {
     if (boardView_)
         updateHoverHalo(dt, time);
     FPSdisplay->visible = debugMode;
+    menu->updateResetVisibility();
+    updateScorePanel();
     placeVolumeBar();
 }
 
@@ -158,7 +160,7 @@ void TForm1::FPSTimerTimer() {
     double fps = elapsed > 0 ? framesSinceFpsTick_ / elapsed : 0;
     char text[64];
     std::snprintf(text, sizeof text, "FPS: %.2f", fps);
-    FPSdisplay->text = text;
+    FPSdisplay->caption = text;
     framesSinceFpsTick_ = 0;
     lastFpsTime_ = now_;
 }

@@ -1,5 +1,7 @@
 #include "app/gameloop.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ namespace {
 void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
     Clock clock;
     long frames = 0;
+    std::string title;
     clock.tick();
     while (!form.closeRequested()) {
         Event e;
@@ -28,6 +31,7 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
             renderer.setAntiAliasing(form.antiAliasing);
         if (window.vsync() != form.vsync)
             window.setVsync(form.vsync);
+        if (form.windowTitle != title) window.setTitle(title = form.windowTitle);
         int w = 0, h = 0;
         window.drawableSize(w, h);
         renderer.draw(form.scene, w, h);
@@ -64,6 +68,11 @@ int runGame(int argc, const char* const* argv) {
     window->setSystemPointerVisible(false);
     frameLoop(form, *window, *renderer, cl.frameLimit);
     form.FormClose();
+    // The game still closes; the player learns that the settings were not kept.
+    if (!form.closeError.empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vortalix 3D",
+                                 ("The settings could not be saved: " + form.closeError).c_str(),
+                                 nullptr);
     return 0;
 }
 

@@ -19,8 +19,10 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
     Form1 = this;
     FPSTimer = IntervalTimer(1000, [this] { FPSTimerTimer(); });
     IAtimer = IntervalTimer(4000, [this] { IAtimerTimer(); });
+    EditcursorTimer = IntervalTimer(400, [this] { menu->EditcursorTimerTimer(); });
     timers.add(FPSTimer);
     timers.add(IAtimer);
+    timers.add(EditcursorTimer);
     buildMaterials();
     buildScene();
     FormCreate();
@@ -60,11 +62,8 @@ void TForm1::buildScene() {
 
     stars = &root.add<Node>("stars");
 
-    GLBaseControl1 = &root.add<Node>("GLBaseControl1");
-    FPSdisplay = &GLBaseControl1->add<HudText>("FPSdisplay");
-    FPSdisplay->position = {15, 50, 0};
-    FPSdisplay->colour = {0, 1, 0, 1};
-    FPSdisplay->visible = false;
+    GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
+    buildMenu();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -115,33 +114,6 @@ void TForm1::buildScene() {
     scene.camera = camera;
 }
 
-void TForm1::loadLanguages() {
-    vx::loadLanguages(options_.assetDirectory + "/lang");
-}
-
-std::string TForm1::text(int index) const {
-    return vx::text(index);
-}
-
-std::string TForm1::settingsPath() const {
-    return options_.assetDirectory + "/" + settingsFileName;
-}
-
-void TForm1::loadSettings() {
-    vx::loadSettings(settingsPath(), settings_);
-    if (options_.iaSpeed > 0)
-        IAtimer.setInterval(options_.iaSpeed, now_);
-}
-
-void TForm1::saveSettings() {
-    // A run shaped by the command line leaves the player's settings as they were.
-    if (options_.autostart || options_.iaSpeed > 0)
-        return;
-    std::string error;
-    if (!vx::saveSettings(settingsPath(), settings_, error))
-        std::fprintf(stderr, "vortalix3d: %s\n", error.c_str());
-}
-
 void TForm1::FormCreate() {
     seedRandomFromClock();
     loadLanguages();
@@ -162,8 +134,10 @@ void TForm1::FormCreate() {
     makeStars();
     setView(false);
     FPSTimer.setEnabled(true, now_);
+    EditcursorTimer.setEnabled(true, now_);
     if (options_.autostart) {
-        glp1human = glp2human = false;
+        menu->setPlayer1Human(false);
+        menu->setPlayer2Human(false);
         match.newGame();
         setView(true);
     }
@@ -173,8 +147,9 @@ void TForm1::startMusic() {
     if (!options_.sound)
         return;
     audio = std::make_unique<GameAudio>();
+    // The settings were read into the menu before the device was open.
     audio->manager().setMasterVolume(static_cast<float>(masterVolume));
-    audio->startMusic(options_.assetDirectory, musicTicked);
+    audio->startMusic(options_.assetDirectory, menu->Musiccheckbox->checked());
 }
 
 void TForm1::loadSamples() {
@@ -208,6 +183,7 @@ void TForm1::setView(bool game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {
         cameraTarget->goal = ciblefactice->absolutePosition();
+        menu->updateBackVisibility();
         scrollBand = 0;
     }
     inGameView = game;
@@ -260,6 +236,7 @@ bool TForm1::isOnScreen(double x, double y) const {
 }
 
 void TForm1::handleEvent(const Event& e) {
+    handToMenu(e);
     switch (e.type) {
     case EventType::Quit:
         close();

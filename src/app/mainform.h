@@ -7,11 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include <map>
-
-#include "app/formsettings.h"
+#include "app/menulink.h"
 #include "audio/gameaudio.h"
 #include "board/graphe.h"
+#include "engine/gui/root.h"
 #include "engine/platform/event.h"
 #include "engine/platform/timer.h"
 #include "engine/platform/windowframe.h"
@@ -23,6 +22,8 @@
 #include "engine/scene/sphere.h"
 #include "engine/scene/firemanager.h"
 #include "engine/scene/meshgeometry.h"
+#include "menu/captionsink.h"
+#include "menu/menuform.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
 #include "scene/boardview.h"
@@ -44,7 +45,7 @@ struct FormOptions {
     bool sound = true;
 };
 
-class TForm1 : public MatchHost {
+class TForm1 : public MatchHost, public CaptionSink {
   public:
     TForm1(WindowFrame& frame, FormOptions options);
     ~TForm1() override;
@@ -77,7 +78,7 @@ class TForm1 : public MatchHost {
     Sphere* skysphere = nullptr;
     Sphere* planetsel = nullptr;
     Node* stars = nullptr;
-    Node* GLBaseControl1 = nullptr;
+    GuiRoot* GLBaseControl1 = nullptr;
     Node* ciblefactice = nullptr;
     HudSprite* banniere = nullptr;
     HudSprite* BorderTop = nullptr;
@@ -90,13 +91,22 @@ class TForm1 : public MatchHost {
     HudText* p1score = nullptr;
     HudText* p2score = nullptr;
     Camera* camera = nullptr;
-    HudText* FPSdisplay = nullptr;
     // Drives every planet's fire; stepped once per tick after the scene.
     FireManager fireManager;
     // The shell shape; null when meshes/planet.obj could not be read.
     std::shared_ptr<MeshGeometry> shellMesh;
     // What a board's view borrows from this scene.
     WorldContext worldContext();
+    GuiLabel* FPSdisplay = nullptr;
+    // The menu and the about box, with their handlers.
+    std::unique_ptr<MenuForm> menu;
+    // Master volume of the sound manager in [0, 1], and the music check box's effect.
+    double masterVolume = 0.5;
+    bool musicAudible = false;
+    // Title for the desktop's task list; the game loop hands it to the window.
+    std::string windowTitle = "Vortalix 3d";
+    // The reason the settings could not be saved at close; empty when they were.
+    std::string closeError;
 
     // The sound device, samples and music; none when sound is off.
     std::unique_ptr<GameAudio> audio;
@@ -104,26 +114,18 @@ class TForm1 : public MatchHost {
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;
     IntervalTimer IAtimer;
+    IntervalTimer EditcursorTimer;
     TimerService timers;
 
     // --- the match: players, turns, scores; its board is shown by the board view ---
     MatchController match{*this};
-    // The menu's seat boxes and planet count, until the menu holds them.
-    bool glp1human = true;
-    bool glp2human = false;
-    std::string planetCount = "20";
-    // The sound boxes and the master volume while there is no sound device to hold it.
-    bool musicTicked = true;
-    bool effectsTicked = true;
-    double masterVolume = 0.5;
-    // Captions of the menu controls by name, as the current language gives them.
-    std::map<std::string, std::string> captions;
 
     GrapheView* board() const { return boardView_; }
 
     // --- what the match asks of the window ---
-    bool playerIsHuman(int seat) const override { return seat == 0 ? glp1human : glp2human; }
-    std::string planetCountText() const override { return planetCount; }
+    // The seat boxes and the planet count field of the menu.
+    bool playerIsHuman(int seat) const override;
+    std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
     void boardCreated(Tgraphe& graphe) override;
@@ -185,26 +187,36 @@ class TForm1 : public MatchHost {
     // The captured planets' shell, read once here and shared by every capture.
     void loadShellMesh();
     void attachMenuSounds() {}
-    void translateMenu() {}
-    void attachButtonSounds() {}
-    void placeMenu(double) {}
-    void placeVolumeBar() {}
-    void unpressButtons() {}
+    void translateMenu();
+    void attachButtonSounds();
+    void placeMenu(double dt);
+    void placeVolumeBar();
+    // The score panel shows the match's announcement, totals and faces.
+    void updateScorePanel();
+    void unpressButtons();
     void updateHoverHalo(double dt, double time);
     void saveSettings();
-    // Where the settings file is.
+    // The settings file beside the executable.
     std::string settingsPath() const;
+
+    // --- the menu's side of the window ---
+    void setCaption(const std::string& controlName, const std::string& text) override;
+    void setWindowTitle(const std::string& text) override;
+    // Pointer and key events the menu takes, in both views; true when the event is used up.
+    void handToMenu(const Event& e);
+    MenuLink& menuLink() { return *menuLink_; }
     void stopMusic();
 
   private:
     void buildMaterials();
     void buildScene();
     void makeStars();
+    void buildMenu();
 
     WindowFrame& frame_;
     FormOptions options_;
-    FormSettings settings_{*this};
     GrapheView* boardView_ = nullptr;
+    std::unique_ptr<MenuLink> menuLink_;
     Listener listener_;
     double now_ = 0;
     double lastFpsTime_ = 0;

@@ -13,8 +13,9 @@ using testing::FormFixture;
 // Two computer seats on a fresh board in the game view.
 struct ComputerMatch : FormFixture {
     explicit ComputerMatch(int planets = 40) {
-        form->glp1human = form->glp2human = false;
-        form->planetCount = std::to_string(planets);
+        form->menu->setPlayer1Human(false);
+        form->menu->setPlayer2Human(false);
+        form->menu->GLEdit1->caption = std::to_string(planets);
         form->match.newGame();
         form->setView(true);
     }

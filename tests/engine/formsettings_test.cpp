@@ -46,9 +46,9 @@ TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
     EXPECT_EQ(form.targetLeft, 5);
     EXPECT_EQ(form.targetTop, 6);
     EXPECT_EQ(form.IAtimer.interval(), 1000);
-    EXPECT_EQ(form.planetCount, "35");
-    EXPECT_FALSE(form.glp1human);
-    EXPECT_TRUE(form.glp2human);
+    EXPECT_EQ(form.planetCountText(), "35");
+    EXPECT_FALSE(form.playerIsHuman(0));
+    EXPECT_TRUE(form.playerIsHuman(1));
     EXPECT_TRUE(form.debugMode);
     EXPECT_TRUE(form.vsync);
     EXPECT_EQ(form.antiAliasing, 5);
@@ -59,10 +59,10 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
         testing::FormFixture f(1024, 768, dir.string(), 0);
         EXPECT_EQ(f.frame.bounds(), (Bounds{112, 84, 800, 600}));
         EXPECT_EQ(f.form->IAtimer.interval(), 4000);
-        EXPECT_TRUE(f.form->glp1human);
-        EXPECT_FALSE(f.form->glp2human);
+        EXPECT_TRUE(f.form->playerIsHuman(0));
+        EXPECT_FALSE(f.form->playerIsHuman(1));
         f.form->IAtimer.setInterval(2500, 0);
-        f.form->planetCount = "12";
+        f.form->menu->setPlanetCount(12);
         f.form->FormClose();
     }
     std::string text = read();
@@ -72,7 +72,7 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
     EXPECT_NE(text.find("anti_aliasing=default"), std::string::npos) << text;
     testing::FormFixture again(1024, 768, dir.string(), 0);
     EXPECT_EQ(again.form->IAtimer.interval(), 2500);
-    EXPECT_EQ(again.form->planetCount, "12");
+    EXPECT_EQ(again.form->planetCountText(), "12");
 }
 
 TEST_F(FormSettingsFile, CommandLinePaceOverridesAndLeavesTheFileAlone) {

@@ -250,7 +250,7 @@ TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
         f.form->frameDrawn();
         f.form->timers.service(f.time);
     }
-    EXPECT_EQ(f.form->FPSdisplay->text, "FPS: 60.00");
+    EXPECT_EQ(f.form->FPSdisplay->caption, "FPS: 60.00");
     EXPECT_FALSE(f.form->FPSdisplay->visible);
     f.form->debugMode = true;
     f.tick();

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/gui/control.h"
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
 #include "engine/render/worldbatches.h"
@@ -84,6 +85,10 @@ class Collector : public NodeVisitor {
     WorldBatches::Placed<PointCloud> clouds;
     void visit(HudSprite& n) override { overlay.emplace_back(&n, current_); }
     void visit(HudText& n) override { overlay.emplace_back(&n, current_); }
+    // In-scene controls are plain nodes to the scene; they join the 2D layer in tree order.
+    void visit(Node& n) override {
+        if (dynamic_cast<GuiControl*>(&n)) overlay.emplace_back(&n, current_);
+    }
 
   private:
     void addWorld(Node& n, const std::string& materialName) {
@@ -482,6 +487,10 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
     for (auto& [node, matrix] : frame.collector.overlay) {
         glm::vec2 at(matrix[3]);
         std::vector<StreamVertex> verts;
+        if (auto* control = dynamic_cast<GuiControl*>(node)) {
+            drawControl(scene, *control);
+            continue;
+        }
         if (auto* sprite = dynamic_cast<HudSprite*>(node)) {
             applyMaterial(scene, scene.materials.find(sprite->material), true)
                 .set("uModel", glm::mat4(1.0f));

@@ -18,6 +18,7 @@
 namespace vx {
 
 class WorldBatches;
+class GuiControl;
 
 class Renderer {
   public:
@@ -70,6 +71,9 @@ class Renderer {
     struct Frame;
     void drawWorld(Scene& scene, Frame& frame);
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+    // One in-scene control, skinned from its root's layout and material (guipainter.cpp).
+    void drawControl(Scene& scene, GuiControl& control);
+    friend class GuiPainter;
 
     // What every program of one pass (the world, then the overlay) shares.
     struct PassUniforms {

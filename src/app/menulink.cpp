@@ -1,0 +1,148 @@
+#include "app/menulink.h"
+
+#include <cstdio>
+
+#include "app/mainform.h"
+#include "engine/platform/filechooser.h"
+#include "engine/platform/opendocument.h"
+#include "menu/languages.h"
+
+namespace vx {
+
+// ----- the match -----
+
+void MenuLink::newGame() { form_.match.newGame(); }
+
+bool MenuLink::hasBoard() const { return form_.match.board != nullptr; }
+
+bool MenuLink::boardHasAreteLeft() const {
+    return form_.match.board && form_.match.board->hasAreteLeft();
+}
+
+void MenuLink::resetTotals() { form_.match.resetTotals(); }
+
+void MenuLink::setView(bool game) { form_.setView(game); }
+
+void MenuLink::closeWindow() { form_.close(); }
+
+// ----- the window -----
+
+int MenuLink::windowWidth() const { return form_.frame().bounds().width; }
+int MenuLink::windowHeight() const { return form_.frame().bounds().height; }
+int MenuLink::screenWidth() const { return form_.frame().screenWidth(); }
+int MenuLink::screenHeight() const { return form_.frame().screenHeight(); }
+int MenuLink::windowLeft() const { return form_.frame().bounds().left; }
+int MenuLink::windowTop() const { return form_.frame().bounds().top; }
+
+WindowTargets MenuLink::windowTargets() const {
+    return {form_.targetLeft, form_.targetTop, form_.targetWidth, form_.targetHeight};
+}
+
+void MenuLink::setWindowTargets(const WindowTargets& t) {
+    form_.targetLeft = t.left;
+    form_.targetTop = t.top;
+    form_.targetWidth = t.width;
+    form_.targetHeight = t.height;
+}
+
+void MenuLink::setWindowSize(int width, int height) {
+    Bounds b = form_.frame().bounds();
+    b.width = width;
+    b.height = height;
+    form_.frame().setBounds(b);
+}
+
+void MenuLink::setWindowPosition(int left, int top) {
+    Bounds b = form_.frame().bounds();
+    b.left = left;
+    b.top = top;
+    form_.frame().setBounds(b);
+}
+
+void MenuLink::setTargetSize(int width, int height) {
+    form_.targetWidth = width;
+    form_.targetHeight = height;
+}
+
+bool MenuLink::stayOnTop() const { return form_.frame().stayOnTop(); }
+void MenuLink::setStayOnTop(bool on) { form_.frame().setStayOnTop(on); }
+bool MenuLink::vsync() const { return form_.vsync; }
+void MenuLink::setVsync(bool on) { form_.vsync = on; }
+void MenuLink::setViewAntiAliasing(int mode) { form_.antiAliasing = mode; }
+
+// ----- sound -----
+
+double MenuLink::masterVolume() const {
+    return form_.audio ? form_.audio->manager().masterVolume() : form_.masterVolume;
+}
+
+void MenuLink::setMasterVolume(double v) {
+    form_.masterVolume = v;
+    if (form_.audio) form_.audio->manager().setMasterVolume(static_cast<float>(v));
+}
+
+void MenuLink::setMusicAudible(bool on) {
+    form_.musicAudible = on;
+    if (form_.audio) form_.audio->musics().setMusicAudible(on);
+}
+
+// One interface emitter per sample: a sound already playing is not started again.
+void MenuLink::playSample(const std::string& sample, double volume) {
+    if (!form_.audio) return;
+    auto& emitter = emitters_[sample];
+    if (!emitter) emitter = std::make_unique<SoundEmitter>(form_.audio->manager());
+    emitter->sound().sampleName = sample;
+    emitter->sound().volume = static_cast<float>(volume);
+    emitter->start();
+}
+
+// ----- languages, documents -----
+
+void MenuLink::selectLanguage(const std::string& name) { vx::selectLanguage(name, form_); }
+std::string MenuLink::currentLanguage() const { return vx::currentLanguage(); }
+std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
+bool MenuLink::openDocument(const std::string& path) { return vx::openDocument(path); }
+
+ChooserOutcome MenuLink::chooseFile(const std::string& directory, const std::string& preselected,
+                                    std::string& chosen) {
+    // The dialog is a window of its own, where the desktop shows its pointer; the game waits.
+    FileChoice c = chooseExistingFile("Vortalix 3D", directory, preselected, chosen);
+    switch (c) {
+    case FileChoice::chosen: return ChooserOutcome::chosen;
+    case FileChoice::cancelled: return ChooserOutcome::cancelled;
+    case FileChoice::unavailable: break;
+    }
+    return ChooserOutcome::unavailable;
+}
+
+// ----- the menu's controls as settings -----
+
+int MenuLink::iaTimerInterval() const { return form_.IAtimer.interval(); }
+void MenuLink::setIaTimerInterval(int ms) { form_.IAtimer.setInterval(ms, form_.now()); }
+std::string MenuLink::planetCountText() const { return form_.menu->GLEdit1->caption; }
+void MenuLink::setPlanetCount(int count) { form_.menu->setPlanetCount(count); }
+bool MenuLink::debugMode() const { return form_.debugMode; }
+void MenuLink::setDebugMode(bool on) { form_.debugMode = on; }
+bool MenuLink::player1Human() const { return form_.menu->glp1human->checked(); }
+void MenuLink::setPlayer1Human(bool human) { form_.menu->setPlayer1Human(human); }
+bool MenuLink::player2Human() const { return form_.menu->glp2human->checked(); }
+void MenuLink::setPlayer2Human(bool human) { form_.menu->setPlayer2Human(human); }
+void MenuLink::setAntiAliasing(int mode) { form_.menu->setAntiAliasing(mode); }
+
+bool MenuLink::antiAliasingBoxTicked(AntiAliasingBox box) const {
+    const MenuForm& m = *form_.menu;
+    switch (box) {
+    case AntiAliasingBox::defaultMode: return m.aacbdefault->checked();
+    case AntiAliasingBox::none: return m.aacbnone->checked();
+    case AntiAliasingBox::twoSamples: return m.aacb2x->checked();
+    case AntiAliasingBox::fourSamples: return m.aacb4x->checked();
+    }
+    return false;
+}
+
+bool MenuLink::effectsTicked() const { return form_.menu->Soundcheckbox->checked(); }
+void MenuLink::setEffectsTicked(bool ticked) { form_.menu->Soundcheckbox->setChecked(ticked); }
+bool MenuLink::musicTicked() const { return form_.menu->Musiccheckbox->checked(); }
+void MenuLink::setMusicTicked(bool ticked) { form_.menu->Musiccheckbox->setChecked(ticked); }
+
+} // namespace vx

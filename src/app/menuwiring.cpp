@@ -1,0 +1,118 @@
+// The main window's side of the menu: building it, the start-up and close steps that involve
+// it, its per-frame placement, and the pointer and key events it takes.
+#include <cstdio>
+
+#include "app/mainform.h"
+#include "menu/languages.h"
+#include "menu/settings.h"
+
+namespace vx {
+
+void TForm1::buildMenu() {
+    menuLink_ = std::make_unique<MenuLink>(*this);
+    menu = std::make_unique<MenuForm>(*GLBaseControl1, *menuLink_);
+    FPSdisplay = menu->FPSdisplay;
+    std::string error;
+    // Without the layout the controls are drawn in plain colours.
+    if (!loadSkinLayout(options_.assetDirectory + "/layout/default.layout", GLBaseControl1->skin,
+                        error))
+        std::fprintf(stderr, "vortalix3d: menu skin: %s\n", error.c_str());
+}
+
+void TForm1::loadLanguages() { vx::loadLanguages(options_.assetDirectory + "/lang"); }
+
+std::string TForm1::settingsPath() const {
+    return options_.assetDirectory + "/" + settingsFileName;
+}
+
+void TForm1::loadSettings() {
+    vx::loadSettings(settingsPath(), *menuLink_);
+    // A delay given on the command line wins over the file's.
+    if (options_.iaSpeed != FormOptions{}.iaSpeed) IAtimer.setInterval(options_.iaSpeed, now_);
+}
+
+void TForm1::saveSettings() {
+    // A run shaped by the command line leaves the player's settings as they were.
+    if (options_.autostart || options_.iaSpeed > 0) return;
+    if (!vx::saveSettings(settingsPath(), *menuLink_, closeError))
+        std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+}
+
+void TForm1::translateMenu() {
+    Bounds b = frame_.bounds();
+    menu->translateMenu(b.width, b.height);
+}
+
+void TForm1::attachButtonSounds() {
+    for (GuiButton* b : menu->releasedButtons()) menu->attachButtonSounds(*b);
+    menu->attachButtonSounds(*menu->incvolumebutton);
+    menu->attachButtonSounds(*menu->decvolumebutton);
+    MenuForm& m = *menu;
+    for (GuiCheckBox* box : {m.glp1human, m.glp1ia, m.glp2human, m.glp2ia, m.aacbdefault, m.aacbnone,
+                             m.aacb2x, m.aacb4x, m.Soundcheckbox, m.Musiccheckbox})
+        menu->attachCheckBoxSound(*box);
+}
+
+void TForm1::placeMenu(double dt) {
+    Material* gui = scene.materials.find(GLBaseControl1->material);
+    float alpha = gui ? gui->diffuse.a : 1.0f;
+    Bounds b = frame_.bounds();
+    menu->placeMenu(dt, b.width, b.height, inGameView, alpha);
+    if (gui) gui->diffuse.a = alpha;
+}
+
+void TForm1::placeVolumeBar() { menu->placeVolumeBar(); }
+
+void TForm1::unpressButtons() { menu->unpressButtons(); }
+
+bool TForm1::playerIsHuman(int seat) const {
+    return (seat == 0 ? menu->glp1human : menu->glp2human)->checked();
+}
+
+std::string TForm1::planetCountText() const { return menu->GLEdit1->caption; }
+
+std::string TForm1::text(int index) const { return vx::text(index); }
+
+void TForm1::updateScorePanel() {
+    menu->showResult(match.annonceCaption, match.p1ScoreCaption, match.p2ScoreCaption,
+                     match.general1, match.general2);
+}
+
+void TForm1::setCaption(const std::string& controlName, const std::string& text) {
+    menu->setCaption(controlName, text);
+}
+
+void TForm1::setWindowTitle(const std::string& text) { windowTitle = text; }
+
+void TForm1::handToMenu(const Event& e) {
+    Bounds b = frame_.bounds();
+    float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
+    bool frameZone = e.y < 58 || e.x < 8 || e.x > b.width - 8 || e.y > b.height - 8;
+    switch (e.type) {
+    case EventType::PointerDown:
+        buttonDown = true;
+        GLBaseControl1->mouseDown(x, y);
+        // A press on the strip along the bottom brings the menu back.
+        if (inGameView && !frameZone && e.y >= b.height - 36) setView(false);
+        break;
+    case EventType::PointerMove:
+        if (!windowDrag) GLBaseControl1->mouseMove(x, y);
+        break;
+    case EventType::PointerUp:
+        buttonDown = false;
+        GLBaseControl1->mouseUp(x, y);
+        break;
+    case EventType::KeyDown:
+        if (!inGameView && e.key != keys::Escape) GLBaseControl1->keyDown(e.key);
+        break;
+    case EventType::KeyUp:
+        if (!inGameView) GLBaseControl1->keyUp(e.key);
+        break;
+    case EventType::Character:
+        if (!inGameView) GLBaseControl1->character(e.character);
+        break;
+    default: break;
+    }
+}
+
+} // namespace vx

@@ -1,0 +1,25 @@
+#pragma once
+// A framed one-line text field with a caret glyph drawn after its text (the caret stays at the
+// end). Typed characters go through onKeyPress, which may swallow them; Backspace removes the
+// character before the caret. A press gives the field the focus.
+#include "engine/gui/control.h"
+#include "engine/gui/fonts.h"
+
+namespace vx {
+
+class GuiEdit : public GuiControl {
+public:
+    using GuiControl::GuiControl;
+    Font font = menuFont();
+    glm::vec4 colour = rgb255(255, 251, 240);
+    // The caret's glyph; empty hides it (a timer blinks it).
+    std::string caretGlyph = "l";
+    std::function<void(GuiEdit&)> onChange;
+
+    void pointerDown() override;
+    void keyDown(int key) override;
+    void character(char32_t ch) override;
+    void paint(GuiCanvas& canvas) const override;
+};
+
+} // namespace vx

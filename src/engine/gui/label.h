@@ -1,0 +1,18 @@
+#pragma once
+// One line of text, left-aligned at the label's left edge and centred in its height.
+#include "engine/gui/control.h"
+#include "engine/gui/fonts.h"
+
+namespace vx {
+
+class GuiLabel : public GuiControl {
+public:
+    using GuiControl::GuiControl;
+    Font font = menuFont();
+    glm::vec4 colour = rgb255(255, 251, 240);
+    // Labels let the pointer through to what lies under them.
+    bool hitTestable() const override { return false; }
+    void paint(GuiCanvas& canvas) const override;
+};
+
+} // namespace vx

@@ -1,0 +1,470 @@
+#include "menu/menuform.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/utils.h"
+#include "menu/languages.h"
+
+namespace vx {
+
+namespace {
+
+template <class T>
+T* make(Node& parent, const char* name, float left, float top, float width, float height,
+        const std::string& caption = {}) {
+    T& c = parent.add<T>(name);
+    c.rect = GuiRect{left, top, width, height};
+    c.caption = caption;
+    return &c;
+}
+
+GuiCheckBox* box(Node& parent, const char* name, float left, float top, bool ticked, int group = -1) {
+    auto* b = make<GuiCheckBox>(parent, name, left, top, 15, 15);
+    b->group = group;
+    b->setChecked(ticked);
+    return b;
+}
+
+// The caption read as a decimal integer; 0 when it is not one.
+int decimalOrZero(const std::string& text) {
+    if (text.empty() || text.size() > 9) return 0;
+    for (char c : text)
+        if (c < '0' || c > '9') return 0;
+    return std::stoi(text);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(host) {
+    root.rect = GuiRect{0, 0, 800, 600};
+    build();
+    wireHandlers();
+    root.setFocus(GLEdit1);
+}
+
+void MenuForm::build() {
+    GLForm1 = make<GuiWindow>(GLBaseControl1, "GLForm1", 0, 50, 800, 600, "Menu");
+    Node& f = *GLForm1;
+    Aproposbutton = make<GuiButton>(f, "Aproposbutton", 290, 470, 130, 50, "A propos...");
+    Quitterbutton = make<GuiButton>(f, "Quitterbutton", 30, 470, 120, 50, "Quitter");
+    buildGamePanel();
+    FPSdisplay = make<GuiLabel>(f, "FPSdisplay", 15, 50, 50, 30, "FPS: 4");
+    FPSdisplay->colour = rgb255(0, 255, 0);
+    FPSdisplay->visible = false;
+    revenirbutton = make<GuiButton>(f, "revenirbutton", 430, 470, 120, 50, "Revenir");
+    helpbutton = make<GuiButton>(f, "helpbutton", 160, 470, 120, 50, "Aide");
+    buildScorePanel();
+    buildOptionsPanel();
+    messagelabel = make<GuiLabel>(f, "messagelabel", 30, 522, 740, 24);
+    buildAboutBox();
+    languagelist = make<GuiPanel>(f, "languagelist", 430, 432, 100, 10);
+    languagelist->visible = false;
+}
+
+void MenuForm::buildGamePanel() {
+    GLPanel1 = make<GuiPanel>(*GLForm1, "GLPanel1", 30, 100, 250, 350);
+    GLPanel9 = make<GuiPanel>(*GLPanel1, "GLPanel9", 40, 283, 230, 85);
+    labelplanetes = make<GuiLabel>(*GLPanel9, "labelplanetes", 55, 300, 50, 50, "Planetes :");
+    subsommetbutton = make<GuiButton>(*GLPanel9, "subsommetbutton", 145, 315, 25, 25, "-");
+    addsommetbutton = make<GuiButton>(*GLPanel9, "addsommetbutton", 230, 315, 25, 25, "+");
+    GLEdit1 = make<GuiEdit>(*GLPanel9, "GLEdit1", 175, 313, 50, 30, "30");
+    GLPanel5 = make<GuiPanel>(*GLPanel1, "GLPanel5", 40, 140, 230, 135);
+    p1label = make<GuiLabel>(*GLPanel5, "p1label", 60, 160, 50, 50, "Joueur 1 :");
+    humanlabel1 = make<GuiLabel>(*GLPanel5, "humanlabel1", 175, 152, 50, 50, "humain");
+    glp1human = box(*GLPanel5, "glp1human", 145, 170, true);
+    ordilabel1 = make<GuiLabel>(*GLPanel5, "ordilabel1", 175, 172, 50, 50, "ordinateur");
+    glp1ia = box(*GLPanel5, "glp1ia", 145, 190, false);
+    p2label = make<GuiLabel>(*GLPanel5, "p2label", 60, 215, 50, 50, "Joueur 2 :");
+    humanlabel2 = make<GuiLabel>(*GLPanel5, "humanlabel2", 175, 207, 50, 50, "humain");
+    glp2human = box(*GLPanel5, "glp2human", 145, 225, false);
+    ordilabel2 = make<GuiLabel>(*GLPanel5, "ordilabel2", 175, 227, 50, 50, "ordinateur");
+    glp2ia = box(*GLPanel5, "glp2ia", 145, 245, true);
+    nouvellepartiebutton =
+        make<GuiButton>(*GLPanel1, "nouvellepartiebutton", 48, 382, 215, 50, "Nouvelle partie");
+    Jeulabel = make<GuiLabel>(*GLPanel1, "Jeulabel", 145, 95, 50, 50, "Jeu");
+}
+
+void MenuForm::buildScorePanel() {
+    GLPanel3 = make<GuiPanel>(*GLForm1, "GLPanel3", 570, 100, 200, 440);
+    annoncelabel = make<GuiLabel>(*GLPanel3, "annoncelabel", 590, 110, 50, 50);
+    p1label2 = make<GuiLabel>(*GLPanel3, "p1label2", 590, 160, 50, 50, "Joueur 1 :");
+    p1scorelabel = make<GuiLabel>(*GLPanel3, "p1scorelabel", 700, 160, 50, 50, "0");
+    p1scorelabel->font = scoreFont();
+    p1scorelabel->colour = rgb255(128, 48, 32);
+    general1 = make<GuiImage>(*GLPanel3, "general1", 640, 250, 120, 80);
+    general1->material = "gen1pascontent";
+    p2label2 = make<GuiLabel>(*GLPanel3, "p2label2", 590, 330, 50, 50, "Joueur 2 :");
+    p2scorelabel = make<GuiLabel>(*GLPanel3, "p2scorelabel", 700, 330, 50, 50, "0");
+    p2scorelabel->font = scoreFont();
+    p2scorelabel->colour = rgb255(80, 48, 160);
+    general2 = make<GuiImage>(*GLPanel3, "general2", 640, 420, 120, 80);
+    general2->material = "gen2pascontent";
+    resetscorebutton = make<GuiButton>(*GLPanel3, "resetscorebutton", 690, 505, 70, 25, "RAZ");
+}
+
+void MenuForm::buildOptionsPanel() {
+    GLPanel2 = make<GuiPanel>(*GLForm1, "GLPanel2", 300, 100, 250, 350);
+    optionslabel = make<GuiLabel>(*GLPanel2, "optionslabel", 390, 95, 50, 50, "Options");
+    GLPanel6 = make<GuiPanel>(*GLPanel2, "GLPanel6", 310, 140, 230, 105);
+    resolutionlabel = make<GuiLabel>(*GLPanel6, "resolutionlabel", 330, 167, 50, 50, "Resolution :");
+    res800x600 = make<GuiButton>(*GLPanel6, "res800x600", 427, 150, 100, 25, "800 x 600");
+    res1024x768 = make<GuiButton>(*GLPanel6, "res1024x768", 427, 180, 100, 25, "1024 x 768");
+    resfullscreen = make<GuiButton>(*GLPanel6, "resfullscreen", 427, 210, 100, 25, "Plein ecran");
+    GLPanel7 = make<GuiPanel>(*GLPanel2, "GLPanel7", 310, 252, 230, 92);
+    antialiaslabel = make<GuiLabel>(*GLPanel7, "antialiaslabel", 325, 272, 50, 50, "Anti-crenelage :");
+    aadefaultlabel = make<GuiLabel>(*GLPanel7, "aadefaultlabel", 480, 242, 50, 50, "defaut");
+    aacbdefault = box(*GLPanel7, "aacbdefault", 450, 260, false, 1);
+    aanonelabel = make<GuiLabel>(*GLPanel7, "aanonelabel", 480, 262, 50, 50, "aucun");
+    aacbnone = box(*GLPanel7, "aacbnone", 450, 280, false, 1);
+    aa2xlabel = make<GuiLabel>(*GLPanel7, "aa2xlabel", 480, 282, 50, 50, "2x");
+    aacb2x = box(*GLPanel7, "aacb2x", 450, 300, false, 1);
+    aa4xlabel = make<GuiLabel>(*GLPanel7, "aa4xlabel", 480, 302, 50, 50, "4x");
+    aacb4x = box(*GLPanel7, "aacb4x", 450, 320, false, 1);
+    GLPanel8 = make<GuiPanel>(*GLPanel2, "GLPanel8", 310, 350, 230, 40);
+    Soundcheckbox = box(*GLPanel8, "Soundcheckbox", 325, 362, false);
+    Soundlabel = make<GuiLabel>(*GLPanel8, "Soundlabel", 347, 344, 50, 50, "Effets");
+    Musiccheckbox = box(*GLPanel8, "Musiccheckbox", 400, 362, false);
+    Musiclabel = make<GuiLabel>(*GLPanel8, "Musiclabel", 425, 344, 50, 50, "Musique");
+    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", 500, 355, 8, 30);
+    incvolumebutton = make<GuiButton>(*GLPanel8, "incvolumebutton", 512, 354, 20, 15, "+");
+    decvolumebutton = make<GuiButton>(*GLPanel8, "decvolumebutton", 512, 371, 20, 15, "-");
+    GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 395, 230, 45);
+    goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 413, 25, 20);
+    goenglish->material = "flag_english";
+    gofrench = make<GuiImage>(*GLPanel10, "gofrench", 375, 413, 25, 20);
+    gofrench->material = "flag_francais";
+    langagebutton = make<GuiButton>(*GLPanel10, "langagebutton", 430, 405, 100, 25, "Langage");
+}
+
+void MenuForm::buildAboutBox() {
+    GLForm2 = make<GuiWindow>(*GLForm1, "GLForm2", 200, 150, 400, 300, "A propos");
+    GLForm2->titleColour = rgb255(255, 251, 240);
+    GLForm2->visible = false;
+    Node& a = *GLForm2;
+    quitaproposbutton = make<GuiButton>(a, "quitaproposbutton", 370, 400, 60, 30, "Ok");
+    vortalix3dlabel = make<GuiLabel>(a, "vortalix3dlabel", 340, 150, 150, 100, "Vortalix 3D 1.0");
+    makerlabel = make<GuiLabel>(a, "makerlabel", 310, 200, 50, 50, "Made by the Vortalix 3D team");
+    desclabel = make<GuiLabel>(a, "desclabel", 235, 230, 50, 50,
+                               "Un jeu passionnant de suppression d'aretes...");
+    GLPanel11 = make<GuiPanel>(a, "GLPanel11", 225, 290, 350, 100);
+    authorlabel = make<GuiLabel>(*GLPanel11, "authorlabel", 250, 290, 50, 50);
+    developerlabel = make<GuiLabel>(*GLPanel11, "developerlabel", 250, 315, 50, 50);
+    composerlabel = make<GuiLabel>(*GLPanel11, "composerlabel", 250, 340, 50, 50);
+}
+
+void MenuForm::wireHandlers() {
+    auto click = [](GuiButton* b, void (MenuForm::*handler)(), MenuForm* self) {
+        b->onClick = [self, handler](GuiButton&) { (self->*handler)(); };
+    };
+    click(nouvellepartiebutton, &MenuForm::nouvellepartiebuttonButtonClick, this);
+    click(revenirbutton, &MenuForm::revenirbuttonButtonClick, this);
+    click(Quitterbutton, &MenuForm::QuitterbuttonButtonClick, this);
+    click(helpbutton, &MenuForm::helpbuttonButtonClick, this);
+    click(Aproposbutton, &MenuForm::AproposbuttonButtonClick, this);
+    click(quitaproposbutton, &MenuForm::quitaproposbuttonButtonClick, this);
+    click(subsommetbutton, &MenuForm::subsommetbuttonButtonClick, this);
+    click(addsommetbutton, &MenuForm::addsommetbuttonButtonClick, this);
+    click(res800x600, &MenuForm::res800x600ButtonClick, this);
+    click(res1024x768, &MenuForm::res1024x768ButtonClick, this);
+    click(resfullscreen, &MenuForm::resfullscreenButtonClick, this);
+    click(incvolumebutton, &MenuForm::incvolumebuttonButtonClick, this);
+    click(decvolumebutton, &MenuForm::decvolumebuttonButtonClick, this);
+    click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
+    click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
+    auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
+        c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
+    };
+    down(glp1human, &MenuForm::glp1humanMouseDown, this);
+    down(glp1ia, &MenuForm::glp1iaMouseDown, this);
+    down(glp2human, &MenuForm::glp2humanMouseDown, this);
+    down(glp2ia, &MenuForm::glp2iaMouseDown, this);
+    down(aacbdefault, &MenuForm::aacbdefaultMouseDown, this);
+    down(aacbnone, &MenuForm::aacbnoneMouseDown, this);
+    down(aacb2x, &MenuForm::aacb2xMouseDown, this);
+    down(aacb4x, &MenuForm::aacb4xMouseDown, this);
+    down(Soundcheckbox, &MenuForm::SoundcheckboxMouseDown, this);
+    down(gofrench, &MenuForm::gofrenchMouseDown, this);
+    down(goenglish, &MenuForm::goenglishMouseDown, this);
+    Musiccheckbox->onChange = [this](GuiCheckBox&) { MusiccheckboxChange(); };
+    GLEdit1->onKeyPress = [this](GuiControl&, char32_t& key) { GLEdit1KeyPress(key); };
+}
+
+// ----- operations -----
+
+void MenuForm::setPlanetCount(int n) { GLEdit1->caption = std::to_string(std::clamp(n, 1, 100)); }
+
+int MenuForm::planetCountValue() const { return decimalOrZero(GLEdit1->caption); }
+
+void MenuForm::setPlayer1Human(bool human) {
+    glp1human->setChecked(human);
+    glp1ia->setChecked(!human);
+}
+
+void MenuForm::setPlayer2Human(bool human) {
+    glp2human->setChecked(human);
+    glp2ia->setChecked(!human);
+}
+
+void MenuForm::setAntiAliasing(int mode) {
+    for (GuiCheckBox* b : {aacbdefault, aacbnone, aacb2x, aacb4x}) b->setChecked(false);
+    GuiCheckBox* ticked = mode == 1 ? aacbnone : mode == 3 ? aacb2x : mode == 5 ? aacb4x : aacbdefault;
+    ticked->setChecked(true);
+    host_.setViewAntiAliasing(mode);
+}
+
+bool MenuForm::setCaption(const std::string& controlName, const std::string& text) {
+    auto* c = dynamic_cast<GuiControl*>(GLBaseControl1.find(controlName));
+    if (!c) return false;
+    c->caption = text;
+    return true;
+}
+
+void MenuForm::showResult(const std::string& announcement, const std::string& total1,
+                          const std::string& total2, const std::string& face1,
+                          const std::string& face2) {
+    annoncelabel->caption = announcement;
+    p1scorelabel->caption = total1;
+    p2scorelabel->caption = total2;
+    general1->material = face1;
+    general2->material = face2;
+}
+
+// ----- per-frame steps -----
+
+void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView,
+                         float& alpha) {
+    double a = std::min(dt, 0.05);
+    double targetTop = inGameView ? clientHeight - 36 : (clientHeight - 600) * 0.5 + 8 + 50;
+    double targetAlpha = inGameView ? 0.7 : 1.0;
+    double targetLeft = (clientWidth - 800) * 0.5;
+    alpha = static_cast<float>(alpha + 7 * (targetAlpha - alpha) * a);
+    double ey = 4 * (targetTop - GLForm1->top());
+    double ex = 4 * (targetLeft - GLForm1->left());
+    if (std::abs(ey) > 0.5) {
+        translateTree(*GLForm1, static_cast<float>(ex * a), static_cast<float>(ey * a));
+    } else if (ey != 0) {
+        // Lands the menu exactly, both ways.
+        // Differences taken in float so that the sum lands on the target to the bit.
+        translateTree(*GLForm1, static_cast<float>(targetLeft) - GLForm1->left(),
+                      static_cast<float>(targetTop) - GLForm1->top());
+    }
+}
+
+void MenuForm::placeVolumeBar() {
+    double v = host_.masterVolume();
+    volumebar->rect.left = GLForm1->left() + 500;
+    volumebar->rect.top = static_cast<float>(GLForm1->top() + 305 + (1 - v) * 25);
+    volumebar->rect.height = static_cast<float>(5 + 25 * v);
+}
+
+std::vector<GuiButton*> MenuForm::releasedButtons() const {
+    return {nouvellepartiebutton, Quitterbutton, revenirbutton, addsommetbutton, subsommetbutton,
+            res800x600,           res1024x768,   resfullscreen, helpbutton,      resetscorebutton,
+            langagebutton,        Aproposbutton, quitaproposbutton};
+}
+
+void MenuForm::unpressButtons() {
+    for (GuiButton* b : releasedButtons()) b->pressed = false;
+}
+
+void MenuForm::updateResetVisibility() {
+    resetscorebutton->visible = host_.hasBoard() && !host_.boardHasAreteLeft();
+}
+
+void MenuForm::translateMenu(int clientWidth, int clientHeight) {
+    translateTree(*GLForm1, static_cast<float>((clientWidth - 800) * 0.5),
+                  static_cast<float>(clientHeight));
+}
+
+void MenuForm::attachButtonSounds(GuiButton& button) {
+    button.onEnter = [this](GuiControl& c) {
+        GLBaseControl1.setFocus(&c);
+        if (effectsEnabled()) host_.playSample("enterbutton.mp3", 0.3);
+    };
+    button.onLeave = [this](GuiControl& c) {
+        if (GLBaseControl1.focus() == &c) GLBaseControl1.setFocus(nullptr);
+        if (effectsEnabled()) host_.playSample("leavebutton.mp3", 0.3);
+    };
+}
+
+void MenuForm::attachCheckBoxSound(GuiCheckBox& box) {
+    // The box swells to 15 pixels when ticked and shrinks to 13 when not, about its corner.
+    box.onProgress = [&box](double dt, double) {
+        double target = box.checked() ? 15 : 13;
+        box.rect.width = static_cast<float>(approachValue(box.rect.width, target, dt, 10, 0.0001));
+        box.rect.height = static_cast<float>(approachValue(box.rect.height, target, dt, 10, 0.0001));
+    };
+    if (&box == Musiccheckbox) musicSoundAttached_ = true;
+}
+
+void MenuForm::clickSound(GuiCheckBox&, double volume) {
+    if (effectsEnabled()) host_.playSample("checkboxclick.mp3", volume);
+}
+
+// ----- handlers -----
+
+void MenuForm::nouvellepartiebuttonButtonClick() {
+    host_.newGame();
+    host_.setView(true);
+}
+
+void MenuForm::revenirbuttonButtonClick() {
+    if (host_.hasBoard()) host_.setView(true);
+}
+
+void MenuForm::QuitterbuttonButtonClick() { host_.closeWindow(); }
+
+std::string MenuForm::helpPath(const std::string& language) const {
+    std::string doc = host_.assetDirectory() + "/doc/help_";
+    std::string path = doc + language + ".html";
+    if (fileExists(path)) return path;
+    path = doc + "english.html";
+    return fileExists(path) ? path : std::string();
+}
+
+void MenuForm::helpbuttonButtonClick() {
+    std::string path = helpPath(currentLanguage());
+    if (path.empty()) {
+        messagelabel->caption = "Help page not found: doc/help_" + currentLanguage() +
+                                ".html, doc/help_english.html";
+        return;
+    }
+    messagelabel->caption.clear();
+    if (!host_.openDocument(path)) messagelabel->caption = "Cannot open the help page " + path;
+}
+
+void MenuForm::subsommetbuttonButtonClick() { setPlanetCount(planetCountValue() - 1); }
+
+void MenuForm::addsommetbuttonButtonClick() { setPlanetCount(planetCountValue() + 1); }
+
+void MenuForm::GLEdit1KeyPress(char32_t& key) {
+    if (key >= '0' && key <= '9' && GLEdit1->caption.size() < 2) {
+        GLEdit1->caption.push_back(static_cast<char>(key));
+        setPlanetCount(planetCountValue());
+    }
+    // The field's own editing only ever sees backspace.
+    if (key != 8) key = 0;
+}
+
+void MenuForm::EditcursorTimerTimer() {
+    GLEdit1->caretGlyph = (GLEdit1->focused() && GLEdit1->caretGlyph.empty()) ? "l" : "";
+}
+
+void MenuForm::glp1humanMouseDown() {
+    setPlayer1Human(glp1human->checked());
+    clickSound(*glp1human);
+}
+
+void MenuForm::glp1iaMouseDown() {
+    setPlayer1Human(!glp1human->checked());
+    clickSound(*glp1ia);
+}
+
+void MenuForm::glp2humanMouseDown() {
+    setPlayer2Human(glp2human->checked());
+    clickSound(*glp2human);
+}
+
+void MenuForm::glp2iaMouseDown() {
+    setPlayer2Human(!glp2human->checked());
+    clickSound(*glp2ia, 0.6);
+}
+
+void MenuForm::setWindowSize(int width, int height) {
+    WindowTargets t = host_.windowTargets();
+    int cx = t.left + host_.windowWidth() / 2;
+    int cy = t.top + host_.windowHeight() / 2;
+    t.width = width;
+    t.height = height;
+    t.left = cx - width / 2;
+    t.top = cy - height / 2;
+    host_.setWindowTargets(t);
+}
+
+void MenuForm::res800x600ButtonClick() { setWindowSize(800, 600); }
+void MenuForm::res1024x768ButtonClick() { setWindowSize(1024, 768); }
+void MenuForm::resfullscreenButtonClick() { setWindowSize(host_.screenWidth(), host_.screenHeight()); }
+
+void MenuForm::aacbdefaultMouseDown() {
+    setAntiAliasing(0);
+    clickSound(*aacbdefault);
+}
+
+void MenuForm::aacbnoneMouseDown() {
+    setAntiAliasing(1);
+    clickSound(*aacbnone);
+}
+
+void MenuForm::aacb2xMouseDown() {
+    setAntiAliasing(3);
+    clickSound(*aacb2x);
+}
+
+void MenuForm::aacb4xMouseDown() {
+    setAntiAliasing(5);
+    clickSound(*aacb4x);
+}
+
+void MenuForm::SoundcheckboxMouseDown() { clickSound(*Soundcheckbox); }
+
+void MenuForm::MusiccheckboxChange() {
+    host_.setMusicAudible(Musiccheckbox->checked());
+    if (musicSoundAttached_) clickSound(*Musiccheckbox);
+}
+
+void MenuForm::incvolumebuttonButtonClick() {
+    host_.setMasterVolume(std::min(1.0, host_.masterVolume() + 0.0625));
+}
+
+void MenuForm::decvolumebuttonButtonClick() {
+    host_.setMasterVolume(std::max(0.0, host_.masterVolume() - 0.0625));
+}
+
+void MenuForm::gofrenchMouseDown() { host_.selectLanguage("francais"); }
+
+void MenuForm::goenglishMouseDown() { host_.selectLanguage("english"); }
+
+void MenuForm::langagebuttonButtonClick() {
+    std::string dir = host_.assetDirectory() + "/lang";
+    std::string chosen;
+    switch (host_.chooseFile(dir, dir + "/" + currentLanguage(), chosen)) {
+    case ChooserOutcome::chosen:
+        host_.selectLanguage(std::filesystem::path(chosen).filename().string());
+        break;
+    case ChooserOutcome::cancelled: break;
+    case ChooserOutcome::unavailable: showLanguageList(); break;
+    }
+}
+
+void MenuForm::showLanguageList() {
+    if (languagelist->visible) {
+        languagelist->visible = false;
+        return;
+    }
+    languagelist->visible = true;
+    // Built once: the languages are read at start-up only, and the root may point at a choice.
+    if (languagelist->childCount() > 0) return;
+    std::vector<std::string> names = languageNames();
+    float left = languagelist->left(), top = languagelist->top();
+    languagelist->rect.height = 8 + 26 * static_cast<float>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* b = make<GuiButton>(*languagelist, "languagechoice", left + 5,
+                                  top + 4 + 26 * static_cast<float>(i), 90, 24, names[i]);
+        std::string name = names[i];
+        b->onClick = [this, name](GuiButton&) {
+            languagelist->visible = false;
+            host_.selectLanguage(name);
+        };
+        attachButtonSounds(*b);
+    }
+}
+
+void MenuForm::resetscorebuttonButtonClick() { host_.resetTotals(); }
+
+} // namespace vx

@@ -1,0 +1,155 @@
+#pragma once
+// The in-scene menu: the menu window GLForm1 with its game, options and score panels and its
+// row of buttons, and the about box GLForm2. The controls keep the names the captions and the
+// settings refer to; every handler reaches the rest of the game through a MenuHost.
+#include <string>
+#include <vector>
+
+#include "engine/gui/button.h"
+#include "engine/gui/checkbox.h"
+#include "engine/gui/edit.h"
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+#include "engine/gui/levelbar.h"
+#include "engine/gui/panel.h"
+#include "engine/gui/root.h"
+#include "engine/gui/window.h"
+#include "menu/menuhost.h"
+
+namespace vx {
+
+class MenuForm {
+public:
+    // Builds the control tree under root (the 800 x 600 root control at (0, 0)).
+    MenuForm(GuiRoot& root, MenuHost& host);
+    MenuForm(const MenuForm&) = delete;
+    MenuForm& operator=(const MenuForm&) = delete;
+
+    // --- the controls by name ---
+    GuiRoot& GLBaseControl1;
+    GuiWindow* GLForm1 = nullptr;
+    GuiButton *Aproposbutton = nullptr, *Quitterbutton = nullptr, *revenirbutton = nullptr,
+              *helpbutton = nullptr;
+    GuiPanel *GLPanel1 = nullptr, *GLPanel9 = nullptr, *GLPanel5 = nullptr;
+    GuiLabel* labelplanetes = nullptr;
+    GuiButton *subsommetbutton = nullptr, *addsommetbutton = nullptr;
+    GuiEdit* GLEdit1 = nullptr;
+    GuiLabel *p1label = nullptr, *humanlabel1 = nullptr, *ordilabel1 = nullptr, *p2label = nullptr,
+             *humanlabel2 = nullptr, *ordilabel2 = nullptr;
+    GuiCheckBox *glp1human = nullptr, *glp1ia = nullptr, *glp2human = nullptr, *glp2ia = nullptr;
+    GuiButton* nouvellepartiebutton = nullptr;
+    GuiLabel *Jeulabel = nullptr, *FPSdisplay = nullptr;
+    GuiPanel* GLPanel3 = nullptr;
+    GuiLabel *annoncelabel = nullptr, *p1label2 = nullptr, *p1scorelabel = nullptr,
+             *p2label2 = nullptr, *p2scorelabel = nullptr;
+    GuiImage *general1 = nullptr, *general2 = nullptr;
+    GuiButton* resetscorebutton = nullptr;
+    GuiPanel *GLPanel2 = nullptr, *GLPanel6 = nullptr, *GLPanel7 = nullptr, *GLPanel8 = nullptr,
+             *GLPanel10 = nullptr;
+    GuiLabel *optionslabel = nullptr, *resolutionlabel = nullptr, *antialiaslabel = nullptr,
+             *aadefaultlabel = nullptr, *aanonelabel = nullptr, *aa2xlabel = nullptr,
+             *aa4xlabel = nullptr, *Soundlabel = nullptr, *Musiclabel = nullptr;
+    GuiButton *res800x600 = nullptr, *res1024x768 = nullptr, *resfullscreen = nullptr;
+    GuiCheckBox *aacbdefault = nullptr, *aacbnone = nullptr, *aacb2x = nullptr, *aacb4x = nullptr;
+    GuiCheckBox *Soundcheckbox = nullptr, *Musiccheckbox = nullptr;
+    GuiLevelBar* volumebar = nullptr;
+    GuiButton *incvolumebutton = nullptr, *decvolumebutton = nullptr;
+    GuiImage *goenglish = nullptr, *gofrench = nullptr;
+    GuiButton* langagebutton = nullptr;
+    GuiWindow* GLForm2 = nullptr;
+    GuiButton* quitaproposbutton = nullptr;
+    GuiLabel *vortalix3dlabel = nullptr, *makerlabel = nullptr, *desclabel = nullptr;
+    GuiPanel* GLPanel11 = nullptr;
+    GuiLabel *authorlabel = nullptr, *developerlabel = nullptr, *composerlabel = nullptr;
+    // Messages for the user (a help page that cannot be found), under the row of buttons.
+    GuiLabel* messagelabel = nullptr;
+    // The in-scene list of languages, shown when the desktop has no file chooser.
+    GuiPanel* languagelist = nullptr;
+
+    // --- operations ---
+    // Caption of GLEdit1 := n clamped to 1..100.
+    void setPlanetCount(int n);
+    void setPlayer1Human(bool human);
+    void setPlayer2Human(bool human);
+    // Ticks the box of the mode and sets the 3D view's mode.
+    void setAntiAliasing(int mode);
+    bool effectsEnabled() const { return Soundcheckbox->checked(); }
+    // Sets the caption of the control of that name; false when there is none.
+    bool setCaption(const std::string& controlName, const std::string& text);
+    // The score panel from the match's outputs: the announcement, the totals as text and the
+    // generals' faces (material names).
+    void showResult(const std::string& announcement, const std::string& total1,
+                    const std::string& total2, const std::string& face1, const std::string& face2);
+
+    // --- per-frame steps ---
+    // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.
+    void placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView, float& alpha);
+    // The volume gauge follows the master volume.
+    void placeVolumeBar();
+    // Un-presses the 13 buttons of the menu (a frame with no pointer button held).
+    void unpressButtons();
+    // Shows the reset button only while a finished game is on the board.
+    void updateResetVisibility();
+    // Shows the back button exactly when a board exists (on every switch to the menu view).
+    void updateBackVisibility() { revenirbutton->visible = host_.hasBoard(); }
+    // The start-up slide: the whole tree one window height below its place.
+    void translateMenu(int clientWidth, int clientHeight);
+    void attachButtonSounds(GuiButton& button);
+    void attachCheckBoxSound(GuiCheckBox& box);
+
+    // --- handlers ---
+    void nouvellepartiebuttonButtonClick();
+    void revenirbuttonButtonClick();
+    void QuitterbuttonButtonClick();
+    void helpbuttonButtonClick();
+    void AproposbuttonButtonClick() { GLForm2->visible = true; }
+    void quitaproposbuttonButtonClick() { GLForm2->visible = false; }
+    void subsommetbuttonButtonClick();
+    void addsommetbuttonButtonClick();
+    void GLEdit1KeyPress(char32_t& key);
+    void EditcursorTimerTimer();
+    void glp1humanMouseDown();
+    void glp1iaMouseDown();
+    void glp2humanMouseDown();
+    void glp2iaMouseDown();
+    void res800x600ButtonClick();
+    void res1024x768ButtonClick();
+    void resfullscreenButtonClick();
+    void aacbdefaultMouseDown();
+    void aacbnoneMouseDown();
+    void aacb2xMouseDown();
+    void aacb4xMouseDown();
+    void SoundcheckboxMouseDown();
+    void MusiccheckboxChange();
+    void incvolumebuttonButtonClick();
+    void decvolumebuttonButtonClick();
+    void gofrenchMouseDown();
+    void goenglishMouseDown();
+    void langagebuttonButtonClick();
+    void resetscorebuttonButtonClick();
+
+    // The help page for a language: doc/help_<language>.html, else the English one; empty
+    // when neither exists.
+    std::string helpPath(const std::string& language) const;
+
+    // The 13 buttons a frame with no pointer button held releases.
+    std::vector<GuiButton*> releasedButtons() const;
+
+private:
+    void build();
+    void buildGamePanel();
+    void buildScorePanel();
+    void buildOptionsPanel();
+    void buildAboutBox();
+    void wireHandlers();
+    int planetCountValue() const;
+    void setWindowSize(int width, int height);
+    void clickSound(GuiCheckBox& box, double volume = 1.0);
+    void showLanguageList();
+
+    MenuHost& host_;
+    // The Musiccheckbox click only plays once the box's sound is attached.
+    bool musicSoundAttached_ = false;
+};
+
+} // namespace vx

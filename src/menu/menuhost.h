@@ -1,0 +1,59 @@
+#pragma once
+// What the menu's handlers ask of the main window. The main window implements it; the menu
+// keeps no other reference to the rest of the game.
+#include <string>
+
+namespace vx {
+
+// The window's target geometry, screen pixels.
+struct WindowTargets {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const WindowTargets&) const = default;
+};
+
+// How a file chooser ended.
+enum class ChooserOutcome { chosen, cancelled, unavailable };
+
+class MenuHost {
+public:
+    virtual ~MenuHost() = default;
+
+    // A new game from the menu's planet count and player kinds.
+    virtual void newGame() = 0;
+    virtual bool hasBoard() const = 0;
+    // The board still has an edge to cut (false once a game has been played to its end).
+    virtual bool boardHasAreteLeft() const = 0;
+    virtual void resetTotals() = 0;
+    virtual void setView(bool game) = 0;
+    // Closes the main window; closing saves the settings.
+    virtual void closeWindow() = 0;
+
+    // The window's present size and its targets.
+    virtual int windowWidth() const = 0;
+    virtual int windowHeight() const = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    virtual WindowTargets windowTargets() const = 0;
+    virtual void setWindowTargets(const WindowTargets& t) = 0;
+
+    // The 3D view's anti-aliasing mode, applied at once.
+    virtual void setViewAntiAliasing(int mode) = 0;
+    // The sound manager's master volume in [0, 1].
+    virtual double masterVolume() const = 0;
+    virtual void setMasterVolume(double v) = 0;
+    virtual void setMusicAudible(bool on) = 0;
+    // One of the game's samples at that volume; the menu asks only while effects are on.
+    virtual void playSample(const std::string& sample, double volume) = 0;
+
+    // Makes the language of that name current and captions the menu.
+    virtual void selectLanguage(const std::string& name) = 0;
+    // Folder of the game's files (lang/, doc/ ...).
+    virtual std::string assetDirectory() const = 0;
+    // Opens a document in the user's viewer; false when it could not be handed over.
+    virtual bool openDocument(const std::string& path) = 0;
+    // The desktop's file chooser in directory with preselected chosen; chosen gets the path.
+    virtual ChooserOutcome chooseFile(const std::string& directory, const std::string& preselected,
+                                      std::string& chosen) = 0;
+};
+
+} // namespace vx
