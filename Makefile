@@ -15,7 +15,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	$(BUILD)/bin/vortalix3d-cli play --p1 computer --p2 computer --planets 20
+	$(BUILD)/bin/vortalix3d
 
 bench: build
 	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b; done; true
