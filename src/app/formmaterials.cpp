@@ -11,7 +11,7 @@ void TForm1::buildMaterials() {
         m.texture = name;
         return m;
     };
-    for (const char* planet : planetMaterials) {
+    for (const char* planet : planetKinds) {
         Material& m = textured(planet);
         m.diffuse = {1, 1, 1, 1};
     }

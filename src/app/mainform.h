@@ -26,7 +26,7 @@
 #include "menu/menuform.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
-#include "scene/boardview.h"
+#include "scene/planetview.h"
 #include "scene/grapheview.h"
 #include "scene/cameratarget.h"
 
