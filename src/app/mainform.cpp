@@ -150,6 +150,8 @@ void TForm1::startMusic() {
     // The settings were read into the menu before the device was open.
     audio->manager().setMasterVolume(static_cast<float>(masterVolume));
     audio->startMusic(options_.assetDirectory, menu->Musiccheckbox->checked());
+    sounds = std::make_unique<FormSounds>(audio->manager(),
+                                          [this] { return menu && menu->effectsEnabled(); });
 }
 
 void TForm1::loadSamples() {
@@ -158,6 +160,7 @@ void TForm1::loadSamples() {
 }
 
 void TForm1::stopMusic() {
+    sounds.reset();
     audio.reset();
 }
 
@@ -179,6 +182,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::setView(bool game) {
+    if (sounds && game != inGameView) sounds->viewSwitched();
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {
@@ -199,6 +203,7 @@ void TForm1::boardCreated(Tgraphe& graphe) {
     auto view = std::make_unique<GrapheView>(graphe, worldContext());
     boardView_ = view.get();
     graphe.setObserver(boardView_);
+    if (sounds) sounds->wireBoard(*boardView_);
     scene.root.addChild(std::move(view));
     scene.root.moveFirst(*boardView_);
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "app/menulink.h"
+#include "app/soundwiring.h"
 #include "audio/gameaudio.h"
 #include "board/graphe.h"
 #include "engine/gui/root.h"
@@ -110,6 +111,8 @@ class TForm1 : public MatchHost, public CaptionSink {
 
     // The sound device, samples and music; none when sound is off.
     std::unique_ptr<GameAudio> audio;
+    // The window's, the pointer's and the boards' effects; none when sound is off.
+    std::unique_ptr<FormSounds> sounds;
 
     // --- timers, serviced by the game loop ---
     IntervalTimer FPSTimer;

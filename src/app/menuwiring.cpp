@@ -91,6 +91,7 @@ void TForm1::handToMenu(const Event& e) {
     switch (e.type) {
     case EventType::PointerDown:
         buttonDown = true;
+        if (sounds) sounds->pointerPressed(inGameView);
         GLBaseControl1->mouseDown(x, y);
         // A press on the strip along the bottom brings the menu back.
         if (inGameView && !frameZone && e.y >= b.height - 36) setView(false);

@@ -1,0 +1,100 @@
+// The window's own sounds in the running shell: the whoosh of a view change and the pointer's
+// click, on a device that mixes without playing anywhere.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/mainform.h"
+#include "core/random.h"
+#include "engine/platform/memorywindowframe.h"
+#include "soundfixture.h"
+
+namespace vx::testing {
+namespace {
+
+class FormSoundsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeGameSamples(dir.path() / "samples", 44100);
+        FormOptions options;
+        options.frameSleep = false;
+        options.assetDirectory = dir.path().string();
+        form = std::make_unique<TForm1>(frame, options);
+        ASSERT_NE(form->sounds, nullptr);
+        ASSERT_TRUE(form->audio->manager().active());
+        ASSERT_EQ(form->audio->manager().samples().size(), 12u);
+        form->menu->Soundcheckbox->setChecked(true);
+        seedRandom(3);
+    }
+    // In the drag strip along the top, clear of the menu's controls.
+    void press(int x = 400, int y = 30) {
+        Event e;
+        e.type = EventType::PointerDown;
+        e.button = PointerButton::Left;
+        e.x = x;
+        e.y = y;
+        form->handleEvent(e);
+        e.type = EventType::PointerUp;
+        form->handleEvent(e);
+    }
+    void letShortSoundsEnd() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        now += 1.0;
+        form->audio->manager().refresh(now);
+    }
+    const Voice* whoosh() { return form->sounds->menuWindow().voice(); }
+    const Voice* click() { return form->sounds->pointer().voice(); }
+
+    TempDir dir;
+    MemoryWindowFrame frame{1024, 768, {0, 0, 800, 600}};
+    std::unique_ptr<TForm1> form;
+    double now = 0;
+};
+
+TEST_F(FormSoundsTest, SwitchingViewWhooshesAnOctaveDownButStayingPutDoesNot) {
+    ASSERT_FALSE(form->inGameView);
+    form->setView(true);
+    ASSERT_NE(whoosh(), nullptr);
+    EXPECT_EQ(whoosh()->sample().name(), "bouge.mp3");
+    EXPECT_TRUE(whoosh()->relativeToListener());
+    EXPECT_FLOAT_EQ(whoosh()->gain(), 1.0f);
+    EXPECT_FLOAT_EQ(whoosh()->pitch(), 22050.0f / 44100.0f);
+
+    letShortSoundsEnd();
+    ASSERT_EQ(whoosh(), nullptr);
+    form->setView(true);
+    EXPECT_EQ(whoosh(), nullptr);
+    form->setView(false);
+    EXPECT_NE(whoosh(), nullptr);
+}
+
+TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
+    struct Case {
+        bool game;
+        const char* sample;
+    };
+    for (const Case c : {Case{false, "clickmenu.mp3"}, Case{true, "clickgame.mp3"}}) {
+        SCOPED_TRACE(c.sample);
+        form->inGameView = c.game;
+        press();
+        ASSERT_NE(click(), nullptr);
+        EXPECT_EQ(click()->sample().name(), c.sample);
+        EXPECT_TRUE(click()->relativeToListener());
+        EXPECT_FLOAT_EQ(click()->gain(), 1.0f);
+        EXPECT_GE(click()->pitch(), 43100.0f / 44100.0f - 1e-6f);
+        EXPECT_LE(click()->pitch(), 45099.0f / 44100.0f + 1e-6f);
+        letShortSoundsEnd();
+    }
+}
+
+TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
+    form->menu->Soundcheckbox->setChecked(false);
+    form->setView(true);
+    press();
+    EXPECT_EQ(whoosh(), nullptr);
+    EXPECT_EQ(click(), nullptr);
+}
+
+} // namespace
+} // namespace vx::testing
