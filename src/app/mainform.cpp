@@ -105,6 +105,7 @@ void TForm1::buildScene() {
     p2score->font = scoreFont;
     p2score->colour = {0.0f, 0.4f, 0.7f, 0.5f};
     p2score->position = {725, -60, 0};
+    hookHudSteps();
 
     camera = &root.add<Camera>("camera");
     camera->position = {0, 0, 10};

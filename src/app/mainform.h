@@ -198,6 +198,18 @@ class TForm1 : public MatchHost, public CaptionSink {
     void updateScorePanel();
     void unpressButtons();
     void updateHoverHalo(double dt, double time);
+
+    // --- the heads-up display's per-frame steps ---
+    // A player's score as shown: empty with no board, at least two digits.
+    std::string scoreText(int index) const;
+    void p1scoreProgress(double dt);
+    void p2scoreProgress(double dt);
+    void traitProgress(double dt);
+    void banniereProgress();
+    void BorderTopProgress();
+    void BorderBottomProgress();
+    void BorderLeftProgress();
+    void BorderRightProgress();
     void saveSettings();
     // The settings file beside the executable.
     std::string settingsPath() const;
@@ -215,6 +227,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     void buildScene();
     void makeStars();
     void buildMenu();
+    void hookHudSteps();
 
     WindowFrame& frame_;
     FormOptions options_;

@@ -1,0 +1,175 @@
+// The heads-up display on a headless window: scores, turn marker, banner and frame.
+#include <gtest/gtest.h>
+
+#include "formfixture.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+// A fresh game on a small board, in the game view, with player 1 to move.
+struct HudGame : FormFixture {
+    HudGame() {
+        form->menu->setPlayer1Human(true);
+        form->menu->setPlayer2Human(true);
+        form->menu->GLEdit1->caption = "6";
+        form->match.newGame();
+        form->match.currentPlayer = 0;
+        form->setView(true);
+    }
+    // Both the window and the shell's goal for it, so the window's glide keeps the new size.
+    void resize(int w, int h) {
+        Bounds b = frame.bounds();
+        form->targetLeft = b.left;
+        form->targetTop = b.top;
+        form->targetWidth = w;
+        form->targetHeight = h;
+        frame.setBounds({b.left, b.top, w, h});
+    }
+};
+
+TEST(HudScores, ScoreTextIsEmptyWithoutABoardAndAtLeastTwoDigits) {
+    FormFixture f;
+    EXPECT_EQ(f.form->scoreText(0), "");
+    EXPECT_EQ(f.form->scoreText(1), "");
+    f.ticks(3);
+    EXPECT_EQ(f.form->p1score->text, "");
+    EXPECT_EQ(f.form->p2score->text, "");
+
+    HudGame g;
+    struct Case {
+        int score;
+        const char* text;
+    };
+    for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{12, "12"}, Case{100, "100"}}) {
+        g.form->match.players[0]->score = c.score;
+        g.form->match.players[1]->score = c.score;
+        EXPECT_EQ(g.form->scoreText(0), c.text);
+        EXPECT_EQ(g.form->scoreText(1), c.text);
+        g.tick();
+        EXPECT_EQ(g.form->p1score->text, c.text);
+        EXPECT_EQ(g.form->p2score->text, c.text);
+    }
+}
+
+TEST(HudScores, MenuViewRestsTheScoresOffBothSidesAndHidesTheMarker) {
+    FormFixture f;
+    ASSERT_FALSE(f.form->inGameView);
+    f.ticks(600);
+    const int w = f.frame.bounds().width;
+    EXPECT_FLOAT_EQ(f.form->p1score->position.x, -110);
+    EXPECT_FLOAT_EQ(f.form->p1score->position.y, 90);
+    EXPECT_FLOAT_EQ(f.form->p2score->position.x, static_cast<float>(w + 55));
+    EXPECT_FLOAT_EQ(f.form->p2score->position.y, 90);
+    EXPECT_FALSE(f.form->trait->visible);
+}
+
+TEST(HudScores, GameViewTargetsFollowTheWindowSize) {
+    HudGame g;
+    g.resize(1023, 767);
+    g.ticks(600);
+    EXPECT_FLOAT_EQ(g.form->p1score->position.x, 40);
+    EXPECT_FLOAT_EQ(g.form->p1score->position.y, 90);
+    EXPECT_FLOAT_EQ(g.form->p2score->position.x, 1023 - 95);
+    EXPECT_FLOAT_EQ(g.form->p2score->position.y, 90);
+    // Back to the menu: the second score leaves past the new right edge.
+    g.form->setView(false);
+    g.ticks(600);
+    EXPECT_FLOAT_EQ(g.form->p1score->position.x, -110);
+    EXPECT_FLOAT_EQ(g.form->p2score->position.x, 1023 + 55);
+}
+
+TEST(HudScores, ScoresGlideAFractionOfTheGapPerFrame) {
+    HudGame g;
+    glm::vec3 start = g.form->p1score->position;
+    g.tick(0.1); // rate 6: six tenths of the gap
+    EXPECT_NEAR(g.form->p1score->position.x, start.x + (40 - start.x) * 0.6, 1e-3);
+    EXPECT_NEAR(g.form->p1score->position.y, start.y + (90 - start.y) * 0.6, 1e-3);
+}
+
+TEST(HudMarker, FliesToTheScoreOfThePlayerToMoveInTheSameFrame) {
+    HudGame g;
+    TForm1& form = *g.form;
+    const glm::vec3 t = form.trait->position;
+    g.tick(0.1);
+    EXPECT_TRUE(form.trait->visible);
+    // The marker aims at where the score is after this frame's step, 4 tenths of the way.
+    glm::vec3 s = form.p1score->position;
+    EXPECT_NEAR(form.trait->position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
+    EXPECT_NEAR(form.trait->position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
+
+    g.ticks(600);
+    EXPECT_NEAR(form.trait->position.x, 40 + 29, 1e-3);
+    EXPECT_NEAR(form.trait->position.y, 90 + 28, 1e-3);
+    form.match.currentPlayer = 1;
+    g.ticks(600);
+    const int w = g.frame.bounds().width;
+    EXPECT_NEAR(form.trait->position.x, w - 95 + 29, 1e-3);
+    EXPECT_NEAR(form.trait->position.y, 90 + 28, 1e-3);
+    // The turn is kept in single precision, so it rests within a few thousandths of 360.
+    EXPECT_NEAR(form.trait->rotation.z, 360, 1e-3);
+}
+
+TEST(HudMarker, RotationReversesWhenTheTurnPassesTwiceQuickly) {
+    HudGame g;
+    TForm1& form = *g.form;
+    g.ticks(600);
+    ASSERT_FLOAT_EQ(form.trait->rotation.z, 0);
+    form.match.currentPlayer = 1;
+    g.ticks(10);
+    const float midTurn = form.trait->rotation.z;
+    EXPECT_GT(midTurn, 0);
+    EXPECT_LT(midTurn, 360);
+    form.match.currentPlayer = 0;
+    float prev = midTurn;
+    for (int i = 0; i < 600; ++i) {
+        g.tick();
+        EXPECT_LE(form.trait->rotation.z, prev);
+        prev = form.trait->rotation.z;
+    }
+    EXPECT_FLOAT_EQ(form.trait->rotation.z, 0);
+}
+
+struct FrameCase {
+    int w, h;
+};
+
+class HudFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
+    HudGame g;
+    const auto [w, h] = GetParam();
+    g.resize(w, h);
+    g.tick();
+    TForm1& form = *g.form;
+    EXPECT_FLOAT_EQ(form.banniere->position.x, static_cast<float>(w / 2));
+    EXPECT_FLOAT_EQ(form.banniere->position.y, 33);
+    EXPECT_FLOAT_EQ(form.banniere->width, static_cast<float>(w));
+    EXPECT_FLOAT_EQ(form.banniere->height, 50);
+    struct Expect {
+        HudSprite* sprite;
+        int x, y, length;
+        float turn;
+    };
+    for (const Expect& e : {Expect{form.BorderTop, w / 2, 4, w, 90},
+                            Expect{form.BorderBottom, w / 2, h - 4, w, -90},
+                            Expect{form.BorderLeft, 4, h / 2, h, 0},
+                            Expect{form.BorderRight, w - 4, h / 2, h, 180}}) {
+        SCOPED_TRACE(e.sprite->name);
+        EXPECT_FLOAT_EQ(e.sprite->position.x, static_cast<float>(e.x));
+        EXPECT_FLOAT_EQ(e.sprite->position.y, static_cast<float>(e.y));
+        EXPECT_FLOAT_EQ(e.sprite->height, static_cast<float>(e.length));
+        EXPECT_FLOAT_EQ(e.sprite->width, 8);
+        EXPECT_FLOAT_EQ(e.sprite->rotation.z, e.turn);
+    }
+    EXPECT_TRUE(form.BorderBottom->mirrorU && form.BorderBottom->mirrorV);
+    EXPECT_FALSE(form.BorderTop->mirrorU || form.BorderTop->mirrorV);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudFrame,
+                         ::testing::Values(FrameCase{800, 600}, FrameCase{1024, 768},
+                                           FrameCase{1023, 767}));
+
+} // namespace
+} // namespace vx
