@@ -404,50 +404,9 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
         drawStream(verts, GL_TRIANGLES);
         return i;
     };
-    // Lines of one width and blending that follow each other go in one draw, in world space.
-    auto drawLines = [&](std::vector<Collector::WorldItem>& items, std::size_t first) {
-        auto* head = static_cast<Lines*>(items[first].node);
-        Shader& s = applyMaterial(scene, nullptr, false);
-        s.set("uModel", glm::mat4(1.0f));
-        glDisable(GL_CULL_FACE);
-        if (head->additive) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        }
-        glDepthMask(head->additive ? GL_FALSE : GL_TRUE);
-        glLineWidth(head->lineWidth);
-        std::vector<StreamVertex> verts;
-        auto put = [&verts](const glm::mat4& m, const LinePoint& p) {
-            glm::vec3 w(m * glm::vec4(p.position, 1.0f));
-            StreamVertex v{};
-            v.position[0] = w.x;
-            v.position[1] = w.y;
-            v.position[2] = w.z;
-            v.colour[0] = p.colour.r;
-            v.colour[1] = p.colour.g;
-            v.colour[2] = p.colour.b;
-            v.colour[3] = p.colour.a;
-            verts.push_back(v);
-        };
-        std::size_t i = first;
-        for (; i < items.size(); ++i) {
-            auto* lines = dynamic_cast<Lines*>(items[i].node);
-            if (!lines || lines->additive != head->additive || lines->lineWidth != head->lineWidth)
-                break;
-            for (std::size_t k = 1; k < lines->points.size(); ++k) {
-                put(items[i].matrix, lines->points[k - 1]);
-                put(items[i].matrix, lines->points[k]);
-            }
-        }
-        drawStream(verts, GL_LINES);
-        glLineWidth(1.0f);
-        return i;
-    };
     auto drawList = [&](std::vector<Collector::WorldItem>& items, bool blended) {
         for (std::size_t i = 0; i < items.size();) {
-            if (dynamic_cast<Lines*>(items[i].node)) {
-                i = drawLines(items, i);
-            } else if (dynamic_cast<Sprite*>(items[i].node)) {
+            if (dynamic_cast<Sprite*>(items[i].node)) {
                 i = drawSprites(items, i, blended);
             } else {
                 drawItem(items[i], blended);
