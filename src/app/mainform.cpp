@@ -241,32 +241,4 @@ bool TForm1::isOnScreen(double x, double y) const {
     return x >= 0 && x < b.width && y >= 0 && y < b.height;
 }
 
-void TForm1::handleEvent(const Event& e) {
-    handToMenu(e);
-    switch (e.type) {
-    case EventType::Quit:
-        close();
-        break;
-    case EventType::KeyDown:
-        if (inGameView && (e.key == keys::Escape || e.key == keys::Tab || e.key == keys::Space)) {
-            setView(false);
-        } else if (!inGameView && e.key == keys::Escape) {
-            if (boardView_)
-                setView(true);
-            else
-                close();
-        }
-        break;
-    case EventType::Wheel:
-        wheelAccum += static_cast<float>(e.wheelDelta) / 5.0f;
-        break;
-    case EventType::PointerMove:
-        // Any move brings the faded pointer back.
-        mousecursor->tint.a = 1;
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace vx

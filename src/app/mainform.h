@@ -2,6 +2,7 @@
 // The main window object: the hub of the game. It owns the scene, the views, the window's
 // glide, the camera's motion state and the timers, and the board's place in the scene.
 // It runs without a GL context: drawing is the renderer's business, in the game loop.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -160,8 +161,20 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool isOnScreen(double x, double y) const;
     // The game loop reports each frame it drew, for the frame-rate label.
     void frameDrawn() { ++framesSinceFpsTick_; }
-    // Input from the window.
+    // Input from the window, sent on to the handlers below.
     void handleEvent(const Event& e);
+    // --- the pointer, the wheel and the keys (client pixels, y downward) ---
+    void sceneViewerMouseDown(PointerButton button, int x, int y);
+    void sceneViewerMouseMove(int x, int y);
+    void sceneViewerMouseUp(PointerButton button, int x, int y);
+    void FormMouseWheel(int wheelDelta);
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void FormKeyPress(std::uint32_t character);
+    // The strip along the top and the borders by which the window is dragged.
+    bool inFrameZone(int x, int y) const;
+    // The scroll band under the point: 0 none, 1 top, 2 right, 3 bottom, 4 left.
+    int edgeBand(int x, int y) const;
     // True once the window should close.
     bool closeRequested() const { return closeRequested_; }
     void close() { closeRequested_ = true; }
@@ -217,8 +230,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- the menu's side of the window ---
     void setCaption(const std::string& controlName, const std::string& text) override;
     void setWindowTitle(const std::string& text) override;
-    // Pointer and key events the menu takes, in both views; true when the event is used up.
-    void handToMenu(const Event& e);
     MenuLink& menuLink() { return *menuLink_; }
     void stopMusic();
 
@@ -226,6 +237,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void buildMaterials();
     void buildScene();
     void makeStars();
+    // The first planet in board order on the pointer's ray becomes the hovered planet.
+    void hoverTest(const glm::vec3& start, const glm::vec3& direction);
     void buildMenu();
     void hookHudSteps();
 
@@ -238,6 +251,9 @@ class TForm1 : public MatchHost, public CaptionSink {
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;
     bool closeRequested_ = false;
+    // The window's position at the last press or move, to tell the pointer's movement on the
+    // screen from the window's own glide during a drag.
+    int lastWindowLeft_ = 0, lastWindowTop_ = 0;
 };
 
 // The one main window object, for the parts of the game that need the hub.

@@ -84,36 +84,4 @@ void TForm1::setCaption(const std::string& controlName, const std::string& text)
 
 void TForm1::setWindowTitle(const std::string& text) { windowTitle = text; }
 
-void TForm1::handToMenu(const Event& e) {
-    Bounds b = frame_.bounds();
-    float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
-    bool frameZone = e.y < 58 || e.x < 8 || e.x > b.width - 8 || e.y > b.height - 8;
-    switch (e.type) {
-    case EventType::PointerDown:
-        buttonDown = true;
-        if (sounds) sounds->pointerPressed(inGameView);
-        GLBaseControl1->mouseDown(x, y);
-        // A press on the strip along the bottom brings the menu back.
-        if (inGameView && !frameZone && e.y >= b.height - 36) setView(false);
-        break;
-    case EventType::PointerMove:
-        if (!windowDrag) GLBaseControl1->mouseMove(x, y);
-        break;
-    case EventType::PointerUp:
-        buttonDown = false;
-        GLBaseControl1->mouseUp(x, y);
-        break;
-    case EventType::KeyDown:
-        if (!inGameView && e.key != keys::Escape) GLBaseControl1->keyDown(e.key);
-        break;
-    case EventType::KeyUp:
-        if (!inGameView) GLBaseControl1->keyUp(e.key);
-        break;
-    case EventType::Character:
-        if (!inGameView) GLBaseControl1->character(e.character);
-        break;
-    default: break;
-    }
-}
-
 } // namespace vx

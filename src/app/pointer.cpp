@@ -1,0 +1,151 @@
+// The pointer, the wheel and the keys: picking and cutting an edge, turning and zooming the
+// camera, scrolling it from the window's edges, dragging the window by its frame, and the
+// menu's share of the input.
+#include <algorithm>
+
+#include "app/mainform.h"
+#include "core/utils.h"
+#include "scene/motion.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+
+namespace {
+// The height of the strip along the top by which the window is dragged, the width of the
+// borders, and the height of the menu strip along the bottom.
+constexpr int topStrip = 58;
+constexpr int border = 8;
+constexpr int menuStrip = 36;
+} // namespace
+
+void TForm1::handleEvent(const Event& e) {
+    switch (e.type) {
+    case EventType::Quit: close(); break;
+    case EventType::PointerDown: sceneViewerMouseDown(e.button, e.x, e.y); break;
+    case EventType::PointerMove: sceneViewerMouseMove(e.x, e.y); break;
+    case EventType::PointerUp: sceneViewerMouseUp(e.button, e.x, e.y); break;
+    case EventType::Wheel: FormMouseWheel(e.wheelDelta); break;
+    case EventType::KeyDown: FormKeyDown(e.key); break;
+    case EventType::KeyUp: FormKeyUp(e.key); break;
+    case EventType::Character: FormKeyPress(e.character); break;
+    default: break;
+    }
+}
+
+bool TForm1::inFrameZone(int x, int y) const {
+    Bounds b = frame_.bounds();
+    return y < topStrip || x < border || x > b.width - border || y > b.height - border;
+}
+
+int TForm1::edgeBand(int x, int y) const {
+    Bounds b = frame_.bounds();
+    const int c = std::max(b.width, b.height) * 36 / 800;
+    if (topStrip < y && y < topStrip + c) return 1;
+    if (b.width - border - c < x && x < b.width - border) return 2;
+    if (b.height - menuStrip - c < y && y < b.height - menuStrip) return 3;
+    if (border < x && x < border + c) return 4;
+    return 0;
+}
+
+void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
+    buttonDown = true;
+    // A press stops any glide of the window's position.
+    Bounds b = frame_.bounds();
+    targetLeft = b.left;
+    targetTop = b.top;
+    if (sounds) sounds->pointerPressed(inGameView);
+    GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
+    if (inFrameZone(x, y)) {
+        setWindowDrag(true);
+    } else if (inGameView && y >= b.height - menuStrip) {
+        setView(false);
+    } else if (inGameView) {
+        // A press on the edge a human has selected is the first half of the cut.
+        turning = !(boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman());
+    }
+    lastX = x;
+    lastY = y;
+    lastWindowLeft_ = b.left;
+    lastWindowTop_ = b.top;
+}
+
+void TForm1::sceneViewerMouseMove(int x, int y) {
+    scrollBand = 0;
+    Bounds b = frame_.bounds();
+    if (windowDrag) {
+        // The pointer's movement on the screen: the window's own glide since the last event
+        // moves the pointer within the window but is no movement of the pointer.
+        targetLeft += 2 * ((x + b.left) - (lastX + lastWindowLeft_));
+        targetTop += 2 * ((y + b.top) - (lastY + lastWindowTop_));
+    } else {
+        GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
+        if (inGameView) {
+            scrollBand = edgeBand(x, y);
+            if (turning) {
+                spinX += static_cast<float>(x - lastX);
+                spinY += static_cast<float>(y - lastY);
+            } else if (boardView_ && currentPlayerIsHuman()) {
+                Ray ray = screenToRay(*camera, x, y);
+                boardView_->pickArete(ray.start, ray.direction);
+                hoverTest(ray.start, ray.direction);
+            }
+        }
+    }
+    lastX = x;
+    lastY = y;
+    lastWindowLeft_ = b.left;
+    lastWindowTop_ = b.top;
+    mousecursor->tint.a = 1;
+}
+
+void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
+    const Vec3 p = toVec3(start), d = toVec3(direction);
+    for (const auto& s : boardView_->board().listSommets) {
+        glm::vec3 centre = boardView_->planet(s->index).absolutePosition();
+        if (raySphereHit(p, d, toVec3(centre), s->radius)) {
+            hoveredPlanet = s.get();
+            // The camera turns to the planet under the pointer.
+            cameraTarget->goal = centre;
+            return;
+        }
+    }
+    hoveredPlanet = nullptr;
+}
+
+void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
+    buttonDown = false;
+    GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
+    if (inGameView && boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman())
+        commitSelectedArete();
+    turning = false;
+    setWindowDrag(false);
+}
+
+void TForm1::FormMouseWheel(int wheelDelta) {
+    wheelAccum += 0.2f * static_cast<float>(wheelDelta);
+}
+
+void TForm1::FormKeyDown(int key) {
+    if (inGameView) {
+        if (key == keys::Escape || key == keys::Tab || key == keys::Space) setView(false);
+        return;
+    }
+    if (key == keys::Escape) {
+        if (boardView_)
+            setView(true);
+        else
+            close();
+        return;
+    }
+    GLBaseControl1->keyDown(key);
+}
+
+void TForm1::FormKeyUp(int key) {
+    if (!inGameView) GLBaseControl1->keyUp(key);
+}
+
+void TForm1::FormKeyPress(std::uint32_t character) {
+    if (!inGameView) GLBaseControl1->character(character);
+}
+
+} // namespace vx
