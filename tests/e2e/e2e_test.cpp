@@ -211,7 +211,7 @@ std::vector<std::pair<int, int>> linkPixels(const Image& shot, const WindowRect&
 TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     if (!texturesPresent()) GTEST_SKIP() << "no generated textures: links cannot be seen";
     ChildProcess proc(game,
-                      {"--autostart", "--p1", "human", "--p2", "computer", "--planets", "7",
+                      {"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
                        "--ia-speed", "300"},
                       {"DISPLAY=" + xvfb->display()});
     ASSERT_TRUE(proc.started());
@@ -228,8 +228,13 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     std::string pending; // the edge the pointer lit up, or empty
     std::string line;
     std::set<std::string> cutEdges;
-    // Several minutes at most, even on a loaded machine.
-    for (int look = 0; look < 300 && !over; ++look) {
+    // Closer, so that the asteroids are larger under the pointer: wheel notches away from the
+    // person over the middle of the view.
+    runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
+               std::to_string(rect.y + rect.height / 2) + " click --repeat 8 --delay 50 4");
+    // A few minutes at most, even on a loaded machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    for (int look = 0; std::chrono::steady_clock::now() < deadline && !over; ++look) {
         // Take in whatever the game said since the last look.
         while (proc.readLine(line, 0.05)) {
             if (std::regex_match(line, m, selected)) {
@@ -302,7 +307,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     EXPECT_TRUE(over) << "the game did not end: " << humanCuts << " cuts by the person, "
                       << computerCuts << " by the computer";
     EXPECT_GT(humanCuts, 0);
-    EXPECT_LE(s1 + s2, 7);
+    EXPECT_LE(s1 + s2, 6);
     proc.terminate();
 }
 
