@@ -171,7 +171,8 @@ std::vector<uint8_t> to3ds(const Mesh& m, const char* name) {
 } // namespace
 
 bool writeAsteroid(const std::string& dir, int index) {
-    Mesh m = icosphere(3);
+    // 320 faces: a rock is a few pixels across, and hundreds are drawn every frame.
+    Mesh m = icosphere(2);
     // the mean radius after sculpting is about 1.1 × the unit sphere's
     sculpt(m, index, 60.0f / kAsteroidGameScales[index] / 1.1f);
     std::string name = "asteroid" + std::to_string(index + 1);
