@@ -1,6 +1,8 @@
 // The window's own sounds in the running shell: the whoosh of a view change and the pointer's
 // click, on a device that mixes without playing anywhere.
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,20 @@ class FormSoundsTest : public ::testing::Test {
         now += 1.0;
         form->audio->manager().refresh(now);
     }
+    void moveTo(int x, int y) {
+        Event e;
+        e.type = EventType::PointerMove;
+        e.x = x;
+        e.y = y;
+        form->handleEvent(e);
+    }
+    void hover(const GuiControl& control) {
+        moveTo(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
+    }
+    void pressOn(const GuiControl& control) {
+        press(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
+    }
+    int voices() { return form->audio->manager().voicesInUse(); }
     const Voice* whoosh() { return form->sounds->menuWindow().voice(); }
     const Voice* click() { return form->sounds->pointer().voice(); }
 
@@ -94,6 +110,32 @@ TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
     press();
     EXPECT_EQ(whoosh(), nullptr);
     EXPECT_EQ(click(), nullptr);
+}
+
+// The menu's buttons and check boxes in the running shell, where the pointer meets them.
+TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
+    MenuForm& menu = *form->menu;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int newVoices;
+    };
+    const Case cases[] = {
+        {"entering a button", [&] { hover(*menu.helpbutton); }, 1},
+        {"leaving it", [&] { moveTo(2, 300); }, 1},
+        // The box's click and the pointer's own click on the scene.
+        {"a press on the second computer box", [&] { pressOn(*menu.glp2ia); }, 2},
+    };
+    for (bool on : {true, false}) {
+        menu.Soundcheckbox->setChecked(on);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (on ? ", effects on" : ", effects off"));
+            letShortSoundsEnd();
+            const int before = voices();
+            c.act();
+            EXPECT_EQ(voices() - before, on ? c.newVoices : 0);
+        }
+    }
 }
 
 } // namespace
