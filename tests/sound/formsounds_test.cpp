@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,9 @@ class FormSoundsTest : public ::testing::Test {
         e.type = EventType::PointerUp;
         form->handleEvent(e);
     }
+    // The test's tones last 0.08 s.
     void letShortSoundsEnd() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         now += 1.0;
         form->audio->manager().refresh(now);
     }
@@ -123,12 +125,16 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
     const Case cases[] = {
         {"entering a button", [&] { hover(*menu.helpbutton); }, 1},
         {"leaving it", [&] { moveTo(2, 300); }, 1},
-        // The box's click and the pointer's own click on the scene.
-        {"a press on the second computer box", [&] { pressOn(*menu.glp2ia); }, 2},
     };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Each box's click and the pointer's own click on the scene.
+    for (GuiCheckBox* box : {menu.glp1ia, menu.glp1human, menu.glp2human, menu.glp2ia,
+                             menu.aacbdefault, menu.aacbnone, menu.aacb2x, menu.aacb4x,
+                             menu.Musiccheckbox})
+        all.push_back({box->name.c_str(), [&, box] { pressOn(*box); }, 2});
     for (bool on : {true, false}) {
         menu.Soundcheckbox->setChecked(on);
-        for (const Case& c : cases) {
+        for (const Case& c : all) {
             SCOPED_TRACE(std::string(c.what) + (on ? ", effects on" : ", effects off"));
             letShortSoundsEnd();
             const int before = voices();
@@ -136,6 +142,22 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
             EXPECT_EQ(voices() - before, on ? c.newVoices : 0);
         }
     }
+}
+
+// The pointer clicks before the box toggles: a press that unticks the effects box is heard
+// only as the pointer's click, one that ticks it only as the box's.
+TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
+    GuiCheckBox& effectsBox = *form->menu->Soundcheckbox;
+    ASSERT_TRUE(effectsBox.checked());
+    pressOn(effectsBox);
+    ASSERT_FALSE(effectsBox.checked());
+    EXPECT_NE(click(), nullptr);
+    EXPECT_EQ(voices(), 1);
+    letShortSoundsEnd();
+    pressOn(effectsBox);
+    ASSERT_TRUE(effectsBox.checked());
+    EXPECT_EQ(click(), nullptr);
+    EXPECT_EQ(voices(), 1);
 }
 
 } // namespace
