@@ -79,7 +79,7 @@ class MatchWave : public ::testing::Test {
         EXPECT_TRUE(game.started());
         std::regex cut("^cut \\d+ by player [12]: \\d+-\\d+$");
         std::string line;
-        std::chrono::steady_clock::time_point first;
+        auto first = std::chrono::steady_clock::now();
         while (game.readLine(line, 60)) {
             if (std::regex_match(line, cut) && played.cuts++ == 0)
                 first = std::chrono::steady_clock::now();
