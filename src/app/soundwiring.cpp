@@ -27,6 +27,20 @@ void FormSounds::pointerPressed(bool inGameView) {
     playPointerClick(pointer_, inGameView, effectsOn_());
 }
 
+void FormSounds::controlSound(const void* control, const std::string& sample, float volume) {
+    std::unique_ptr<SoundEmitter>& emitter = controls_[{control, sample}];
+    if (!emitter) emitter = std::make_unique<SoundEmitter>(manager_);
+    emitter->sound().sampleName = sample;
+    emitter->sound().volume = volume;
+    playEffect(*emitter, effectsOn_());
+}
+
+const SoundEmitter* FormSounds::controlEmitter(const void* control,
+                                               const std::string& sample) const {
+    auto it = controls_.find({control, sample});
+    return it == controls_.end() ? nullptr : it->second.get();
+}
+
 std::shared_ptr<const BoardSounds> FormSounds::wireBoard(GrapheView& view) {
     auto sounds = std::make_shared<BoardSounds>();
     sounds->selection = std::make_unique<SoundEmitter>(manager_, at(view));

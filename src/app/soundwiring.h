@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/soundemitter.h"
@@ -34,6 +36,13 @@ class FormSounds {
     void viewSwitched();
     // Any press on the scene: the pointer sprite's click.
     void pointerPressed(bool inGameView);
+    // A menu control's sound: a button's enter or leave, a check box's click. Each control has
+    // an emitter of its own for each of its samples, so hovering quickly across buttons lets
+    // their sounds overlap, while one button's sound still playing is not started again.
+    // `control` only tells the controls apart; the sample and volume are set at each trigger.
+    void controlSound(const void* control, const std::string& sample, float volume);
+    // The emitter controlSound gave that control and sample; null before its first trigger.
+    const SoundEmitter* controlEmitter(const void* control, const std::string& sample) const;
     // Gives a new board its selection emitter, and its cuts and captures their sounds. The
     // emitters belong to the board's hooks, so they go when the board goes.
     // Returns them for a look; the hooks keep them as long as the board lives.
@@ -49,6 +58,7 @@ class FormSounds {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SoundEmitter menuWindow_;
     SoundEmitter pointer_;
+    std::map<std::pair<const void*, std::string>, std::unique_ptr<SoundEmitter>> controls_;
 };
 
 } // namespace vx

@@ -10,6 +10,8 @@ SoundManager::Options GameAudio::options() {
     options.voices = 32;
     options.masterVolume = 0.5f;
     options.refreshInterval = 0.1;
+    // The board heard from the camera's 20 to 100 units stays near the menu's loudness.
+    options.farLoudness = 0.25f;
     return options;
 }
 

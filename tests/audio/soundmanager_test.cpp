@@ -17,7 +17,7 @@ float listenerGain() {
 
 TEST_F(SoundManagerTest, OpensTheDeviceForTheGamesSound) {
     EXPECT_EQ(manager->outputFrequency(), 44100);
-    EXPECT_EQ(alGetInteger(AL_DISTANCE_MODEL), AL_INVERSE_DISTANCE_CLAMPED);
+    EXPECT_EQ(alGetInteger(AL_DISTANCE_MODEL), AL_LINEAR_DISTANCE_CLAMPED);
     EXPECT_FLOAT_EQ(alGetFloat(AL_DOPPLER_FACTOR), 1.0f);
     EXPECT_EQ(manager->voiceLimit(), 32);
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace vx::testing {
@@ -156,32 +157,55 @@ TEST_F(WaveTest, TheMusicLoopsWithoutGapsAtAboutHalfVolume) {
     EXPECT_GT(heard.quietestWindow(0.1, 1.3, 0.02), 0.15f);
 }
 
-TEST_F(WaveTest, DistantSoundsAreQuieterAndInterfaceSoundsAreNot) {
-    // Inverse distance, near 1: a voice 10 units away is heard at a tenth of its loudness.
-    const float distances[] = {0.0f, 10.0f};
-    float loudness[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        {
-            SoundManager manager;
-            ASSERT_TRUE(manager.active());
-            manager.setMasterVolume(1.0f);
-            ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
-            Musics musics(manager);
-            glm::vec3 where(0.0f, 0.0f, -distances[i]);
-            std::unique_ptr<SoundEmitter> emitter =
-                i == 0 ? std::make_unique<SoundEmitter>(manager)
-                       : std::make_unique<SoundEmitter>(manager, &where);
-            prepareSelection(*emitter);
-            playEffect(*emitter, true);
-            double now = 0.0;
-            tick(manager, musics, now, 0.5);
+// Voices straight ahead of the listener, one after the other, each heard on its own.
+TEST_F(WaveTest, InSceneVoicesFallInAStraightLineFromNearToFar) {
+    // Inside near, at near, where the camera usually is, halfway, at far, and beyond far.
+    const float distances[] = {0.5f, 1.0f, 30.0f, 60.0f, 100.0f, 200.0f};
+    constexpr double kSpacing = 0.3;
+    SoundTemplate sound;
+    float farLoudness = 0.0f;
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.active());
+        manager.setMasterVolume(1.0f);
+        farLoudness = manager.farLoudness();
+        ASSERT_EQ(loadSamples(manager.samples(), dir.file("samples")), 12);
+        Musics musics(manager);
+        SoundEmitter interface(manager);
+        prepareSelection(interface);
+        playEffect(interface, true);
+        double now = 0.0;
+        tick(manager, musics, now, kSpacing);
+        for (float d : distances) {
+            glm::vec3 where(0.0f, 0.0f, -d);
+            SoundEmitter emitter(manager, &where);
+            prepareSelection(emitter);
+            sound = emitter.sound();
+            playEffect(emitter, true);
+            tick(manager, musics, now, kSpacing);
         }
-        Recording heard = readRecording(outputFile());
-        loudness[i] = heard.peak(0.0, heard.seconds());
     }
-    std::printf("peak on the listener %.4f, at 10 units %.4f\n", loudness[0], loudness[1]);
-    EXPECT_GT(loudness[0], 0.2f);
-    EXPECT_NEAR(loudness[1] / loudness[0], 0.1f, 0.03f);
+    Recording heard = readRecording(outputFile());
+    // Each tone starts within a few milliseconds of its slot; the slots are twice its length.
+    const double onset = heard.firstSound(0.01f);
+    ASSERT_GE(onset, 0.0) << "nothing was heard";
+    auto slotPeak = [&](int slot) {
+        return heard.peak(onset + slot * kSpacing - 0.05, onset + slot * kSpacing + 0.2);
+    };
+    const float interfacePeak = slotPeak(0);
+    const float wholePeak = slotPeak(1);
+    ASSERT_GT(wholePeak, 0.2f);
+    // An interface voice sits on the listener and is never attenuated.
+    EXPECT_NEAR(interfacePeak / wholePeak, 1.0f, 0.05f);
+    for (int i = 0; i < int(std::size(distances)); ++i) {
+        const float expected = distanceLoudness(sound, distances[i], farLoudness);
+        const float measured = slotPeak(i + 1) / wholePeak;
+        std::printf("at %5.1f units: loudness %.3f (expected %.3f)\n", distances[i], measured,
+                    expected);
+        EXPECT_NEAR(measured, expected, 0.04f) << "at " << distances[i] << " units";
+    }
+    // At the camera's usual 30 units the board is clearly heard, yet nearer is louder.
+    EXPECT_GT(distanceLoudness(sound, 30.0f, farLoudness), 0.6f);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The window's own sounds in the running shell: the whoosh of a view change and the pointer's
 // click, on a device that mixes without playing anywhere.
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -38,11 +41,26 @@ class FormSoundsTest : public ::testing::Test {
         e.type = EventType::PointerUp;
         form->handleEvent(e);
     }
+    // The test's tones last 0.08 s.
     void letShortSoundsEnd() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         now += 1.0;
         form->audio->manager().refresh(now);
     }
+    void moveTo(int x, int y) {
+        Event e;
+        e.type = EventType::PointerMove;
+        e.x = x;
+        e.y = y;
+        form->handleEvent(e);
+    }
+    void hover(const GuiControl& control) {
+        moveTo(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
+    }
+    void pressOn(const GuiControl& control) {
+        press(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
+    }
+    int voices() { return form->audio->manager().voicesInUse(); }
     const Voice* whoosh() { return form->sounds->menuWindow().voice(); }
     const Voice* click() { return form->sounds->pointer().voice(); }
 
@@ -94,6 +112,52 @@ TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
     press();
     EXPECT_EQ(whoosh(), nullptr);
     EXPECT_EQ(click(), nullptr);
+}
+
+// The menu's buttons and check boxes in the running shell, where the pointer meets them.
+TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
+    MenuForm& menu = *form->menu;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int newVoices;
+    };
+    const Case cases[] = {
+        {"entering a button", [&] { hover(*menu.helpbutton); }, 1},
+        {"leaving it", [&] { moveTo(2, 300); }, 1},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Each box's click and the pointer's own click on the scene.
+    for (GuiCheckBox* box : {menu.glp1ia, menu.glp1human, menu.glp2human, menu.glp2ia,
+                             menu.aacbdefault, menu.aacbnone, menu.aacb2x, menu.aacb4x,
+                             menu.Musiccheckbox})
+        all.push_back({box->name.c_str(), [&, box] { pressOn(*box); }, 2});
+    for (bool on : {true, false}) {
+        menu.Soundcheckbox->setChecked(on);
+        for (const Case& c : all) {
+            SCOPED_TRACE(std::string(c.what) + (on ? ", effects on" : ", effects off"));
+            letShortSoundsEnd();
+            const int before = voices();
+            c.act();
+            EXPECT_EQ(voices() - before, on ? c.newVoices : 0);
+        }
+    }
+}
+
+// The pointer clicks before the box toggles: a press that unticks the effects box is heard
+// only as the pointer's click, one that ticks it only as the box's.
+TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
+    GuiCheckBox& effectsBox = *form->menu->Soundcheckbox;
+    ASSERT_TRUE(effectsBox.checked());
+    pressOn(effectsBox);
+    ASSERT_FALSE(effectsBox.checked());
+    EXPECT_NE(click(), nullptr);
+    EXPECT_EQ(voices(), 1);
+    letShortSoundsEnd();
+    pressOn(effectsBox);
+    ASSERT_TRUE(effectsBox.checked());
+    EXPECT_EQ(click(), nullptr);
+    EXPECT_EQ(voices(), 1);
 }
 
 } // namespace

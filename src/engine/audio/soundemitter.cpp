@@ -34,7 +34,8 @@ void SoundEmitter::start() {
     if (!sample || !manager_->reserveVoice())
         return;
     auto placement = isInterface() ? Voice::Placement::Interface : Voice::Placement::InScene;
-    voice_ = Voice::start(std::move(sample), template_, placement, position());
+    voice_ = Voice::start(std::move(sample), template_, placement, position(),
+                          manager_->farLoudness());
     if (!voice_)
         manager_->releaseVoice();
 }

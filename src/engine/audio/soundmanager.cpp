@@ -35,7 +35,8 @@ SoundManager::SoundManager(const Options& options) : options_(options) {
     }
     device_ = device;
     context_ = context;
-    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    // In-scene voices fall in a straight line between their near and far distances.
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     alDopplerFactor(1.0f);
     setMasterVolume(options_.masterVolume);
     applyListener();

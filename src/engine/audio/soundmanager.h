@@ -24,6 +24,9 @@ class SoundManager {
         float masterVolume = 1.0f;
         // Voices and the listener are refreshed at most this often, in seconds.
         double refreshInterval = 0.1;
+        // Share of its volume an in-scene voice keeps at its far distance and beyond; it
+        // falls in a straight line from whole at its near distance (see distanceLoudness).
+        float farLoudness = 0.25f;
     };
 
     SoundManager();
@@ -50,6 +53,8 @@ class SoundManager {
     // Called every frame with the clock in seconds; works only when the refresh interval has
     // passed since the last time. True when it did.
     bool refresh(double now);
+
+    float farLoudness() const { return options_.farLoudness; }
 
     // Voices started and not yet collected.
     int voicesInUse() const { return voicesInUse_; }

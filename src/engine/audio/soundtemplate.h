@@ -22,4 +22,11 @@ struct SoundTemplate {
     float farDistance = 100.0f;
 };
 
+// How loud an in-scene voice is heard at `distance` from the listener, as a fraction of its
+// volume: whole up to the near distance, then falling in a straight line to `farLoudness` at
+// the far distance, and no lower beyond. A straight line rather than the inverse of the
+// distance, because the camera hears the board from 20 to 100 units away: the inverse would
+// leave the board's sounds at a twentieth to a hundredth of the menu's.
+float distanceLoudness(const SoundTemplate& sound, float distance, float farLoudness);
+
 } // namespace vx

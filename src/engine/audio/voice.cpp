@@ -8,7 +8,8 @@ namespace vx {
 
 namespace {
 
-void applySettings(ALuint source, const Sample& sample, const SoundTemplate& settings) {
+void applySettings(ALuint source, const Sample& sample, const SoundTemplate& settings,
+                   float farLoudness) {
     alSourcef(source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
     float pitch = 1.0f;
     if (settings.frequency && *settings.frequency > 0 && sample.sampleRate() > 0)
@@ -16,7 +17,8 @@ void applySettings(ALuint source, const Sample& sample, const SoundTemplate& set
     alSourcef(source, AL_PITCH, pitch);
     alSourcef(source, AL_REFERENCE_DISTANCE, settings.nearDistance);
     alSourcef(source, AL_MAX_DISTANCE, settings.farDistance);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
+    // The device's straight-line model loses this share of the volume between near and far.
+    alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f - std::clamp(farLoudness, 0.0f, 1.0f));
     alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
     alSourcei(source, AL_LOOPING, AL_FALSE);
     // A sample that plays several times is queued that many times: the voice still ends by
@@ -42,13 +44,13 @@ void applyPlacement(ALuint source, Voice::Placement placement, const glm::vec3& 
 
 std::unique_ptr<Voice> Voice::start(std::shared_ptr<const Sample> sample,
                                     const SoundTemplate& settings, Placement placement,
-                                    const glm::vec3& position) {
+                                    const glm::vec3& position, float farLoudness) {
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR)
         return nullptr;
-    applySettings(source, *sample, settings);
+    applySettings(source, *sample, settings, farLoudness);
     std::unique_ptr<Voice> voice(new Voice(source, std::move(sample), settings));
     applyPlacement(source, placement, position);
     alSourcePlay(source);

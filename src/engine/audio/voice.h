@@ -15,10 +15,11 @@ class Voice {
     // Interface voices sit on the listener and are never attenuated by distance.
     enum class Placement { InScene, Interface };
 
-    // Starts playing at once; null when the device has no source left.
+    // Starts playing at once; null when the device has no source left. An in-scene voice at
+    // the template's far distance or beyond is heard at `farLoudness` of its volume.
     static std::unique_ptr<Voice> start(std::shared_ptr<const Sample> sample,
                                         const SoundTemplate& settings, Placement placement,
-                                        const glm::vec3& position);
+                                        const glm::vec3& position, float farLoudness);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
