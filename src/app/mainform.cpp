@@ -137,8 +137,9 @@ void TForm1::FormCreate() {
     FPSTimer.setEnabled(true, now_);
     EditcursorTimer.setEnabled(true, now_);
     if (options_.autostart) {
-        menu->setPlayer1Human(false);
-        menu->setPlayer2Human(false);
+        menu->setPlayer1Human(options_.player1Human);
+        menu->setPlayer2Human(options_.player2Human);
+        if (options_.planets > 0) menu->GLEdit1->caption = std::to_string(options_.planets);
         match.newGame();
         setView(true);
     }

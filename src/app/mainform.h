@@ -39,8 +39,12 @@ struct FormOptions {
     std::string assetDirectory = ".";
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
-    // Start a game between two computer seats at once and show it.
+    // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on
+    // the standard output. The seats are computers unless said otherwise.
     bool autostart = false;
+    bool player1Human = false, player2Human = false;
+    // The planet count of that game (0: the menu's).
+    int planets = 0;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
     // Open the sound device, play the music and load the samples.
@@ -239,6 +243,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void makeStars();
     // The first planet in board order on the pointer's ray becomes the hovered planet.
     void hoverTest(const glm::vec3& start, const glm::vec3& direction);
+    // With autostart, a line on the standard output when the pointer changed the selection.
+    void reportSelection(const TArete* before) const;
     void buildMenu();
     void hookHudSteps();
 

@@ -25,6 +25,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         long value = 0;
         if (arg == "--autostart") {
             cl.form.autostart = true;
+        } else if ((arg == "--p1" || arg == "--p2") && i + 1 < argc &&
+                   (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "computer")) {
+            (arg == "--p1" ? cl.form.player1Human : cl.form.player2Human) =
+                std::string(argv[i + 1]) == "human";
+            ++i;
+        } else if (arg == "--planets" && i + 1 < argc && readPositive(argv[i + 1], value) &&
+                   value >= 1 && value <= 100) {
+            cl.form.planets = static_cast<int>(value);
+            ++i;
         } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
                    readPositive(argv[i + 1], value)) {
             if (arg == "--ia-speed")

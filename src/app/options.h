@@ -14,7 +14,8 @@ struct CommandLine {
     std::string error;
 };
 
-// Reads --autostart, --ia-speed MS and --frames N; anything else is an error.
+// Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS
+// and --frames N; anything else is an error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 // The folder of the running executable ("." when unknown).
 std::string executableDirectory();

@@ -2,6 +2,7 @@
 // camera, scrolling it from the window's edges, dragging the window by its frame, and the
 // menu's share of the input.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/mainform.h"
 #include "core/utils.h"
@@ -86,7 +87,9 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
                 spinY += static_cast<float>(y - lastY);
             } else if (boardView_ && currentPlayerIsHuman()) {
                 Ray ray = screenToRay(*camera, x, y);
+                const TArete* before = boardView_->board().selectedArete;
                 boardView_->pickArete(ray.start, ray.direction);
+                reportSelection(before);
                 hoverTest(ray.start, ray.direction);
             }
         }
@@ -96,6 +99,16 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
     lastWindowLeft_ = b.left;
     lastWindowTop_ = b.top;
     mousecursor->tint.a = 1;
+}
+
+void TForm1::reportSelection(const TArete* before) const {
+    const TArete* now = boardView_->board().selectedArete;
+    if (!options_.autostart || now == before) return;
+    if (now)
+        std::printf("selected %d\n", now->number);
+    else
+        std::printf("selection cleared\n");
+    std::fflush(stdout);
 }
 
 void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {

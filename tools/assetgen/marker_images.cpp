@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx::assetgen {
@@ -22,10 +23,12 @@ bool writeHoverHalo(const std::string& dir) {
         float rings = std::pow(0.5f + 0.5f * std::cos(lat * 10), 24.0f);
         float meridians = std::pow(0.5f + 0.5f * std::cos(lon * 8), 40.0f);
         float band = std::exp(-lat * lat * 10) * 0.5f; // brighter round the equator
-        float e = 0.18f + 0.5f * rings + 0.3f * meridians + band;
+        // The material lets a third of it through, added to the planet: it must be bright to
+        // read as a halo at all.
+        float e = std::min(1.0f, 0.55f + 0.9f * rings + 0.5f * meridians + band);
         // dark at the poles, where the lines crowd: from the side the halo reads as a ring
         e *= std::pow(std::cos(lat), 1.5f);
-        return rgb(0.35f * e, 0.85f * e, 1.0f * e);
+        return rgb(0.45f * e, 0.9f * e, 1.0f * e);
     });
     return c.writePng(dir + "/textures/planetesel.png", AlphaOut::Intensity);
 }

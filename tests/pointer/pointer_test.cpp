@@ -1,0 +1,419 @@
+// The pointer, the wheel and the keys on a headless window: picking and cutting, turning,
+// zooming, the scroll bands, the window drag, the pointer image and the hover halo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "formfixture.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+// A game on a small board in the game view, the camera settled, player 1 to move.
+struct PointerGame : FormFixture {
+    explicit PointerGame(bool secondIsHuman = true, const char* planets = "6") {
+        form->menu->setPlayer1Human(true);
+        form->menu->setPlayer2Human(secondIsHuman);
+        form->menu->GLEdit1->caption = planets;
+        form->match.newGame();
+        form->match.currentPlayer = 0;
+        form->setView(true);
+        ticks(240);
+    }
+    Tgraphe& board() { return form->board()->board(); }
+    // A pixel of the view over one of the live edges' asteroids, clear of the bands and strips.
+    std::optional<glm::ivec2> pixelOverAnEdge() {
+        const Camera& camera = *form->camera;
+        for (int n = 0; n < static_cast<int>(form->board()->areteCount()); ++n) {
+            AreteView& view = form->board()->arete(n);
+            if (view.arete().removed) continue;
+            for (Tasteroid* a : view.listAsteroids) {
+                glm::vec3 w = a->absolutePosition();
+                if (!camera.inFront(w)) continue;
+                glm::vec3 p = camera.project(w);
+                glm::ivec2 pixel{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+                if (pixel.x < 80 || pixel.x > 720 || pixel.y < 120 || pixel.y > 500) continue;
+                form->sceneViewerMouseMove(pixel.x, pixel.y);
+                if (board().selectedArete) return pixel;
+            }
+        }
+        return std::nullopt;
+    }
+    // A pixel in the middle of the view where the ray meets no edge.
+    std::optional<glm::ivec2> emptyPixel() {
+        for (int y = 130; y <= 490; y += 20)
+            for (int x = 90; x <= 710; x += 20) {
+                form->sceneViewerMouseMove(x, y);
+                if (!board().selectedArete && !form->hoveredPlanet) return glm::ivec2{x, y};
+            }
+        return std::nullopt;
+    }
+};
+
+TEST(PointerGeometry, FrameZoneAndScrollBands) {
+    struct Case {
+        int width, height, x, y;
+        bool frame;
+        int band;
+    };
+    // c is 36 at 800 x 600 and 46 at 1024 x 768.
+    const Case cases[] = {
+        {800, 600, 400, 57, true, 0},   {800, 600, 400, 58, false, 0},
+        {800, 600, 400, 59, false, 1},  {800, 600, 400, 93, false, 1},
+        {800, 600, 400, 94, false, 0},  {800, 600, 7, 300, true, 0},
+        {800, 600, 9, 300, false, 4},   {800, 600, 43, 300, false, 4},
+        {800, 600, 44, 300, false, 0},  {800, 600, 757, 300, false, 2},
+        {800, 600, 756, 300, false, 0}, {800, 600, 792, 300, false, 0},
+        {800, 600, 793, 300, true, 0},  {800, 600, 400, 529, false, 3},
+        {800, 600, 400, 528, false, 0}, {800, 600, 400, 564, false, 0},
+        {800, 600, 400, 593, true, 0},  {1024, 768, 512, 103, false, 1},
+        {1024, 768, 512, 104, false, 0}, {1024, 768, 971, 384, false, 2},
+        {1024, 768, 970, 384, false, 0}, {1024, 768, 512, 687, false, 3},
+        {1024, 768, 512, 686, false, 0}, {1024, 768, 53, 384, false, 4},
+        {1024, 768, 54, 384, false, 0}, {1024, 768, 1017, 384, true, 0},
+        {1024, 768, 1016, 384, false, 0}, {1024, 768, 512, 761, true, 0},
+        // The top band wins over the side bands in the corners.
+        {800, 600, 20, 70, false, 1},   {800, 600, 20, 540, false, 3},
+    };
+    FormFixture f(1280, 1024);
+    for (const Case& c : cases) {
+        f.frame.setBounds({0, 0, c.width, c.height});
+        EXPECT_EQ(f.form->inFrameZone(c.x, c.y), c.frame) << c.width << " " << c.x << "," << c.y;
+        EXPECT_EQ(f.form->edgeBand(c.x, c.y), c.band) << c.width << " " << c.x << "," << c.y;
+    }
+}
+
+TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
+    struct Case {
+        bool gameView;
+        int x, y;
+        bool drag, turning, menuShown;
+    };
+    const Case cases[] = {
+        {false, 400, 20, true, false, true},  // top strip in the menu view
+        {true, 400, 20, true, false, false},  // top strip in the game view
+        {true, 4, 300, true, false, false},   // left border
+        {true, 400, 596, true, false, false}, // bottom border wins over the menu strip
+        {true, 400, 570, false, false, true}, // the menu strip opens the menu
+        {true, 400, 300, false, true, false}, // the middle turns the camera
+        {false, 400, 300, false, false, true}, // the menu view never turns
+    };
+    for (const Case& c : cases) {
+        FormFixture f;
+        f.form->setView(c.gameView);
+        f.form->sceneViewerMouseDown(PointerButton::Left, c.x, c.y);
+        EXPECT_TRUE(f.form->buttonDown);
+        EXPECT_EQ(f.form->windowDrag, c.drag) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->turning, c.turning) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->inGameView, !c.menuShown) << c.x << "," << c.y;
+        f.form->sceneViewerMouseUp(PointerButton::Left, c.x, c.y);
+        EXPECT_FALSE(f.form->buttonDown);
+        EXPECT_FALSE(f.form->windowDrag);
+        EXPECT_FALSE(f.form->turning);
+    }
+}
+
+TEST(PointerPress, WindowDragMovesTheTargetsByTwiceThePointersMovementOnTheScreen) {
+    FormFixture f;
+    f.frame.setBounds({100, 50, 800, 600});
+    f.form->targetLeft = 300; // a glide in progress is stopped by the press
+    f.form->sceneViewerMouseDown(PointerButton::Left, 400, 20);
+    EXPECT_EQ(f.form->targetLeft, 100);
+    EXPECT_EQ(f.form->targetTop, 50);
+    f.form->sceneViewerMouseMove(410, 25);
+    EXPECT_EQ(f.form->targetLeft, 120);
+    EXPECT_EQ(f.form->targetTop, 60);
+    // The window glides 20 pixels under a still pointer: the pointer did not move.
+    f.frame.setBounds({120, 60, 800, 600});
+    f.form->sceneViewerMouseMove(390, 15);
+    EXPECT_EQ(f.form->targetLeft, 120);
+    EXPECT_EQ(f.form->targetTop, 60);
+    f.form->sceneViewerMouseMove(385, 15);
+    EXPECT_EQ(f.form->targetLeft, 110);
+    f.form->sceneViewerMouseUp(PointerButton::Left, 385, 15);
+    EXPECT_FALSE(f.form->windowDrag);
+    f.form->sceneViewerMouseMove(300, 15);
+    EXPECT_EQ(f.form->targetLeft, 110);
+}
+
+// The camera's angle about the vertical through its target, degrees.
+double heading(const Camera& c) {
+    glm::vec3 p = c.absolutePosition();
+    return std::atan2(p.x, p.z) * 180 / M_PI;
+}
+
+TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
+    FormFixture f;
+    f.form->setView(true);
+    f.form->camera->setAbsolutePosition({0, 0, 30});
+    f.form->sceneViewerMouseDown(PointerButton::Left, 300, 300);
+    f.form->sceneViewerMouseMove(400, 300);
+    f.form->sceneViewerMouseUp(PointerButton::Left, 400, 300);
+    EXPECT_FLOAT_EQ(f.form->spinX, 100);
+    f.ticks(60);
+    // The first second turns 20 degrees at first, halving: about 14.4.
+    EXPECT_NEAR(heading(*f.form->camera), -14.5, 0.3);
+    f.ticks(60 * 30);
+    EXPECT_NEAR(heading(*f.form->camera), -29.0, 0.3);
+    EXPECT_NEAR(glm::length(f.form->camera->absolutePosition()), 30.0, 1e-3);
+}
+
+TEST(PointerWheel, OneNotchAndTheZoomLimits) {
+    FormFixture f;
+    f.form->FormMouseWheel(120);
+    f.tick(1.0 / 60);
+    EXPECT_NEAR(f.form->desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    EXPECT_FLOAT_EQ(f.form->wheelAccum, 0);
+    f.tick(1.0 / 60); // the accumulation was cleared by the last step
+    EXPECT_NEAR(f.form->desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    f.form->FormMouseWheel(120 * 1000);
+    f.tick();
+    EXPECT_DOUBLE_EQ(f.form->desiredDistance, 20);
+    f.form->FormMouseWheel(-120 * 1000);
+    f.tick();
+    EXPECT_DOUBLE_EQ(f.form->desiredDistance, 100);
+    // The camera glides to the new distance.
+    f.ticks(60 * 30);
+    EXPECT_NEAR(f.form->camera->distanceToTarget(), 100, 0.5);
+}
+
+TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
+    FormFixture f;
+    f.form->setView(true);
+    f.form->camera->setAbsolutePosition({0, 0, 30});
+    f.frame.pointerX = 400 + 0;
+    f.frame.pointerY = 70;
+    f.form->sceneViewerMouseMove(400, 70);
+    EXPECT_EQ(f.form->scrollBand, 1);
+    f.ticks(30);
+    glm::vec3 p = f.form->camera->absolutePosition();
+    // Five units up in half a second, then drawn back to the distance of 30.
+    EXPECT_GT(p.y, 4.0f);
+    EXPECT_NEAR(glm::length(p), 30, 0.5);
+    EXPECT_EQ(f.form->mousecursor->material, "mousedir");
+    EXPECT_FLOAT_EQ(f.form->mousecursor->rotation.z, 0);
+}
+
+TEST(PointerSprite, TurnsTowardItsBandAndFollowsThePointer) {
+    struct Case {
+        int x, y;
+        float rotation;
+        const char* image;
+    };
+    const Case cases[] = {{400, 300, 0, "mouse"},     {400, 70, 0, "mousedir"},
+                          {772, 300, 270, "mousedir"}, {400, 554, 180, "mousedir"},
+                          {20, 300, 90, "mousedir"}};
+    FormFixture f;
+    f.frame.setBounds({100, 40, 800, 600});
+    f.form->targetLeft = 100;
+    f.form->targetTop = 40;
+    f.form->setView(true);
+    for (const Case& c : cases) {
+        f.frame.pointerX = 100 + c.x;
+        f.frame.pointerY = 40 + c.y;
+        f.form->sceneViewerMouseMove(c.x, c.y);
+        f.tick();
+        EXPECT_FLOAT_EQ(f.form->mousecursor->rotation.z, c.rotation) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->mousecursor->material, c.image) << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(f.form->mousecursor->position.x, static_cast<float>(c.x + 12));
+        EXPECT_FLOAT_EQ(f.form->mousecursor->position.y, static_cast<float>(c.y + 12));
+    }
+    // A still pointer fades slowly; a move brings it back.
+    f.ticks(600);
+    EXPECT_NEAR(f.form->mousecursor->tint.a, std::pow(0.9, 10.0), 0.03);
+    f.form->sceneViewerMouseMove(401, 300);
+    EXPECT_FLOAT_EQ(f.form->mousecursor->tint.a, 1);
+}
+
+TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
+    PointerGame g(false);
+    auto& form = *g.form;
+    auto& board = g.board();
+    auto reset = [&] {
+        form.scrollBand = 0;
+        form.windowDrag = form.turning = form.buttonDown = false;
+        form.inGameView = true;
+        board.clearSelection();
+        form.match.currentPlayer = 0;
+    };
+    TArete* edge = board.listAretes.front().get();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"band over drag", [&] { form.scrollBand = 3; form.windowDrag = true; }, "mousedir"},
+        {"drag over turn", [&] { form.windowDrag = true; form.turning = true; }, "mousedrag"},
+        {"turn over cut", [&] { form.turning = true; board.selectArete(edge); }, "mouseturn"},
+        {"human's selection", [&] { board.selectArete(edge); form.buttonDown = true; }, "mousedestroy"},
+        {"computer's selection", [&] { board.selectArete(edge); form.match.currentPlayer = 1; }, "mouseattend"},
+        {"selection in the menu view", [&] { board.selectArete(edge); form.inGameView = false; form.buttonDown = true; }, "mousesel"},
+        {"press elsewhere", [&] { form.buttonDown = true; }, "mousesel"},
+        {"idle", [] {}, "mouse"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        c.set();
+        EXPECT_EQ(form.pointerImage(), c.image) << c.what;
+    }
+}
+
+TEST(PointerCut, PressAndReleaseOverAnEdgeCutsIt) {
+    PointerGame g;
+    auto pixel = g.pixelOverAnEdge();
+    ASSERT_TRUE(pixel);
+    TArete* edge = g.board().selectedArete;
+    const int live = g.board().liveAreteCount();
+    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_FALSE(g.form->turning);
+    EXPECT_EQ(g.form->pointerImage(), "mousedestroy");
+    g.form->sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_TRUE(edge->removed);
+    EXPECT_EQ(g.board().liveAreteCount(), live - 1);
+    EXPECT_EQ(g.form->match.currentPlayer, 1);
+}
+
+TEST(PointerCut, MovingOffTheEdgeBeforeTheReleaseCutsNothing) {
+    PointerGame g;
+    auto empty = g.emptyPixel();
+    ASSERT_TRUE(empty);
+    auto pixel = g.pixelOverAnEdge();
+    ASSERT_TRUE(pixel);
+    const int live = g.board().liveAreteCount();
+    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    g.form->sceneViewerMouseMove(empty->x, empty->y);
+    EXPECT_EQ(g.board().selectedArete, nullptr);
+    EXPECT_FLOAT_EQ(g.form->spinX, 0);
+    g.form->sceneViewerMouseUp(PointerButton::Left, empty->x, empty->y);
+    EXPECT_EQ(g.board().liveAreteCount(), live);
+    EXPECT_EQ(g.form->match.currentPlayer, 0);
+}
+
+TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
+    PointerGame g(false);
+    auto pixel = g.pixelOverAnEdge();
+    ASSERT_TRUE(pixel);
+    TArete* computers = nullptr;
+    for (auto& a : g.board().listAretes)
+        if (a.get() != g.board().selectedArete) computers = a.get();
+    g.board().selectArete(computers);
+    g.form->match.currentPlayer = 1;
+    const int live = g.board().liveAreteCount();
+    g.form->sceneViewerMouseMove(pixel->x, pixel->y);
+    EXPECT_EQ(g.board().selectedArete, computers);
+    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_TRUE(g.form->turning);
+    g.form->sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_EQ(g.board().liveAreteCount(), live);
+    g.tick();
+    EXPECT_EQ(g.form->mousecursor->material, "mouseattend");
+}
+
+TEST(PointerHover, ThePlanetUnderThePointerDrawsTheCameraAndTheHalo) {
+    PointerGame g(false);
+    Tsommet& planet = *g.board().listSommets.front();
+    glm::vec3 centre = g.form->board()->planet(planet.index).absolutePosition();
+    ASSERT_TRUE(g.form->camera->inFront(centre));
+    glm::vec3 p = g.form->camera->project(centre);
+    const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
+    g.form->sceneViewerMouseMove(x, y);
+    ASSERT_NE(g.form->hoveredPlanet, nullptr);
+    glm::vec3 hovered = g.form->board()->planet(g.form->hoveredPlanet->index).absolutePosition();
+    EXPECT_EQ(g.form->cameraTarget->goal, hovered);
+    g.ticks(60);
+    EXPECT_TRUE(g.form->planetsel->visible);
+    EXPECT_NEAR(glm::distance(g.form->planetsel->absolutePosition(), hovered), 0, 0.01);
+    const double r = g.form->planetsel->radius - g.form->hoveredPlanet->radius;
+    EXPECT_GE(r, 0.19);
+    EXPECT_LE(r, 0.31);
+    // The computer to move hides it; so does a captured planet.
+    g.form->match.currentPlayer = 1;
+    g.tick();
+    EXPECT_FALSE(g.form->planetsel->visible);
+    g.form->match.currentPlayer = 0;
+    g.tick();
+    EXPECT_TRUE(g.form->planetsel->visible);
+    const int degree = g.form->hoveredPlanet->degree;
+    g.form->hoveredPlanet->degree = 0;
+    g.tick();
+    EXPECT_FALSE(g.form->planetsel->visible);
+    g.form->hoveredPlanet->degree = degree;
+    // Off every planet: no planet is hovered and the camera's goal stays.
+    auto empty = g.emptyPixel();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(g.form->hoveredPlanet, nullptr);
+    EXPECT_EQ(g.form->cameraTarget->goal, hovered);
+    g.tick();
+    EXPECT_FALSE(g.form->planetsel->visible);
+}
+
+TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecond) {
+    PointerGame g(true, "2");
+    Tsommet& a = *g.board().listSommets[0];
+    Tsommet& b = *g.board().listSommets[1];
+    glm::vec3 pa = toGlm(a.position), pb = toGlm(b.position);
+    glm::vec3 away = glm::normalize(pa - pb);
+    // Across the line of the planets, the target 30 units off: the distance glide stays still.
+    glm::vec3 side = glm::normalize(glm::cross(away, glm::vec3(0, 1, 0.3f)));
+    glm::vec3 c = pa + 0.5f * away;
+    g.form->cameraTarget->goal = c + 30.0f * side;
+    g.form->cameraTarget->setAbsolutePosition(c + 30.0f * side);
+    g.form->camera->setAbsolutePosition(c);
+    g.form->desiredDistance = 30;
+    g.ticks(120);
+    // Two seconds of two pushes, both nearly straight along the line.
+    const float gained = glm::dot(g.form->camera->absolutePosition() - pa, away) - 0.5f;
+    EXPECT_NEAR(gained, 2 * 2 * 2.0f / 9, 0.05f);
+}
+
+TEST(Keys, TheKeyTable) {
+    struct Case {
+        bool board, gameView;
+        int key;
+        bool gameViewAfter, closed;
+    };
+    const Case cases[] = {
+        {true, true, keys::Escape, false, false}, {true, true, keys::Tab, false, false},
+        {true, true, keys::Space, false, false},  {true, true, 'a', true, false},
+        {true, false, keys::Escape, true, false}, {false, false, keys::Escape, false, true},
+        {false, false, keys::Tab, false, false},
+    };
+    for (const Case& c : cases) {
+        FormFixture f;
+        if (c.board) {
+            f.form->menu->GLEdit1->caption = "5";
+            f.form->match.newGame();
+        }
+        f.form->setView(c.gameView);
+        f.form->FormKeyDown(c.key);
+        EXPECT_EQ(f.form->inGameView, c.gameViewAfter) << c.key;
+        EXPECT_EQ(f.form->closeRequested(), c.closed) << c.key;
+    }
+}
+
+TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
+    FormFixture f;
+    f.ticks(300);
+    f.form->menu->GLEdit1->caption = "";
+    const GuiControl& field = *f.form->menu->GLEdit1;
+    const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
+    f.form->sceneViewerMouseDown(PointerButton::Left, x, y);
+    f.form->sceneViewerMouseUp(PointerButton::Left, x, y);
+    f.form->FormKeyPress('4');
+    f.form->FormKeyPress('2');
+    EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
+    f.form->match.newGame();
+    f.form->setView(true);
+    f.form->FormKeyPress('7');
+    f.form->FormKeyDown(keys::Backspace);
+    EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
+}
+
+} // namespace
+} // namespace vx
