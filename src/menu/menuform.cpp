@@ -331,8 +331,9 @@ std::string MenuForm::helpPath(const std::string& language) const {
 void MenuForm::helpbuttonButtonClick() {
     std::string path = helpPath(currentLanguage());
     if (path.empty()) {
-        messagelabel->caption = "Help page not found: doc/help_" + currentLanguage() +
-                                ".html, doc/help_english.html";
+        std::string tried = "doc/help_" + currentLanguage() + ".html";
+        if (currentLanguage() != "english") tried += ", doc/help_english.html";
+        messagelabel->caption = "Help page not found: " + tried;
         return;
     }
     messagelabel->caption.clear();

@@ -141,8 +141,10 @@ protected:
     }
 
     // A click at a point of the menu's design layout (menu window at (0, 50)); in the menu
-    // view the menu window's top is 58 pixels down the game's window.
-    void clickMenu(int x, int y) { click(x, y + 8); }
+    // view the menu window stands centred, its top 58 pixels below the middle height.
+    void clickMenu(int x, int y) { click(x + menuLeft(), y + menuTop()); }
+    int menuLeft() const { return (width_ - 800) / 2; }
+    int menuTop() const { return (height_ - 600) / 2 + 8; }
     void click(int x, int y) {
         ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(left_ + x),
                        std::to_string(top_ + y)},
@@ -161,6 +163,44 @@ protected:
         std::istringstream pos(out.substr(at + 10));
         char comma;
         pos >> left_ >> comma >> top_;
+        // "Geometry: 800x600"
+        at = out.find("Geometry: ");
+        ASSERT_NE(at, std::string::npos) << out;
+        std::istringstream size(out.substr(at + 10));
+        char times;
+        size >> width_ >> times >> height_;
+    }
+
+    // Waits until the window has glided to a size.
+    void waitForSize(int width, int height) {
+        for (int i = 0; i < 150 && (width_ != width || height_ != height); ++i) {
+            std::this_thread::sleep_for(100ms);
+            readGeometry();
+        }
+        ASSERT_EQ(width_, width);
+        ASSERT_EQ(height_, height);
+    }
+
+    // Whether the check box at a point of the design layout shows its tick: the tick is the
+    // only near-white part of the box pieces, whose frame lines are cyan.
+    bool tickShown(int x, int y) {
+        auto px = grab(x + menuLeft(), y + menuTop(), 15, 15);
+        for (std::size_t i = 0; i + 2 < px.size(); i += 3)
+            if (px[i] > 180 && px[i + 1] > 220 && px[i + 2] > 220) return true;
+        return false;
+    }
+
+    // Quits with the quit button and returns the settings file the game wrote.
+    std::string quitAndReadSettings() {
+        clickMenu(90, 495);
+        int status = 0;
+        bool ended = waitForExit(game_, 10s, status);
+        EXPECT_TRUE(ended) << "the game did not close";
+        if (!ended) return {};
+        game_ = -1;
+        window_.clear();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return readFile(dir_ / "vortalix3d.ini");
     }
 
     // The screen's pixels in a rectangle of the game's window, as RGB bytes.
@@ -216,7 +256,7 @@ protected:
     fs::path dir_;
     pid_t game_ = -1;
     std::string window_;
-    int left_ = 0, top_ = 0;
+    int left_ = 0, top_ = 0, width_ = 800, height_ = 600;
 };
 
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
@@ -246,6 +286,42 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     EXPECT_NE(ini.find("lang=francais"), std::string::npos) << ini;
     EXPECT_NE(ini.find("window_width=800"), std::string::npos) << ini;
     EXPECT_NE(ini.find("anti_aliasing=default"), std::string::npos) << ini;
+}
+
+// Settings changed with the mouse in one run are what the menu shows in the next, and a run
+// that changes nothing writes them back unchanged.
+TEST_F(GameSession, MenuSettingsSurviveARestart) {
+    start();
+    clickMenu(152, 232);           // glp2human: player 2 is a human too
+    clickMenu(200, 328);           // GLEdit1
+    keys({"BackSpace", "BackSpace", "4", "2"});
+    clickMenu(457, 327);           // aacb4x
+    clickMenu(332, 369);           // Soundcheckbox: effects off
+    clickMenu(522, 361);           // volume "+" twice: 0.625
+    clickMenu(522, 361);
+    clickMenu(387, 423);           // the French flag
+    clickMenu(477, 192);           // 1024 x 768: the whole screen here
+    waitForSize(1024, 768);
+    waitForStillMenu();
+    shot("1-changed");
+    std::string first = quitAndReadSettings();
+    for (const char* line : {"window_width=1024", "window_height=768", "anti_aliasing=4x",
+                             "player1human=1", "player2human=1", "nodes=42", "lang=francais",
+                             "effects=0", "music=1", "volume=0.625"})
+        EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
+
+    start();
+    EXPECT_EQ(width_, 1024);
+    EXPECT_EQ(height_, 768);
+    shot("2-restarted");
+    EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
+    EXPECT_FALSE(tickShown(145, 245)) << "glp2ia";
+    EXPECT_TRUE(tickShown(450, 320)) << "aacb4x";
+    EXPECT_FALSE(tickShown(450, 260)) << "aacbdefault";
+    EXPECT_FALSE(tickShown(325, 362)) << "Soundcheckbox";
+    EXPECT_TRUE(tickShown(400, 362)) << "Musiccheckbox";
+    std::string second = quitAndReadSettings();
+    EXPECT_EQ(second, first);
 }
 
 } // namespace

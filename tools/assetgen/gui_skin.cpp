@@ -57,12 +57,14 @@ void drawFrame(Canvas& c, const Piece& p, Colour top, Colour bottom, Colour line
 }
 
 void drawForm(Canvas& c, const Piece& p) {
-    drawFrame(c, p, withAlpha(rgb(0.05f, 0.09f, 0.18f), 0.88f), withAlpha(kDeep, 0.88f), kLine, 10);
+    // Opaque: the menu hides the scene in the menu view (the game view fades it through the
+    // material), and the about box hides the panels it lies over.
+    drawFrame(c, p, rgb(0.05f, 0.09f, 0.18f), kDeep, kLine, 10);
     // title band: a brighter strip under the top border with a glowing rule beneath
     c.fill([&](float x,
                float y) { return std::max(chamfered(x, y, p, 4.5f, 7.0f), y - (p.y + 25.0f)); },
            [&](float, float y) {
-               return mix(rgb(0.12f, 0.30f, 0.50f, 0.9f), rgb(0.06f, 0.14f, 0.28f, 0.9f),
+               return mix(rgb(0.12f, 0.30f, 0.50f), rgb(0.06f, 0.14f, 0.28f),
                           clamp01((y - p.y) / 25.0f));
            });
     c.fill(

@@ -6,8 +6,11 @@
 
 namespace vx {
 
-// A 14-pixel em gives the 16-pixel character cells of the menu.
-inline Font menuFont() { return Font{"DejaVu Sans", true, 14}; }
+// A 14-pixel em gives the 16-pixel character cells of the menu. The condensed face keeps the
+// captions inside the narrow places the layout gives them ("Effects" before the music box,
+// "Anti-crenelage :" before the anti-aliasing boxes); where it is missing, fontconfig falls
+// back to the regular width.
+inline Font menuFont() { return Font{"DejaVu Sans Condensed", true, 14}; }
 inline Font scoreFont() { return Font{"DejaVu Sans", true, 43}; }
 
 // Text colours of the menu, red, green, blue over 255.
