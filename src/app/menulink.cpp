@@ -86,14 +86,14 @@ void MenuLink::setMusicAudible(bool on) {
     if (form_.audio) form_.audio->musics().setMusicAudible(on);
 }
 
-// One interface emitter per sample: a sound already playing is not started again.
-void MenuLink::playSample(const std::string& sample, double volume) {
-    if (!form_.audio) return;
-    auto& emitter = emitters_[sample];
-    if (!emitter) emitter = std::make_unique<SoundEmitter>(form_.audio->manager());
-    emitter->sound().sampleName = sample;
-    emitter->sound().volume = static_cast<float>(volume);
-    emitter->start();
+// Each control has its own interface emitter per sample; the shell's sounds check the effects
+// box again as they fire, and stop the voice when it is off.
+void MenuLink::playSample(const GuiControl& control, const std::string& sample, double volume) {
+    if (form_.sounds) form_.sounds->controlSound(&control, sample, static_cast<float>(volume));
+}
+
+void MenuLink::stopSample(const GuiControl& control, const std::string& sample) {
+    if (form_.sounds) form_.sounds->controlSound(&control, sample, 0.0f);
 }
 
 // ----- languages, documents -----

@@ -2,11 +2,9 @@
 // What the menu and the settings file reach in the main window: the menu's handlers act on the
 // window, the view and the match through it, and the settings are read into and written from
 // the holders it names. It forwards to TForm1 and its menu.
-#include <map>
 #include <memory>
 #include <string>
 
-#include "engine/audio/soundemitter.h"
 #include "menu/menuhost.h"
 #include "menu/settingstarget.h"
 
@@ -35,7 +33,8 @@ public:
     double masterVolume() const override;
     void setMasterVolume(double v) override;
     void setMusicAudible(bool on) override;
-    void playSample(const std::string& sample, double volume) override;
+    void playSample(const GuiControl& control, const std::string& sample, double volume) override;
+    void stopSample(const GuiControl& control, const std::string& sample) override;
     void selectLanguage(const std::string& name) override;
     std::string assetDirectory() const override;
     bool openDocument(const std::string& path) override;
@@ -72,7 +71,6 @@ public:
 
 private:
     TForm1& form_;
-    std::map<std::string, std::unique_ptr<SoundEmitter>> emitters_;
 };
 
 } // namespace vx

@@ -285,11 +285,17 @@ void MenuForm::translateMenu(int clientWidth, int clientHeight) {
 void MenuForm::attachButtonSounds(GuiButton& button) {
     button.onEnter = [this](GuiControl& c) {
         GLBaseControl1.setFocus(&c);
-        if (effectsEnabled()) host_.playSample("enterbutton.mp3", 0.3);
+        if (effectsEnabled())
+            host_.playSample(c, "enterbutton.mp3", 0.3);
+        else
+            host_.stopSample(c, "enterbutton.mp3");
     };
     button.onLeave = [this](GuiControl& c) {
         if (GLBaseControl1.focus() == &c) GLBaseControl1.setFocus(nullptr);
-        if (effectsEnabled()) host_.playSample("leavebutton.mp3", 0.3);
+        if (effectsEnabled())
+            host_.playSample(c, "leavebutton.mp3", 0.3);
+        else
+            host_.stopSample(c, "leavebutton.mp3");
     };
 }
 
@@ -303,8 +309,11 @@ void MenuForm::attachCheckBoxSound(GuiCheckBox& box) {
     if (&box == Musiccheckbox) musicSoundAttached_ = true;
 }
 
-void MenuForm::clickSound(GuiCheckBox&, double volume) {
-    if (effectsEnabled()) host_.playSample("checkboxclick.mp3", volume);
+void MenuForm::clickSound(GuiCheckBox& box, double volume) {
+    if (effectsEnabled())
+        host_.playSample(box, "checkboxclick.mp3", volume);
+    else
+        host_.stopSample(box, "checkboxclick.mp3");
 }
 
 // ----- handlers -----

@@ -5,6 +5,8 @@
 
 namespace vx {
 
+class GuiControl;
+
 // The window's target geometry, screen pixels.
 struct WindowTargets {
     int left = 0, top = 0, width = 0, height = 0;
@@ -42,8 +44,12 @@ public:
     virtual double masterVolume() const = 0;
     virtual void setMasterVolume(double v) = 0;
     virtual void setMusicAudible(bool on) = 0;
-    // One of the game's samples at that volume; the menu asks only while effects are on.
-    virtual void playSample(const std::string& sample, double volume) = 0;
+    // One of the game's samples at that volume, from the control's own emitter for it, so
+    // the sounds of different controls overlap; the menu asks only while effects are on.
+    virtual void playSample(const GuiControl& control, const std::string& sample,
+                            double volume) = 0;
+    // Effects are off: that control's sound stops if it is still playing.
+    virtual void stopSample(const GuiControl& control, const std::string& sample) = 0;
 
     // Makes the language of that name current and captions the menu.
     virtual void selectLanguage(const std::string& name) = 0;

@@ -39,7 +39,10 @@ struct FakeMenuHost : MenuHost {
     double masterVolume() const override { return volume; }
     void setMasterVolume(double v) override { volume = v; }
     void setMusicAudible(bool on) override { musicAudible = on; }
-    void playSample(const std::string& sample, double) override { samples.push_back(sample); }
+    void playSample(const GuiControl&, const std::string& sample, double) override {
+        samples.push_back(sample);
+    }
+    void stopSample(const GuiControl&, const std::string&) override {}
     void selectLanguage(const std::string& name) override { languages.push_back(name); }
     std::string assetDirectory() const override { return assets; }
     bool openDocument(const std::string& path) override {

@@ -161,4 +161,23 @@ TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
 }
 
 } // namespace
+// Sweeping across the buttons: each button's enter sound starts although the one before is
+// still playing; the leave sounds play beside them.
+TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
+    MenuForm& menu = *form->menu;
+    letShortSoundsEnd();
+    const int before = voices();
+    hover(*menu.helpbutton);
+    hover(*menu.Aproposbutton);
+    hover(*menu.Quitterbutton);
+    // Three enters and two leaves, all still sounding.
+    EXPECT_EQ(voices() - before, 5);
+    for (GuiButton* b : {menu.helpbutton, menu.Aproposbutton, menu.Quitterbutton}) {
+        const SoundEmitter* enter = form->sounds->controlEmitter(b, "enterbutton.mp3");
+        ASSERT_NE(enter, nullptr) << b->name;
+        ASSERT_NE(enter->voice(), nullptr) << b->name;
+        EXPECT_FLOAT_EQ(enter->voice()->gain(), 0.3f);
+    }
+}
+
 } // namespace vx::testing
