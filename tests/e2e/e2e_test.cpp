@@ -201,10 +201,51 @@ std::vector<std::pair<int, int>> linkPixels(const Image& shot, const WindowRect&
     for (int y = r.y + 110; y < std::min(shot.height, r.y + r.height - 90); y += 2)
         for (int x = r.x + 60; x < std::min(shot.width, r.x + r.width - 60); x += 2) {
             const std::uint8_t* p = shot.pixel(x, y);
-            if (p[2] > 150 && p[1] > 110 && p[0] < 110 && p[2] > p[0] + 70) found.push_back({x, y});
+            // Thin links far away come out darker than near ones.
+            if (p[2] > 90 && p[1] > 60 && p[0] < 100 && p[2] > p[0] + 50) found.push_back({x, y});
         }
     return found;
 }
+
+// What the game reports of a game between a person and the computer, line by line.
+struct GameReport {
+    std::string lit;  // the link the pointer lit up and nothing has cut since, or empty
+    std::string lastCut;
+    int humanCuts = 0, computerCuts = 0, s1 = 0, s2 = 0;
+    bool over = false;
+    std::set<std::string> cutEdges;
+
+    void hear(const std::string& line) {
+        static const std::regex selected("^selected (\\d+)$");
+        static const std::regex cut("^cut (\\d+) by player ([12]): (\\d+)-(\\d+)$");
+        static const std::regex end("^game over: (\\d+)-(\\d+)$");
+        std::smatch m;
+        if (std::regex_match(line, m, selected)) {
+            lit = m[1];
+        } else if (std::regex_match(line, m, cut)) {
+            EXPECT_TRUE(cutEdges.insert(m[1]).second) << "edge cut twice: " << line;
+            (m[2] == "1" ? humanCuts : computerCuts)++;
+            EXPECT_GE(std::stoi(m[3]) + std::stoi(m[4]), s1 + s2) << line;
+            s1 = std::stoi(m[3]);
+            s2 = std::stoi(m[4]);
+            lastCut = m[1];
+            lit.clear();
+        } else if (std::regex_match(line, m, end)) {
+            EXPECT_EQ(std::stoi(m[1]), s1);
+            EXPECT_EQ(std::stoi(m[2]), s2);
+            over = true;
+        } else if (line == "selection cleared") {
+            lit.clear();
+        }
+    }
+    // Takes in what the game says for up to `seconds`, or until `enough` holds.
+    template <typename Until>
+    void listen(ChildProcess& proc, double seconds, Until enough) {
+        std::string line;
+        for (double waited = 0; waited < seconds && !over && !enough(); waited += 0.05)
+            if (proc.readLine(line, 0.05)) hear(line);
+    }
+};
 
 // A person against the computer: look at the screen, put the pointer on a glowing link, wait
 // for it to light up, press and release, and so on to the end of the game.
@@ -219,63 +260,34 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     ASSERT_TRUE(findWindow(xvfb->display(), rect, 30));
     const std::string xdo = "DISPLAY=" + xvfb->display() + " xdotool ";
     const std::string path = ::testing::TempDir() + "vortalix3d_cut.png";
-    std::regex selected("^selected (\\d+)$");
-    std::regex cut("^cut (\\d+) by player ([12]): (\\d+)-(\\d+)$");
-    std::regex end("^game over: (\\d+)-(\\d+)$");
-    std::smatch m;
-    int humanCuts = 0, computerCuts = 0, s1 = 0, s2 = 0;
-    bool over = false;
-    std::string pending; // the edge the pointer lit up, or empty
-    std::string line;
-    std::set<std::string> cutEdges;
+    GameReport report;
     // Closer, so that the asteroids are larger under the pointer: wheel notches away from the
     // person over the middle of the view.
     runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " click --repeat 8 --delay 50 4");
     // A few minutes at most, even on a loaded machine.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
-    for (int look = 0; std::chrono::steady_clock::now() < deadline && !over; ++look) {
-        // Take in whatever the game said since the last look.
-        while (proc.readLine(line, 0.05)) {
-            if (std::regex_match(line, m, selected)) {
-                pending = m[1];
-            } else if (std::regex_match(line, m, cut)) {
-                EXPECT_TRUE(cutEdges.insert(m[1]).second) << "edge cut twice: " << line;
-                (m[2] == "1" ? humanCuts : computerCuts)++;
-                EXPECT_GE(std::stoi(m[3]) + std::stoi(m[4]), s1 + s2) << line;
-                s1 = std::stoi(m[3]);
-                s2 = std::stoi(m[4]);
-                pending.clear();
-            } else if (std::regex_match(line, m, end)) {
-                EXPECT_EQ(std::stoi(m[1]), s1);
-                EXPECT_EQ(std::stoi(m[2]), s2);
-                over = true;
-            } else if (line == "selection cleared") {
-                pending.clear();
-            }
-        }
-        if (over) break;
-        if (!pending.empty()) {
+    int fruitless = 0; // looks since the last cut
+    for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
+        // Links thin and hard to catch: come closer, as a person would.
+        if (++fruitless % 10 == 0)
+            runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
+                       std::to_string(rect.y + rect.height / 2) + " click --repeat 3 --delay 50 4");
+        report.listen(proc, 0.05, [] { return false; });
+        if (report.over) break;
+        if (!report.lit.empty()) {
             // The link under the pointer is lit: cut it.
-            const std::string edge = pending;
+            const std::string edge = report.lit;
+            const int before = report.humanCuts;
             runCommand(xdo + "click 1");
-            bool done = false;
-            for (int i = 0; i < 40 && !done; ++i) {
-                if (!proc.readLine(line, 0.1)) continue;
-                if (std::regex_match(line, m, cut)) {
-                    EXPECT_EQ(m[1].str(), edge);
-                    EXPECT_EQ(m[2].str(), "1");
-                    EXPECT_TRUE(cutEdges.insert(m[1]).second);
-                    ++humanCuts;
-                    s1 = std::stoi(m[3]);
-                    s2 = std::stoi(m[4]);
-                    done = true;
-                } else if (std::regex_match(line, m, end)) {
-                    over = true;
-                }
+            report.listen(proc, 4, [&] { return report.humanCuts > before; });
+            EXPECT_TRUE(report.humanCuts > before || report.over)
+                << "the press and release on edge " << edge << " cut nothing";
+            if (report.humanCuts > before) {
+                EXPECT_EQ(report.lastCut, edge);
+                fruitless = 0;
             }
-            EXPECT_TRUE(done || over) << "the press and release on edge " << edge << " cut nothing";
-            pending.clear();
+            report.lit.clear();
             continue;
         }
         Image shot;
@@ -283,31 +295,19 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         auto pixels = linkPixels(shot, rect);
         if (pixels.empty()) continue;
         // Try a few spots along the links; an asteroid passing under the pointer lights its link.
-        for (int i = 0; i < 8 && pending.empty(); ++i) {
+        for (int i = 0; i < 8 && report.lit.empty() && !report.over; ++i) {
             auto [x, y] = pixels[(static_cast<std::size_t>(look) * 7919 + i * 104729) % pixels.size()];
             runCommand(xdo + "mousemove " + std::to_string(x) + " " + std::to_string(y));
-            for (int k = 0; k < 6 && pending.empty(); ++k) {
-                if (!proc.readLine(line, 0.05)) continue;
-                if (std::regex_match(line, m, selected)) pending = m[1];
-                else if (std::regex_match(line, m, cut)) {
-                    EXPECT_TRUE(cutEdges.insert(m[1]).second) << line;
-                    (m[2] == "1" ? humanCuts : computerCuts)++;
-                    s1 = std::stoi(m[3]);
-                    s2 = std::stoi(m[4]);
-                } else if (std::regex_match(line, m, end)) {
-                    over = true;
-                    break;
-                }
-            }
-            if (over) break;
+            report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
         }
     }
-    RecordProperty("human_cuts", humanCuts);
-    RecordProperty("computer_cuts", computerCuts);
-    EXPECT_TRUE(over) << "the game did not end: " << humanCuts << " cuts by the person, "
-                      << computerCuts << " by the computer";
-    EXPECT_GT(humanCuts, 0);
-    EXPECT_LE(s1 + s2, 6);
+    RecordProperty("human_cuts", report.humanCuts);
+    RecordProperty("computer_cuts", report.computerCuts);
+    EXPECT_TRUE(report.over) << "the game did not end: " << report.humanCuts
+                             << " cuts by the person, " << report.computerCuts
+                             << " by the computer; the last look is in " << path;
+    EXPECT_GT(report.humanCuts, 0);
+    EXPECT_LE(report.s1 + report.s2, 6);
     proc.terminate();
 }
 
