@@ -18,6 +18,7 @@ void TForm1::buildMaterials() {
     Material& stars = textured("stars");
     stars.lit = false;
     stars.textureScale = 20;
+    stars.flatPoles = true;
     stars.ambient = {0.65f, 0.5f, 0.39f, 1};
     stars.emission = {0.65f, 0.49f, 0.24f, 1};
     stars.diffuse = {1, 1, 1, 1};

@@ -1,4 +1,8 @@
-// The sphere's triangles face outward, or inward for a sky.
+// The sphere's triangles face outward, or inward for a sky; its zones for flat poles.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
@@ -40,6 +44,52 @@ TEST_P(SphereFaces, WindingAndNormalsAgreeWithTheSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SphereFaces, ::testing::Bool());
+
+// The zones draw every triangle exactly once, the caps lie near the poles, the band around the
+// middle, and the ring fades over its own rows only.
+class SphereZoneSplit : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(SphereZoneSplit, ZonesCoverEveryTriangleOnceFromThePolesIn) {
+    auto [slices, stacks] = GetParam();
+    SphereMeshData m = buildSphereMesh(slices, stacks, true);
+    SphereZones z = sphereZones(slices, stacks);
+    std::vector<int> drawn(m.indices.size(), 0);
+    auto mark = [&](IndexRange r) {
+        ASSERT_LE(r.first + r.count, m.indices.size());
+        EXPECT_EQ(r.count % 3, 0u);
+        for (std::uint32_t i = r.first; i < r.first + r.count; ++i) ++drawn[i];
+    };
+    for (IndexRange r : {z.caps[0], z.caps[1], z.rings[0], z.rings[1], z.band}) mark(r);
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](int n) { return n == 1; }));
+
+    // Lowest |y| of a range's vertices.
+    auto lowestY = [&](IndexRange r) {
+        float low = 1;
+        for (std::uint32_t i = r.first; i < r.first + r.count; ++i)
+            low = std::min(low, std::abs(m.vertices[m.indices[i]].position[1]));
+        return low;
+    };
+    for (IndexRange cap : z.caps) {
+        if (cap.count) {
+            EXPECT_GE(lowestY(cap), std::sin(55.9 * M_PI / 180)) << "cap too low";
+        }
+    }
+    for (IndexRange ring : z.rings) {
+        if (ring.count) {
+            EXPECT_NEAR(lowestY(ring), z.fadeFrom, 1e-5);
+        }
+    }
+    if (z.caps[0].count && z.rings[0].count) {
+        EXPECT_NEAR(lowestY(z.caps[0]), z.fadeTo, 1e-5);
+    }
+    EXPECT_LE(z.fadeFrom, z.fadeTo);
+    EXPECT_GT(z.band.count, 0u) << "nothing keeps its texture coordinates";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SphereZoneSplit,
+                         ::testing::Values(std::tuple{24, 16}, std::tuple{24, 15},
+                                           std::tuple{8, 4}, std::tuple{3, 2},
+                                           std::tuple{64, 48}));
 
 } // namespace
 } // namespace vx

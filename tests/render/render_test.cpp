@@ -1,5 +1,7 @@
 // The renderer on a real GL context (a private virtual X server): what lands in the frame.
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/hudsprite.h"
 #include "engine/scene/hudtext.h"
 #include "engine/scene/omnilight.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/sphere.h"
 #include "xvfbserver.h"
 
@@ -171,6 +174,69 @@ TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {
     draw(scene);
     EXPECT_EQ(renderer->textures().missingCount(), before + 1);
     EXPECT_EQ(rgb(img, 100, 75), glm::ivec3(128, 128, 128));
+}
+
+// A texture repeated around a sky seen from inside: looking straight at a pole, the picture
+// changes about as much going round the pole as going away from it. Texture coordinates alone
+// pinch the repeats into streaks there, which change only going round.
+TEST_F(RenderTest, SkyPoleIsNotPinchedIntoStreaks) {
+    const std::filesystem::path dir = ::testing::TempDir() + "vx_render_sky";
+    std::filesystem::create_directories(dir);
+    Image noise;
+    noise.width = noise.height = 16;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 16 * 16; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto v = static_cast<std::uint8_t>(seed >> 24);
+        noise.rgba.insert(noise.rgba.end(), {v, v, v, 255});
+    }
+    ASSERT_TRUE(savePng((dir / "skynoise.png").string(), noise));
+
+    Scene scene;
+    scene.materials.textureDirectory = dir.string();
+    Material& m = scene.materials.add("sky");
+    m.texture = "skynoise";
+    m.lit = false;
+    m.diffuse = {1, 1, 1, 1};
+    m.textureScale = 20;
+    auto& cam = scene.root.add<Camera>();
+    scene.camera = &cam;
+    auto& sky = scene.root.add<Sphere>();
+    sky.radius = 5;
+    sky.inward = true;
+    sky.slices = 24;
+    sky.stacks = 16;
+    sky.material = "sky";
+    sky.rotation.x = 90; // the north pole straight ahead of the camera
+
+    // Mean change of brightness between pixels one step apart round the pole and away from it,
+    // in a ring around the pole, which the camera sees in the middle of the view.
+    auto roundAndAway = [&] {
+        Image img = draw(scene);
+        auto at = [&](double r, double a) {
+            int x = static_cast<int>(std::lround(100 + r * std::cos(a)));
+            int y = static_cast<int>(std::lround(75 + r * std::sin(a)));
+            return static_cast<double>(img.pixel(x, y)[0]);
+        };
+        double round = 0, away = 0;
+        int n = 0;
+        for (int r = 6; r <= 30; ++r)
+            for (double a = 0; a < 2 * M_PI; a += 1.0 / r, ++n) {
+                round += std::abs(at(r, a) - at(r, a + 1.0 / r));
+                away += std::abs(at(r, a) - at(r + 1, a));
+            }
+        return std::pair{round / n, away / n};
+    };
+    auto [coordRound, coordAway] = roundAndAway();
+    m.flatPoles = true;
+    auto [flatRound, flatAway] = roundAndAway();
+    std::printf("texture coordinates: round %.2f, away %.2f; flat poles: round %.2f, away %.2f\n",
+                coordRound, coordAway, flatRound, flatAway);
+    // The streaks this is about, so that the check below can tell them.
+    EXPECT_LT(coordAway, coordRound * 0.65);
+    EXPECT_GT(flatRound, 2.0) << "the pole shows no texture";
+    EXPECT_GT(flatAway, flatRound * 0.8);
+    EXPECT_LT(flatAway, flatRound * 1.25);
 }
 
 } // namespace

@@ -229,6 +229,29 @@ Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward)
     return mb;
 }
 
+void Renderer::drawSphere(const Scene& scene, const Material* material, int slices, int stacks,
+                          bool inward, const SphereDraw& draw) {
+    MeshBuffers& mb = sphereMesh(slices, stacks, inward);
+    if (!material || !material->flatPoles) {
+        draw(applyMaterial(scene, material, false), mb,
+             {0, static_cast<std::uint32_t>(mb.count)});
+        return;
+    }
+    // One texture read a pixel almost everywhere; two only in the rings where the layers meet.
+    const SphereZones zones = sphereZones(slices, stacks);
+    if (zones.band.count > 0)
+        draw(applyMaterial(scene, material, false), mb, zones.band);
+    Shader& caps = applyMaterial(scene, material, false, shaders::Flat);
+    for (IndexRange cap : zones.caps)
+        if (cap.count > 0)
+            draw(caps, mb, cap);
+    Shader& rings = applyMaterial(scene, material, false, shaders::FlatFade);
+    rings.set("uFade", glm::vec2(zones.fadeFrom, zones.fadeTo));
+    for (IndexRange ring : zones.rings)
+        if (ring.count > 0)
+            draw(rings, mb, ring);
+}
+
 Shader& Renderer::useProgram(unsigned features) {
     Program& p = programs_[features];
     if (!p.shader) {
@@ -240,7 +263,9 @@ Shader& Renderer::useProgram(unsigned features) {
             {shaders::Replace, "REPLACE"},
             {shaders::AlphaFromIntensity, "ALPHA_FROM_INTENSITY"},
             {shaders::Glyph, "GLYPH"},
-            {shaders::Fog, "FOG"}};
+            {shaders::Fog, "FOG"},
+            {shaders::Flat, "FLAT"},
+            {shaders::FlatFade, "FLAT_FADE"}};
         for (auto [bit, name] : names)
             if (features & bit)
                 defines += std::string("#define ") + name + "\n";
@@ -363,13 +388,17 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     auto drawItem = [&](Collector::WorldItem& item, bool blended) {
         glDepthMask(blended ? GL_FALSE : GL_TRUE);
         if (auto* sphere = dynamic_cast<Sphere*>(item.node)) {
-            Shader& s = applyMaterial(scene, item.material, false);
-            MeshBuffers& mb = sphereMesh(sphere->slices, sphere->stacks, sphere->inward);
-            s.set("uModel", glm::scale(item.matrix, glm::vec3(sphere->radius)));
-            glBindVertexArray(mb.vao.id());
-            glVertexAttrib4f(3, 1, 1, 1, 1);
-            glDrawElements(GL_TRIANGLES, mb.count, GL_UNSIGNED_INT, nullptr);
-            glBindVertexArray(0);
+            const glm::mat4 model = glm::scale(item.matrix, glm::vec3(sphere->radius));
+            drawSphere(scene, item.material, sphere->slices, sphere->stacks, sphere->inward,
+                       [&](Shader& s, MeshBuffers& mb, IndexRange part) {
+                           s.set("uModel", model);
+                           glBindVertexArray(mb.vao.id());
+                           glVertexAttrib4f(3, 1, 1, 1, 1);
+                           glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count),
+                                          GL_UNSIGNED_INT,
+                                          (void*)(part.first * sizeof(std::uint32_t)));
+                           glBindVertexArray(0);
+                       });
         } else if (auto* mesh = dynamic_cast<Mesh*>(item.node)) {
             applyMaterial(scene, item.material, false);
             batches_->drawMesh(*mesh, item.matrix);

@@ -2,6 +2,7 @@
 // Draws a scene with OpenGL 3.3 core into the current context's window: opaque objects, then
 // blended ones from far to near, then the overlay in tree order. Anti-aliasing renders into a
 // multisample framebuffer that is resolved into the window, so a new mode applies at once.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/render/glresources.h"
 #include "engine/render/image.h"
 #include "engine/render/shader.h"
+#include "engine/render/spheremesh.h"
 #include "engine/render/texturecache.h"
 #include "engine/scene/scene.h"
 
@@ -68,6 +70,11 @@ class Renderer {
     Shader& useProgram(unsigned features);
     void drawStream(const std::vector<StreamVertex>& v, GLenum primitive);
     MeshBuffers& sphereMesh(int slices, int stacks, bool inward);
+    // Applies the material and hands each part of the sphere's triangles to `draw` with its
+    // program: all of them at once, or zone by zone for a material with flat poles.
+    using SphereDraw = std::function<void(Shader&, MeshBuffers&, IndexRange)>;
+    void drawSphere(const Scene& scene, const Material* material, int slices, int stacks,
+                    bool inward, const SphereDraw& draw);
     struct Frame;
     void drawWorld(Scene& scene, Frame& frame);
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);

@@ -17,6 +17,7 @@ class Shader {
     GLint location(const char* name);
     void set(const char* name, int v);
     void set(const char* name, float v);
+    void set(const char* name, const glm::vec2& v);
     void set(const char* name, const glm::vec3& v);
     void set(const char* name, const glm::vec4& v);
     void set(const char* name, const glm::mat4& v);

@@ -12,6 +12,10 @@ enum Feature : unsigned {
     AlphaFromIntensity = 1u << 4,
     Glyph = 1u << 5,
     Fog = 1u << 6,
+    // The texture laid flat along y by the surface's own position (a sphere's pole caps)...
+    Flat = 1u << 7,
+    // ...or faded in over the texture coordinates' as |y| rises through uFade.
+    FlatFade = 1u << 8,
 };
 
 inline constexpr const char* vertex = R"(
@@ -29,6 +33,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColour;
+#if defined(FLAT) || defined(FLAT_FADE)
+out vec3 vObject;
+#endif
 void main() {
     mat4 model = uInstanced == 1 ? aInstance : uModel;
     vec4 world = model * vec4(aPosition, 1.0);
@@ -36,6 +43,10 @@ void main() {
     vNormal = mat3(model) * aNormal;
     vUV = aUV * uTextureScale;
     vColour = aColour;
+#if defined(FLAT) || defined(FLAT_FADE)
+    // On a unit sphere, tiles about as large as the coordinate tiles next to the caps.
+    vObject = aPosition * (uTextureScale * 0.25);
+#endif
     gl_Position = uProjection * uView * world;
 }
 )";
@@ -45,6 +56,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColour;
+#if defined(FLAT) || defined(FLAT_FADE)
+in vec3 vObject;
+uniform vec2 uFade;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
@@ -73,7 +88,14 @@ void main() {
 #endif
     vec4 colour = base * vColour;
 #ifdef TEXTURED
+#if defined(FLAT)
+    vec4 t = texture(uTexture, vObject.xz);
+#elif defined(FLAT_FADE)
+    float share = smoothstep(uFade.x, uFade.y, abs(normalize(vObject).y));
+    vec4 t = mix(texture(uTexture, vUV), texture(uTexture, vObject.xz), share);
+#else
     vec4 t = texture(uTexture, vUV);
+#endif
 #ifdef GLYPH
     t = vec4(1.0, 1.0, 1.0, t.r);
 #endif

@@ -5,9 +5,15 @@
 
 namespace vx {
 
-SphereMeshData buildSphereMesh(int slices, int stacks, bool inward) {
+namespace {
+void clampShape(int& slices, int& stacks) {
     slices = std::max(3, slices);
     stacks = std::max(2, stacks);
+}
+} // namespace
+
+SphereMeshData buildSphereMesh(int slices, int stacks, bool inward) {
+    clampShape(slices, stacks);
     SphereMeshData m;
     const float pi = static_cast<float>(M_PI);
     for (int j = 0; j <= stacks; ++j) {
@@ -35,6 +41,34 @@ SphereMeshData buildSphereMesh(int slices, int stacks, bool inward) {
         }
     }
     return m;
+}
+
+SphereZones sphereZones(int slices, int stacks) {
+    clampShape(slices, stacks);
+    // Rows by the latitude of their edge nearer the equator: caps from 56°, rings from 40°.
+    const double capFrom = 56.0, ringFrom = 40.0;
+    auto innerLatitude = [stacks](int row) { return 90.0 - 180.0 * (row + 1) / stacks; };
+    int capRows = 0, ringRows = 0;
+    for (int row = 0; row < stacks / 2; ++row) {
+        double lat = innerLatitude(row);
+        if (lat >= capFrom) ++capRows;
+        else if (lat >= ringFrom) ++ringRows;
+    }
+    const auto rowIndices = static_cast<std::uint32_t>(slices) * 6;
+    auto rows = [rowIndices](int first, int count) {
+        return IndexRange{static_cast<std::uint32_t>(first) * rowIndices,
+                          static_cast<std::uint32_t>(count) * rowIndices};
+    };
+    SphereZones z;
+    z.caps[0] = rows(0, capRows);
+    z.caps[1] = rows(stacks - capRows, capRows);
+    z.rings[0] = rows(capRows, ringRows);
+    z.rings[1] = rows(stacks - capRows - ringRows, ringRows);
+    z.band = rows(capRows + ringRows, stacks - 2 * (capRows + ringRows));
+    const double toRadians = M_PI / 180.0;
+    z.fadeFrom = static_cast<float>(std::sin(innerLatitude(capRows + ringRows - 1) * toRadians));
+    z.fadeTo = static_cast<float>(std::sin(innerLatitude(capRows - 1) * toRadians));
+    return z;
 }
 
 } // namespace vx

@@ -87,7 +87,7 @@ void WorldBatches::drawMesh(const Mesh& mesh, const glm::mat4& matrix) {
 }
 
 void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool indexed,
-                                 const std::vector<glm::mat4>& matrices) {
+                                 const std::vector<glm::mat4>& matrices, std::uint32_t first) {
     Shader& s = *renderer_.current_;
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
@@ -102,7 +102,9 @@ void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool in
     glVertexAttrib4f(3, 1, 1, 1, 1);
     s.set("uInstanced", 1);
     auto n = static_cast<GLsizei>(matrices.size());
-    if (indexed) glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, n);
+    if (indexed)
+        glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT,
+                                (void*)(first * sizeof(std::uint32_t)), n);
     else glDrawArraysInstanced(mode, 0, count, n);
     s.set("uInstanced", 0);
     for (int c = 0; c < 4; ++c) {
@@ -140,11 +142,13 @@ void WorldBatches::SphereGroups::add(const Sphere& sphere, const Material* mater
 
 void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres) {
     glDepthMask(GL_TRUE);
-    for (const auto& g : spheres.groups) {
-        renderer_.applyMaterial(scene, g.material, false);
-        auto& mb = renderer_.sphereMesh(g.slices, g.stacks, g.inward);
-        drawInstanced(mb.vao.id(), GL_TRIANGLES, mb.count, true, g.matrices);
-    }
+    for (const auto& g : spheres.groups)
+        renderer_.drawSphere(scene, g.material, g.slices, g.stacks, g.inward,
+                             [&](Shader&, Renderer::MeshBuffers& mb, IndexRange part) {
+                                 drawInstanced(mb.vao.id(), GL_TRIANGLES,
+                                               static_cast<GLsizei>(part.count), true,
+                                               g.matrices, part.first);
+                             });
 }
 
 void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {

@@ -77,8 +77,9 @@ private:
         long lastUsed = 0;
     };
     GeometryBuffers& buffers(const MeshGeometry& g);
+    // `first` is the first index drawn when indexed.
     void drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool indexed,
-                       const std::vector<glm::mat4>& matrices);
+                       const std::vector<glm::mat4>& matrices, std::uint32_t first = 0);
     GLuint particleTexture();
 
     Renderer& renderer_;

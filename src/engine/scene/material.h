@@ -23,6 +23,9 @@ struct Material {
     bool bothFaces = false;
     // How many times the texture repeats across the surface.
     float textureScale = 1.0f;
+    // On a sphere, the pole caps take the texture laid flat from above and below, so its
+    // repeats do not pinch together there (a sky seen from inside).
+    bool flatPoles = false;
     glm::vec4 ambient{0.2f, 0.2f, 0.2f, 1};
     glm::vec4 diffuse{0.8f, 0.8f, 0.8f, 1};
     glm::vec4 emission{0, 0, 0, 1};
