@@ -11,6 +11,17 @@
 
 namespace vx {
 
+namespace {
+// How long the result of a game stands in the scene before the menu comes, in seconds.
+constexpr double resultSeconds = 3;
+// How fast the camera's aim point and distance follow the framing of the board: the fraction
+// of the remaining way per second.
+constexpr double framingRate = 1.5;
+// The camera never frames the board from closer than this.
+constexpr double framingMinDistance = 20;
+
+} // namespace
+
 void TForm1::tick(double dt, double time) {
     now_ = time;
     scene.progress(dt, time);
@@ -32,7 +43,12 @@ void TForm1::frameStep(double dt, double time) {
     animateWindow(dt);
     spinX *= static_cast<float>(std::pow(0.5, dt));
     spinY *= static_cast<float>(std::pow(0.5, dt));
+    // The result stands for a moment, then the menu comes.
+    if (resultShowing && inGameView && now_ - resultShownAt >= resultSeconds) endResult();
     if (boardView_) {
+        // A finished board behind the menu holds still, so that going back shows it as it
+        // ended rather than every planet shrunk away.
+        boardView_->stepping = inGameView || match.gameInProgress();
         // A fifth of the way per frame, whatever the frame rate.
         glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
         boardView_->scale += (target - boardView_->scale) * 0.2f;
@@ -100,10 +116,36 @@ void TForm1::cameraProgress(double dt) {
     Bounds b = frame_.bounds();
     camera->viewportWidth = b.width;
     camera->viewportHeight = b.height;
-    glm::vec3 t = cameraTarget ? cameraTarget->absolutePosition() : camera->lookPoint();
-    double d = glm::length(camera->absolutePosition() - t);
-    desiredDistance = std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), 20.0, 100.0);
+    glm::vec3 t = camera->lookPoint();
+    if (wheelAccum != 0)
+        desiredDistance =
+            std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), 20.0, 100.0);
     wheelAccum = 0;
+    // In the game view the camera keeps the live board in the free part of the view, looking
+    // the way the player turned it: its aim point and the camera slide together, and its
+    // distance follows unless the player's own zoom holds.
+    if (boardView_ && inGameView && cameraTarget && camera->target == cameraTarget) {
+        std::vector<FramedPoint> points = framedPoints();
+        Lens lens;
+        lens.forward = t - camera->absolutePosition();
+        if (glm::length(lens.forward) > 1e-6f) {
+            lens.focalPixels = camera->focalPixels();
+            lens.width = b.width;
+            lens.height = b.height;
+            if (!points.empty())
+                lastFraming_ = frameView(points, lens, freeArea(), framingMinDistance);
+            if (lastFraming_) {
+                const float f = static_cast<float>(std::min(framingRate * dt, 1.0));
+                const glm::vec3 slide = (lastFraming_->target - t) * f;
+                t += slide;
+                cameraTarget->setAbsolutePosition(t);
+                cameraTarget->goal = t;
+                camera->setAbsolutePosition(camera->absolutePosition() + slide);
+                if (framingLeadsZoom()) desiredDistance = lastFraming_->distance;
+            }
+        }
+    }
+    double d = glm::length(camera->absolutePosition() - t);
     if (d > 0) {
         double factor = std::pow((d + desiredDistance) / 2 / d, dt);
         camera->setAbsolutePosition(t +
@@ -137,7 +179,9 @@ void TForm1::updatePointerSprite(double dt) {
     int x = 0, y = 0;
     pointerPosition(x, y);
     mousecursor->position = {x + 12, y + 12, 0};
-    static const float turns[5] = {0, 0, 270, 180, 90};
+    // The arrow points up unturned and turns clockwise on the screen: it points at its band's
+    // edge, the way the view moves.
+    static const float turns[5] = {0, 0, 90, 180, 270};
     mousecursor->rotation.z = turns[std::clamp(scrollBand, 0, 4)];
     mousecursor->material = pointerImage();
 }

@@ -44,7 +44,8 @@ void TForm1::p2scoreProgress(double dt) {
 }
 
 void TForm1::traitProgress(double dt) {
-    if (!match.board) {
+    // No one is to move once the game is over.
+    if (!match.board || !match.board->hasAreteLeft()) {
         trait->visible = false;
         return;
     }
@@ -58,6 +59,35 @@ void TForm1::traitProgress(double dt) {
     double goal = match.currentPlayer == 0 ? 0 : 360;
     trait->rotation.z = static_cast<float>(
         approachValue(trait->rotation.z, goal, dt, markerTurnRate, glideEpsilon));
+}
+
+namespace {
+// The players' colours, as their scores show them, at full strength.
+constexpr glm::vec4 player1Colour{1.0f, 0.4f, 0.25f, 1.0f};
+constexpr glm::vec4 player2Colour{0.0f, 0.4f, 0.7f, 1.0f};
+constexpr glm::vec4 drawColour{1.0f, 0.98f, 0.94f, 1.0f};
+} // namespace
+
+void TForm1::resultProgress() {
+    const bool shown = resultShowing && inGameView && match.board;
+    for (HudText* t : {resultTitle, resultScore1, resultDash, resultScore2}) t->visible = shown;
+    if (!shown) return;
+    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+    resultTitle->text = match.annonceCaption;
+    resultTitle->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
+    resultScore1->text = std::to_string(s1);
+    resultScore1->colour = player1Colour;
+    resultScore2->text = std::to_string(s2);
+    resultScore2->colour = player2Colour;
+    resultDash->colour = drawColour;
+    // In the middle of the view, between the strip along the top and the menu strip.
+    const Bounds b = frame_.bounds();
+    const float x = static_cast<float>(b.width / 2);
+    const float y = static_cast<float>((58 + b.height - 36) / 2);
+    resultTitle->position = {x, y - 100, 0};
+    resultScore1->position = {x - 30, y - 35, 0};
+    resultDash->position = {x, y - 35, 0};
+    resultScore2->position = {x + 30, y - 35, 0};
 }
 
 void TForm1::banniereProgress() {
@@ -99,6 +129,7 @@ void TForm1::hookHudSteps() {
     p1score->onProgress = [this](double dt, double) { p1scoreProgress(dt); };
     p2score->onProgress = [this](double dt, double) { p2scoreProgress(dt); };
     trait->onProgress = [this](double dt, double) { traitProgress(dt); };
+    resultTitle->onProgress = [this](double, double) { resultProgress(); };
     banniere->onProgress = [this](double, double) { banniereProgress(); };
     BorderTop->onProgress = [this](double, double) { BorderTopProgress(); };
     BorderBottom->onProgress = [this](double, double) { BorderBottomProgress(); };

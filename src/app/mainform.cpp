@@ -1,5 +1,6 @@
 #include "app/mainform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -105,6 +106,18 @@ void TForm1::buildScene() {
     p2score->font = scoreFont;
     p2score->colour = {0.0f, 0.4f, 0.7f, 0.5f};
     p2score->position = {725, -60, 0};
+    auto resultText = [&root](const char* name, int size, TextAlign align) {
+        auto& t = root.add<HudText>(name);
+        t.font = Font{"DejaVu Sans", true, size};
+        t.align = align;
+        t.visible = false;
+        return &t;
+    };
+    resultTitle = resultText("resulttitle", 48, TextAlign::Centre);
+    resultScore1 = resultText("resultscore1", 96, TextAlign::Right);
+    resultDash = resultText("resultdash", 96, TextAlign::Centre);
+    resultDash->text = "-";
+    resultScore2 = resultText("resultscore2", 96, TextAlign::Left);
     hookHudSteps();
 
     camera = &root.add<Camera>("camera");
@@ -185,6 +198,9 @@ void TForm1::FormClose() {
 
 void TForm1::setView(bool game) {
     if (sounds && game != inGameView) sounds->viewSwitched();
+    // Leaving the game view puts the result away for good: going back to a finished board
+    // shows the board without it. A board that ends as it is made shows it on the way in.
+    if (!game) resultShowing = false;
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {
@@ -201,7 +217,18 @@ void TForm1::setWindowDrag(bool on) {
     windowDrag = on;
 }
 
+void TForm1::showMenu() {
+    resultShowing = true;
+    resultShownAt = now_;
+}
+
+void TForm1::endResult() {
+    resultShowing = false;
+    setView(false);
+}
+
 void TForm1::boardCreated(Tgraphe& graphe) {
+    lastFraming_.reset();
     auto view = std::make_unique<GrapheView>(graphe, worldContext());
     boardView_ = view.get();
     graphe.setObserver(boardView_);
@@ -225,7 +252,8 @@ void TForm1::placeCameraForNewGame() {
 }
 
 void TForm1::setCameraGoal(const Vec3& goal) {
-    cameraTarget->goal = toGlm(goal);
+    // The camera keeps the whole live board in view; the computer waits for this point in it.
+    computerAim = toGlm(goal);
 }
 
 void TForm1::boardDiscarded(Tgraphe& graphe) {
@@ -235,6 +263,55 @@ void TForm1::boardDiscarded(Tgraphe& graphe) {
     graphe.setObserver(nullptr);
     scene.root.removeChild(*boardView_);
     boardView_ = nullptr;
+}
+
+FreeArea TForm1::freeArea() const {
+    const Bounds b = frame_.bounds();
+    // The frame is 8 pixels wide, the strip along the top 58 high, the menu strip 36; the
+    // scroll bands lie just inside them.
+    const float band = static_cast<float>(scrollBandWidth());
+    FreeArea area;
+    area.left = 8 + band;
+    area.right = static_cast<float>(b.width) - 8 - band;
+    area.top = 58 + band;
+    area.bottom = static_cast<float>(b.height) - 36 - band;
+    // The score rings rest around the scores' digits: the marker's place over each score in
+    // the game view, and its drawn ring reaches about 58 pixels from its centre.
+    const float ring = 62;
+    area.holes.push_back({{40 + 29, 90 + 28}, ring});
+    area.holes.push_back({{static_cast<float>(b.width - 95 + 29), 90 + 28}, ring});
+    return area;
+}
+
+std::vector<FramedPoint> TForm1::framedPoints() const {
+    std::vector<FramedPoint> points;
+    if (!boardView_) return points;
+    const Tgraphe& g = boardView_->board();
+    for (const auto& s : g.listSommets)
+        if (!s->isCaptured())
+            points.push_back({boardView_->planet(s->index).absolutePosition(), s->radius});
+    for (const auto& a : g.listAretes) {
+        if (a->removed) continue;
+        const glm::vec3 p = boardView_->planet(a->sommet1->index).absolutePosition();
+        const glm::vec3 q = boardView_->planet(a->sommet2->index).absolutePosition();
+        // Along the line as well as its ends, so that no link crosses a score ring; the room
+        // around each is the pointer's reach for an asteroid.
+        for (float k : {0.25f, 0.5f, 0.75f}) points.push_back({p + (q - p) * k, 0.2f});
+    }
+    // With no link left the view stays where it was; a board that never had one shows whole.
+    if (points.empty() && !lastFraming_)
+        for (const auto& s : g.listSommets)
+            points.push_back({boardView_->planet(s->index).absolutePosition(), s->radius});
+    return points;
+}
+
+bool TForm1::boardFramed() const {
+    const FreeArea area = freeArea();
+    for (const FramedPoint& p : framedPoints()) {
+        if (!camera->inFront(p.position)) return false;
+        if (!area.contains(glm::vec2(camera->project(p.position)))) return false;
+    }
+    return true;
 }
 
 bool TForm1::isOnScreen(double x, double y) const {

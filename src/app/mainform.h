@@ -4,7 +4,9 @@
 // It runs without a GL context: drawing is the renderer's business, in the game loop.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +33,7 @@
 #include "scene/planetview.h"
 #include "scene/grapheview.h"
 #include "scene/cameratarget.h"
+#include "scene/framing.h"
 
 namespace vx {
 
@@ -76,6 +79,15 @@ class TForm1 : public MatchHost, public CaptionSink {
     double desiredDistance = 30;
     int scrollBand = 0;
     Tsommet* hoveredPlanet = nullptr;
+    // Until this clock time the player's own zoom holds; after it the camera frames the board.
+    double zoomHeldUntil = -1;
+    // The middle of the link the computer is about to cut: it cuts once this is in view.
+    glm::vec3 computerAim{0.0f};
+    // --- the end of a game, shown in the scene before the menu comes ---
+    // From the last cut until the menu comes, the result stands large over the finished board.
+    bool resultShowing = false;
+    // The clock time the result was first shown.
+    double resultShownAt = 0;
 
     // --- scene objects by their names ---
     Scene scene;
@@ -96,6 +108,11 @@ class TForm1 : public MatchHost, public CaptionSink {
     Sphere* far_asteroid = nullptr;
     HudText* p1score = nullptr;
     HudText* p2score = nullptr;
+    // The result at the end of a game: who won, and the two scores in the players' colours.
+    HudText* resultTitle = nullptr;
+    HudText* resultScore1 = nullptr;
+    HudText* resultDash = nullptr;
+    HudText* resultScore2 = nullptr;
     Camera* camera = nullptr;
     // Drives every planet's fire; stepped once per tick after the scene.
     FireManager fireManager;
@@ -145,8 +162,9 @@ class TForm1 : public MatchHost, public CaptionSink {
     void newGameFinished() override { buttonDown = false; }
     void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
     void setCameraGoal(const Vec3& goal) override;
-    void setIAtimerEnabled(bool on) override { IAtimer.setEnabled(on, now_); }
-    void showMenu() override { setView(false); }
+    void setIAtimerEnabled(bool on) override;
+    // The game is over: its result shows in the scene for a moment, then the menu comes.
+    void showMenu() override;
 
     // --- operations of the shell ---
     void FormCreate();
@@ -163,6 +181,18 @@ class TForm1 : public MatchHost, public CaptionSink {
     void FPSTimerTimer();
     void IAtimerTimer();
     bool isOnScreen(double x, double y) const;
+    // The part of the window the board is kept in: inside the frame, the strips along the top
+    // and the bottom and the scroll bands, clear of the two score rings.
+    FreeArea freeArea() const;
+    // The points of the board the camera keeps in the free area: the planets that still have
+    // links and points along those links; every planet once no link is left.
+    std::vector<FramedPoint> framedPoints() const;
+    // Whether every point the camera keeps in view is inside the free area.
+    bool boardFramed() const;
+    // The camera's framing of the board takes over from the player's own zoom.
+    bool framingLeadsZoom() const { return now_ >= zoomHeldUntil; }
+    // The result is put away and the menu comes.
+    void endResult();
     // The game loop reports each frame it drew, for the frame-rate label.
     void frameDrawn() { ++framesSinceFpsTick_; }
     // Input from the window, sent on to the handlers below.
@@ -179,6 +209,9 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool inFrameZone(int x, int y) const;
     // The scroll band under the point: 0 none, 1 top, 2 right, 3 bottom, 4 left.
     int edgeBand(int x, int y) const;
+    // How deep the scroll bands reach in from the frame and the strips: 16 pixels for an
+    // 800 x 600 window, 20 for 1024 x 768.
+    int scrollBandWidth() const;
     // True once the window should close.
     bool closeRequested() const { return closeRequested_; }
     void close() { closeRequested_ = true; }
@@ -222,6 +255,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void p1scoreProgress(double dt);
     void p2scoreProgress(double dt);
     void traitProgress(double dt);
+    // Places the result texts in the middle of the view while they show.
+    void resultProgress();
     void banniereProgress();
     void BorderTopProgress();
     void BorderBottomProgress();
@@ -260,6 +295,12 @@ class TForm1 : public MatchHost, public CaptionSink {
     // The window's position at the last press or move, to tell the pointer's movement on the
     // screen from the window's own glide during a drag.
     int lastWindowLeft_ = 0, lastWindowTop_ = 0;
+    // Where the pointer was on the screen and where the window was headed when a drag began.
+    int dragPointerX_ = 0, dragPointerY_ = 0, dragLeft_ = 0, dragTop_ = 0;
+    // The camera's framing computed on the last frame, held once the board has no link left.
+    std::optional<Framing> lastFraming_;
+    // When the computer's timer was last armed.
+    double computerArmedAt_ = 0;
 };
 
 // The one main window object, for the parts of the game that need the hub.

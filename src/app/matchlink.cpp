@@ -31,15 +31,32 @@ void TForm1::commitSelectedArete() {
     std::fflush(stdout);
 }
 
+namespace {
+// How long after its timer is armed the computer's cut waits, at most, for the view to settle.
+constexpr double computerSettleSeconds = 8;
+} // namespace
+
+void TForm1::setIAtimerEnabled(bool on) {
+    if (on && !IAtimer.enabled()) computerArmedAt_ = now_;
+    IAtimer.setEnabled(on, now_);
+}
+
 void TForm1::IAtimerTimer() {
     if (!boardView_ || !inGameView || !boardView_->board().selectedArete ||
         !currentPlayerIsComputer())
         return;
     // A point behind the camera is out of sight even where its mirror image falls.
-    if (!camera->inFront(cameraTarget->goal))
+    if (!camera->inFront(computerAim))
         return;
-    glm::vec3 p = camera->project(cameraTarget->goal);
+    glm::vec3 p = camera->project(computerAim);
     if (!isOnScreen(p.x, p.y))
+        return;
+    // The person sees the cut: the link in the free part of the view and, unless their own
+    // zoom holds the view, the whole live board framed. A view that cannot settle holds the
+    // game up only for a while.
+    const bool settled = freeArea().contains(glm::vec2(p)) &&
+                         (!framingLeadsZoom() || boardFramed());
+    if (!settled && now_ - computerArmedAt_ < computerSettleSeconds)
         return;
     IAtimer.setEnabled(false, now_);
     commitSelectedArete();

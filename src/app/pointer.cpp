@@ -17,6 +17,10 @@ namespace {
 constexpr int topStrip = 58;
 constexpr int border = 8;
 constexpr int menuStrip = 36;
+// How near a link's line the pointer lights it, in pixels.
+constexpr float linkReach = 8;
+// How long the player's own zoom holds after the last wheel turn or pointer move.
+constexpr double zoomHoldSeconds = 3;
 } // namespace
 
 void TForm1::handleEvent(const Event& e) {
@@ -38,9 +42,15 @@ bool TForm1::inFrameZone(int x, int y) const {
     return y < topStrip || x < border || x > b.width - border || y > b.height - border;
 }
 
+int TForm1::scrollBandWidth() const {
+    Bounds b = frame_.bounds();
+    // Narrow, so that reaching for a link near the side does not turn the view away from it.
+    return std::max(b.width, b.height) * 16 / 800;
+}
+
 int TForm1::edgeBand(int x, int y) const {
     Bounds b = frame_.bounds();
-    const int c = std::max(b.width, b.height) * 36 / 800;
+    const int c = scrollBandWidth();
     if (topStrip < y && y < topStrip + c) return 1;
     if (b.width - border - c < x && x < b.width - border) return 2;
     if (b.height - menuStrip - c < y && y < b.height - menuStrip) return 3;
@@ -55,6 +65,13 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
     targetLeft = b.left;
     targetTop = b.top;
     if (sounds) sounds->pointerPressed(inGameView);
+    lastX = x;
+    lastY = y;
+    // A press while the result shows puts it away and brings the menu, and nothing more.
+    if (resultShowing && inGameView) {
+        endResult();
+        return;
+    }
     GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
     if (inFrameZone(x, y)) {
         setWindowDrag(true);
@@ -64,20 +81,21 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
         // A press on the edge a human has selected is the first half of the cut.
         turning = !(boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman());
     }
-    lastX = x;
-    lastY = y;
-    lastWindowLeft_ = b.left;
-    lastWindowTop_ = b.top;
+    // The drag follows the pointer on the screen from here, whatever the window does meanwhile.
+    frame_.eventPointer(dragPointerX_, dragPointerY_);
+    dragLeft_ = targetLeft;
+    dragTop_ = targetTop;
 }
 
 void TForm1::sceneViewerMouseMove(int x, int y) {
     scrollBand = 0;
-    Bounds b = frame_.bounds();
     if (windowDrag) {
-        // The pointer's movement on the screen: the window's own glide since the last event
-        // moves the pointer within the window but is no movement of the pointer.
-        targetLeft += 2 * ((x + b.left) - (lastX + lastWindowLeft_));
-        targetTop += 2 * ((y + b.top) - (lastY + lastWindowTop_));
+        // One to one with the pointer on the screen: the window's position in the event's
+        // coordinates may lag behind where it was sent, a window manager's even more.
+        int px = 0, py = 0;
+        frame_.eventPointer(px, py);
+        targetLeft = dragLeft_ + (px - dragPointerX_);
+        targetTop = dragTop_ + (py - dragPointerY_);
     } else {
         GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
         if (inGameView) {
@@ -88,16 +106,17 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
             } else if (boardView_ && currentPlayerIsHuman()) {
                 Ray ray = screenToRay(*camera, x, y);
                 const TArete* before = boardView_->board().selectedArete;
-                boardView_->pickArete(ray.start, ray.direction);
+                boardView_->pickArete(*camera, glm::vec2(x, y), ray.start, ray.direction,
+                                      linkReach);
                 reportSelection(before);
                 hoverTest(ray.start, ray.direction);
             }
         }
     }
+    // A player reaching about the zoomed view keeps the zoom.
+    if (inGameView && !framingLeadsZoom()) zoomHeldUntil = now_ + zoomHoldSeconds;
     lastX = x;
     lastY = y;
-    lastWindowLeft_ = b.left;
-    lastWindowTop_ = b.top;
     mousecursor->tint.a = 1;
 }
 
@@ -115,10 +134,9 @@ void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
     const Vec3 p = toVec3(start), d = toVec3(direction);
     for (const auto& s : boardView_->board().listSommets) {
         glm::vec3 centre = boardView_->planet(s->index).absolutePosition();
+        // The halo marks it; the camera stays on the whole board.
         if (raySphereHit(p, d, toVec3(centre), s->radius)) {
             hoveredPlanet = s.get();
-            // The camera turns to the planet under the pointer.
-            cameraTarget->goal = centre;
             return;
         }
     }
@@ -136,9 +154,15 @@ void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
 
 void TForm1::FormMouseWheel(int wheelDelta) {
     wheelAccum += 0.2f * static_cast<float>(wheelDelta);
+    zoomHeldUntil = now_ + zoomHoldSeconds;
 }
 
 void TForm1::FormKeyDown(int key) {
+    // Any key while the result shows puts it away and brings the menu.
+    if (resultShowing && inGameView) {
+        endResult();
+        return;
+    }
     if (inGameView) {
         if (key == keys::Escape || key == keys::Tab || key == keys::Space) setView(false);
         return;

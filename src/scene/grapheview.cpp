@@ -1,5 +1,8 @@
 #include "scene/grapheview.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/utils.h"
 #include "scene/vecconvert.h"
 
@@ -40,16 +43,80 @@ void GrapheView::ignite(Tsommet& s) {
 
 void GrapheView::captureBurst(Tsommet& s) { planet(s.index).captureBurst(); }
 
-void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
+bool GrapheView::pickAsteroid(const glm::vec3& start, const glm::vec3& direction) {
     const Vec3 p = toVec3(start), d = toVec3(direction);
     for (AreteView* view : aretes_) {
         for (const Tasteroid* asteroid : view->listAsteroids) {
             if (!raySphereHit(p, d, toVec3(asteroid->position), 0.2f)) continue;
             if (!view->arete().removed) board_->selectArete(&view->arete());
-            return;
+            return true;
         }
     }
-    board_->clearSelection();
+    return false;
+}
+
+void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
+    if (!pickAsteroid(start, direction)) board_->clearSelection();
+}
+
+namespace {
+
+// How far a pixel is from the part of a link's line between its planets' rims, in pixels; a
+// large number when that part is out of sight.
+float lineDistance(const Camera& camera, glm::vec2 pixel, const glm::vec3& a, float radiusA,
+                   const glm::vec3& b, float radiusB) {
+    const glm::mat4 view = camera.viewMatrix();
+    const float nearest = static_cast<float>(camera.nearPlane()) * 10;
+    glm::vec3 va(view * glm::vec4(a, 1.0f)), vb(view * glm::vec4(b, 1.0f));
+    // In front of the camera is -z in its own frame: cut the line where it passes behind.
+    const float depthA = -va.z, depthB = -vb.z;
+    if (depthA < nearest && depthB < nearest) return std::numeric_limits<float>::max();
+    float rimA = radiusA, rimB = radiusB;
+    if (depthA < nearest) {
+        va = vb + (va - vb) * ((nearest - depthB) / (depthA - depthB));
+        rimA = 0;
+    } else if (depthB < nearest) {
+        vb = va + (vb - va) * ((nearest - depthA) / (depthB - depthA));
+        rimB = 0;
+    }
+    const glm::mat4 back = glm::inverse(view);
+    const glm::vec2 pa(camera.project(glm::vec3(back * glm::vec4(va, 1.0f))));
+    const glm::vec2 pb(camera.project(glm::vec3(back * glm::vec4(vb, 1.0f))));
+    const glm::vec2 ab = pb - pa;
+    const float length = glm::length(ab);
+    if (length < 1e-3f) return glm::length(pixel - pa);
+    // The planets hide the ends of the line: a pointer on a planet is not on its links.
+    const float focal = static_cast<float>(camera.focalPixels());
+    const float from = rimA > 0 ? focal * rimA / -va.z / length : 0.0f;
+    const float to = 1.0f - (rimB > 0 ? focal * rimB / -vb.z / length : 0.0f);
+    if (from >= to) return std::numeric_limits<float>::max();
+    const float t = std::clamp(glm::dot(pixel - pa, ab) / (length * length), from, to);
+    return glm::length(pixel - (pa + t * ab));
+}
+
+} // namespace
+
+void GrapheView::pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
+                           const glm::vec3& direction, float reach) {
+    if (pickAsteroid(start, direction)) return;
+    TArete* nearest = nullptr;
+    float best = reach;
+    for (AreteView* view : aretes_) {
+        TArete& link = view->arete();
+        if (link.removed) continue;
+        const PlanetView& a = planet(link.sommet1->index);
+        const PlanetView& b = planet(link.sommet2->index);
+        const float d = lineDistance(camera, pixel, a.absolutePosition(), link.sommet1->radius,
+                                     b.absolutePosition(), link.sommet2->radius);
+        if (d <= best) {
+            best = d;
+            nearest = &link;
+        }
+    }
+    if (nearest)
+        board_->selectArete(nearest);
+    else
+        board_->clearSelection();
 }
 
 void GrapheView::noteFrame() {

@@ -9,6 +9,7 @@
 
 #include "board/graphe.h"
 #include "board/observer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "scene/areteview.h"
 #include "scene/planetview.h"
@@ -32,6 +33,11 @@ public:
     // origin at scale 1 during play). The first hit in edge order decides: a cut edge leaves the
     // selection as it is. No hit clears the selection.
     void pickArete(const glm::vec3& start, const glm::vec3& direction);
+    // Selects the link under the pointer at a pixel of the camera's view, its ray given: an
+    // asteroid on the ray picks its own link first, as above; otherwise the live link whose
+    // line passes nearest the pixel, within reach pixels and off its planets; otherwise none.
+    void pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
+                   const glm::vec3& direction, float reach);
 
     // Sound hooks, wired by the game's audio; empty means silent.
     std::function<void()> playSelectionSample;
@@ -50,6 +56,9 @@ public:
     void doProgress(double dt, double time) override;
 
 private:
+    // The first asteroid on the ray picks its link: true when one was met (the selection then
+    // stays as it is for a cut link).
+    bool pickAsteroid(const glm::vec3& start, const glm::vec3& direction);
     void noteFrame();
     Tgraphe* board_;
     WorldContext world_;

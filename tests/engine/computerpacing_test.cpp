@@ -81,7 +81,7 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
     EXPECT_EQ(m.liveEdges(), held - 1);
 }
 
-TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryLinkedPlanetScored) {
+TEST(ComputerPacing, AWholeMatchEndsWithItsResultThenTheMenuWithEveryLinkedPlanetScored) {
     ComputerMatch m(8);
     // A planet generated without an edge can never be captured.
     int capturable = 0;
@@ -90,6 +90,10 @@ TEST(ComputerPacing, AWholeMatchEndsInTheMenuWithEveryLinkedPlanetScored) {
     for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
         m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());
+    // The result stands in the game view for a moment, then the menu comes.
+    EXPECT_TRUE(m.form->inGameView);
+    EXPECT_TRUE(m.form->resultShowing);
+    m.run(3.5);
     EXPECT_FALSE(m.form->inGameView);
     EXPECT_FALSE(m.form->IAtimer.enabled());
     EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, capturable);

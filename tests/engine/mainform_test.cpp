@@ -23,7 +23,8 @@ TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
                          "mainlight", "asteroids", "skysphere", "planetsel", "stars",
                          "GLBaseControl1", "ciblefactice", "banniere", "BorderTop", "BorderBottom",
                          "BorderLeft", "BorderRight", "trait", "mousecursor", "far_asteroid",
-                         "p1score", "p2score", "camera", "cameratarget"}));
+                         "p1score", "p2score", "resulttitle", "resultscore1", "resultdash",
+                         "resultscore2", "camera", "cameratarget"}));
     Tgraphe board;
     f.form->boardCreated(board);
     EXPECT_EQ(f.form->scene.root.child(0).name, "graphe");
@@ -284,7 +285,8 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
     f.form->scrollBand = 2;
     f.tick();
     EXPECT_EQ(f.form->mousecursor->material, "mousedir");
-    EXPECT_EQ(f.form->mousecursor->rotation.z, 270);
+    // The right band's arrow turned a quarter clockwise, to point right.
+    EXPECT_EQ(f.form->mousecursor->rotation.z, 90);
 }
 
 } // namespace

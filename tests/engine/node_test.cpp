@@ -32,6 +32,25 @@ TEST(NodeTraversal, ChildrenStepFromLastToFirstThenTheNode) {
     EXPECT_EQ(log, (std::vector<std::string>{"c1", "c", "b", "a2", "a1", "a", "root"}));
 }
 
+TEST(NodeTraversal, ANodeThatDoesNotStepHoldsItsSubtreeStill) {
+    std::vector<std::string> log;
+    LoggingNode root("root", log);
+    auto& a = root.add<LoggingNode>("a", log);
+    a.add<LoggingNode>("a1", log);
+    int handled = 0;
+    a.onProgress = [&handled](double, double) { ++handled; };
+    root.add<LoggingNode>("b", log);
+    a.stepping = false;
+    root.progress(0.1, 1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "root"}));
+    EXPECT_EQ(handled, 0);
+    log.clear();
+    a.stepping = true;
+    root.progress(0.1, 1.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a1", "a", "root"}));
+    EXPECT_EQ(handled, 1);
+}
+
 TEST(NodeTraversal, MoveFirstMakesAChildStepLast) {
     std::vector<std::string> log;
     Node root("root");

@@ -61,24 +61,24 @@ TEST(PointerGeometry, FrameZoneAndScrollBands) {
         bool frame;
         int band;
     };
-    // c is 36 at 800 x 600 and 46 at 1024 x 768.
+    // The bands reach 16 pixels in at 800 x 600 and 20 at 1024 x 768.
     const Case cases[] = {
         {800, 600, 400, 57, true, 0},   {800, 600, 400, 58, false, 0},
-        {800, 600, 400, 59, false, 1},  {800, 600, 400, 93, false, 1},
-        {800, 600, 400, 94, false, 0},  {800, 600, 7, 300, true, 0},
-        {800, 600, 9, 300, false, 4},   {800, 600, 43, 300, false, 4},
-        {800, 600, 44, 300, false, 0},  {800, 600, 757, 300, false, 2},
-        {800, 600, 756, 300, false, 0}, {800, 600, 792, 300, false, 0},
-        {800, 600, 793, 300, true, 0},  {800, 600, 400, 529, false, 3},
-        {800, 600, 400, 528, false, 0}, {800, 600, 400, 564, false, 0},
-        {800, 600, 400, 593, true, 0},  {1024, 768, 512, 103, false, 1},
-        {1024, 768, 512, 104, false, 0}, {1024, 768, 971, 384, false, 2},
-        {1024, 768, 970, 384, false, 0}, {1024, 768, 512, 687, false, 3},
-        {1024, 768, 512, 686, false, 0}, {1024, 768, 53, 384, false, 4},
-        {1024, 768, 54, 384, false, 0}, {1024, 768, 1017, 384, true, 0},
+        {800, 600, 400, 59, false, 1},  {800, 600, 400, 73, false, 1},
+        {800, 600, 400, 74, false, 0},  {800, 600, 7, 300, true, 0},
+        {800, 600, 9, 300, false, 4},   {800, 600, 23, 300, false, 4},
+        {800, 600, 24, 300, false, 0},  {800, 600, 777, 300, false, 2},
+        {800, 600, 776, 300, false, 0}, {800, 600, 792, 300, false, 0},
+        {800, 600, 793, 300, true, 0},  {800, 600, 400, 549, false, 3},
+        {800, 600, 400, 548, false, 0}, {800, 600, 400, 564, false, 0},
+        {800, 600, 400, 593, true, 0},  {1024, 768, 512, 77, false, 1},
+        {1024, 768, 512, 78, false, 0}, {1024, 768, 997, 384, false, 2},
+        {1024, 768, 996, 384, false, 0}, {1024, 768, 512, 713, false, 3},
+        {1024, 768, 512, 712, false, 0}, {1024, 768, 27, 384, false, 4},
+        {1024, 768, 28, 384, false, 0}, {1024, 768, 1017, 384, true, 0},
         {1024, 768, 1016, 384, false, 0}, {1024, 768, 512, 761, true, 0},
         // The top band wins over the side bands in the corners.
-        {800, 600, 20, 70, false, 1},   {800, 600, 20, 540, false, 3},
+        {800, 600, 20, 70, false, 1},   {800, 600, 20, 555, false, 3},
     };
     FormFixture f(1280, 1024);
     for (const Case& c : cases) {
@@ -118,27 +118,46 @@ TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
     }
 }
 
-TEST(PointerPress, WindowDragMovesTheTargetsByTwiceThePointersMovementOnTheScreen) {
+TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     FormFixture f;
     f.frame.setBounds({100, 50, 800, 600});
     f.form->targetLeft = 300; // a glide in progress is stopped by the press
-    f.form->sceneViewerMouseDown(PointerButton::Left, 400, 20);
+    // The pointer on the screen and in the window, the window at (left, top) when it is read.
+    auto at = [&f](int sx, int sy) {
+        f.frame.pointerX = sx;
+        f.frame.pointerY = sy;
+        Bounds b = f.frame.bounds();
+        return glm::ivec2(sx - b.left, sy - b.top);
+    };
+    glm::ivec2 p = at(500, 70);
+    f.form->sceneViewerMouseDown(PointerButton::Left, p.x, p.y);
     EXPECT_EQ(f.form->targetLeft, 100);
     EXPECT_EQ(f.form->targetTop, 50);
-    f.form->sceneViewerMouseMove(410, 25);
-    EXPECT_EQ(f.form->targetLeft, 120);
-    EXPECT_EQ(f.form->targetTop, 60);
-    // The window glides 20 pixels under a still pointer: the pointer did not move.
-    f.frame.setBounds({120, 60, 800, 600});
-    f.form->sceneViewerMouseMove(390, 15);
-    EXPECT_EQ(f.form->targetLeft, 120);
-    EXPECT_EQ(f.form->targetTop, 60);
-    f.form->sceneViewerMouseMove(385, 15);
-    EXPECT_EQ(f.form->targetLeft, 110);
-    f.form->sceneViewerMouseUp(PointerButton::Left, 385, 15);
+    struct Step {
+        int screenX, screenY;
+        // Where the window has got to by the time the move is read, as a glide or a window
+        // manager may leave it.
+        Bounds window;
+        int left, top;
+    };
+    const Step steps[] = {
+        {510, 75, {100, 50, 800, 600}, 110, 55},
+        {580, 110, {104, 52, 800, 600}, 180, 90},  // the window lags behind
+        {580, 110, {180, 90, 800, 600}, 180, 90},  // it catches up under a still pointer
+        {560, 100, {230, 40, 800, 600}, 160, 80},  // a stale position reported
+    };
+    for (const Step& st : steps) {
+        f.frame.setBounds(st.window);
+        p = at(st.screenX, st.screenY);
+        f.form->sceneViewerMouseMove(p.x, p.y);
+        EXPECT_EQ(f.form->targetLeft, st.left) << st.screenX << "," << st.screenY;
+        EXPECT_EQ(f.form->targetTop, st.top) << st.screenX << "," << st.screenY;
+    }
+    f.form->sceneViewerMouseUp(PointerButton::Left, p.x, p.y);
     EXPECT_FALSE(f.form->windowDrag);
-    f.form->sceneViewerMouseMove(300, 15);
-    EXPECT_EQ(f.form->targetLeft, 110);
+    p = at(300, 60);
+    f.form->sceneViewerMouseMove(p.x, p.y);
+    EXPECT_EQ(f.form->targetLeft, 160);
 }
 
 // The camera's angle about the vertical through its target, degrees.
@@ -199,29 +218,43 @@ TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     EXPECT_FLOAT_EQ(f.form->mousecursor->rotation.z, 0);
 }
 
-TEST(PointerSprite, TurnsTowardItsBandAndFollowsThePointer) {
+TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
     struct Case {
         int x, y;
-        float rotation;
         const char* image;
+        // The way the view moves on the screen (x right, y down); none off the bands.
+        glm::vec2 way;
     };
-    const Case cases[] = {{400, 300, 0, "mouse"},     {400, 70, 0, "mousedir"},
-                          {772, 300, 270, "mousedir"}, {400, 554, 180, "mousedir"},
-                          {20, 300, 90, "mousedir"}};
+    const Case cases[] = {{400, 300, "mouse", {0, 0}},    {400, 66, "mousedir", {0, -1}},
+                          {784, 300, "mousedir", {1, 0}}, {400, 556, "mousedir", {0, 1}},
+                          {16, 300, "mousedir", {-1, 0}}};
     FormFixture f;
     f.frame.setBounds({100, 40, 800, 600});
     f.form->targetLeft = 100;
     f.form->targetTop = 40;
     f.form->setView(true);
+    f.form->camera->setAbsolutePosition({0, 0, 30});
     for (const Case& c : cases) {
         f.frame.pointerX = 100 + c.x;
         f.frame.pointerY = 40 + c.y;
         f.form->sceneViewerMouseMove(c.x, c.y);
+        const glm::vec3 eye = f.form->camera->absolutePosition();
+        const glm::vec3 forward = glm::normalize(f.form->camera->lookPoint() - eye);
+        const glm::vec3 right = glm::normalize(glm::cross(forward, glm::vec3(0, 1, 0)));
+        const glm::vec3 up = glm::cross(right, forward);
         f.tick();
-        EXPECT_FLOAT_EQ(f.form->mousecursor->rotation.z, c.rotation) << c.x << "," << c.y;
         EXPECT_EQ(f.form->mousecursor->material, c.image) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(f.form->mousecursor->position.x, static_cast<float>(c.x + 12));
         EXPECT_FLOAT_EQ(f.form->mousecursor->position.y, static_cast<float>(c.y + 12));
+        if (c.way == glm::vec2(0, 0)) continue;
+        // The camera's move this frame, seen on the screen.
+        const glm::vec3 moved = f.form->camera->absolutePosition() - eye;
+        const glm::vec2 view = glm::normalize(glm::vec2(glm::dot(moved, right), -glm::dot(moved, up)));
+        EXPECT_GT(glm::dot(view, c.way), 0.99f) << c.x << "," << c.y;
+        // The arrow image points up unturned; the sprite turns clockwise on the screen.
+        const float a = glm::radians(f.form->mousecursor->rotation.z);
+        const glm::vec2 arrow(std::sin(a), -std::cos(a));
+        EXPECT_GT(glm::dot(arrow, c.way), 0.99f) << c.x << "," << c.y;
     }
     // A still pointer fades slowly; a move brings it back.
     f.ticks(600);
@@ -315,8 +348,9 @@ TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
     EXPECT_EQ(g.form->mousecursor->material, "mouseattend");
 }
 
-TEST(PointerHover, ThePlanetUnderThePointerDrawsTheCameraAndTheHalo) {
+TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     PointerGame g(false);
+    const glm::vec3 framed = g.form->cameraTarget->goal;
     Tsommet& planet = *g.board().listSommets.front();
     glm::vec3 centre = g.form->board()->planet(planet.index).absolutePosition();
     ASSERT_TRUE(g.form->camera->inFront(centre));
@@ -325,7 +359,9 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheCameraAndTheHalo) {
     g.form->sceneViewerMouseMove(x, y);
     ASSERT_NE(g.form->hoveredPlanet, nullptr);
     glm::vec3 hovered = g.form->board()->planet(g.form->hoveredPlanet->index).absolutePosition();
-    EXPECT_EQ(g.form->cameraTarget->goal, hovered);
+    // The camera stays on the whole board rather than turning to the planet.
+    EXPECT_EQ(g.form->cameraTarget->goal, framed);
+    EXPECT_GT(glm::distance(framed, hovered), 0.5f);
     g.ticks(60);
     EXPECT_TRUE(g.form->planetsel->visible);
     EXPECT_NEAR(glm::distance(g.form->planetsel->absolutePosition(), hovered), 0, 0.01);
@@ -344,11 +380,10 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheCameraAndTheHalo) {
     g.tick();
     EXPECT_FALSE(g.form->planetsel->visible);
     g.form->hoveredPlanet->degree = degree;
-    // Off every planet: no planet is hovered and the camera's goal stays.
+    // Off every planet: no planet is hovered.
     auto empty = g.emptyPixel();
     ASSERT_TRUE(empty);
     EXPECT_EQ(g.form->hoveredPlanet, nullptr);
-    EXPECT_EQ(g.form->cameraTarget->goal, hovered);
     g.tick();
     EXPECT_FALSE(g.form->planetsel->visible);
 }
@@ -362,8 +397,9 @@ TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecon
     // Across the line of the planets, the target 30 units off: the distance glide stays still.
     glm::vec3 side = glm::normalize(glm::cross(away, glm::vec3(0, 1, 0.3f)));
     glm::vec3 c = pa + 0.5f * away;
-    g.form->cameraTarget->goal = c + 30.0f * side;
-    g.form->cameraTarget->setAbsolutePosition(c + 30.0f * side);
+    // Aimed at a still marker, so that the framing of the board leaves the camera alone.
+    g.form->camera->target = g.form->ciblefactice;
+    g.form->ciblefactice->setAbsolutePosition(c + 30.0f * side);
     g.form->camera->setAbsolutePosition(c);
     g.form->desiredDistance = 30;
     g.ticks(120);

@@ -158,6 +158,34 @@ TEST_F(RenderTest, TextIsDrawnFromItsTopLeftCorner) {
     EXPECT_GT(renderer->textWidth(t.font, t.text), 60);
 }
 
+TEST_F(RenderTest, CentredAndRightAlignedTextSitAboutTheirAnchor) {
+    struct Case {
+        TextAlign align;
+        // Where the anchor falls in the drawn text: 0 its left end, 0.5 its middle, 1 its right.
+        double at;
+    };
+    for (const Case c : {Case{TextAlign::Left, 0}, Case{TextAlign::Centre, 0.5},
+                         Case{TextAlign::Right, 1}}) {
+        Scene scene;
+        auto& t = scene.root.add<HudText>();
+        t.text = "wins!";
+        t.font.pixelSize = 24;
+        t.colour = {0, 1, 0, 1};
+        t.align = c.align;
+        t.position = {100, 40, 0};
+        Image img = draw(scene);
+        int minX = 999, maxX = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.pixel(x, y)[1] > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        ASSERT_GT(maxX, minX) << c.at;
+        EXPECT_NEAR(minX + (maxX - minX) * c.at, 100, 4) << c.at;
+    }
+}
+
 TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {
     Scene scene;
     scene.materials.textureDirectory = "/nonexistent";

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <SDL2/SDL.h>
+#include "engine/platform/displayevent.h"
 
 namespace vx {
 
@@ -133,6 +134,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
     SDL_GL_MakeCurrent(w->window_, w->context_);
     w->setVsync(false);
     w->cached_ = b;
+    // The display's own events carry the pointer's screen position with each move.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return w;
 }
 
@@ -211,6 +214,11 @@ void Window::globalPointer(int& x, int& y) const {
     y = pointerY_;
 }
 
+void Window::eventPointer(int& x, int& y) const {
+    x = eventX_;
+    y = eventY_;
+}
+
 void Window::pointer(int& x, int& y) const {
     SDL_GetMouseState(&x, &y);
 }
@@ -225,8 +233,18 @@ void Window::drawableSize(int& w, int& h) const {
 }
 
 void Window::notePointer(int x, int y) {
-    pointerX_ = x + cached_.left;
-    pointerY_ = y + cached_.top;
+    // The display's own screen position of the event, when it gave one: the window may have
+    // moved since the event happened, which the window's position added to it would miss.
+    if (rootKnown_) {
+        eventX_ = rootX_;
+        eventY_ = rootY_;
+        rootKnown_ = false;
+    } else {
+        eventX_ = x + cached_.left;
+        eventY_ = y + cached_.top;
+    }
+    pointerX_ = eventX_;
+    pointerY_ = eventY_;
 }
 
 void Window::swap() {
@@ -238,6 +256,10 @@ bool Window::poll(Event& e) {
     while (SDL_PollEvent(&s)) {
         e = Event{};
         switch (s.type) {
+        case SDL_SYSWMEVENT:
+            // Comes just ahead of the pointer event SDL makes of the same display event.
+            if (displayPointerPosition(s.syswm.msg, rootX_, rootY_)) rootKnown_ = true;
+            break;
         case SDL_QUIT:
             e.type = EventType::Quit;
             return true;

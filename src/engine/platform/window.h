@@ -31,6 +31,7 @@ class Window : public WindowFrame {
     void setSystemPointerVisible(bool visible);
     // Pointer position on the whole screen.
     void globalPointer(int& x, int& y) const override;
+    void eventPointer(int& x, int& y) const override;
     // Pointer position in the window.
     void pointer(int& x, int& y) const;
     void setVsync(bool on);
@@ -51,6 +52,10 @@ class Window : public WindowFrame {
     Bounds cached_;
     mutable int pointerX_ = 0, pointerY_ = 0;
     mutable int lastGlobalX_ = -1, lastGlobalY_ = -1;
+    // The screen position of the last pointer event, and whether the display told it.
+    int eventX_ = 0, eventY_ = 0;
+    bool rootKnown_ = false;
+    int rootX_ = 0, rootY_ = 0;
 };
 
 } // namespace vx

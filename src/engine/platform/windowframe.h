@@ -25,6 +25,9 @@ class WindowFrame {
     virtual void setTitle(const std::string&) {}
     // The pointer's position on the whole screen.
     virtual void globalPointer(int& x, int& y) const = 0;
+    // Where the pointer was on the whole screen when the last pointer event read happened.
+    // Unlike the window's position added to the event's, it holds while the window moves.
+    virtual void eventPointer(int& x, int& y) const { globalPointer(x, y); }
 };
 
 } // namespace vx

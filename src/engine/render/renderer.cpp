@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <malloc.h>
 #include <stdexcept>
@@ -502,6 +503,10 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlas.texture());
             float penX = at.x, baseline = at.y + atlas.ascender();
+            if (text->align != TextAlign::Left) {
+                const float width = static_cast<float>(atlas.textWidth(text->text));
+                penX -= text->align == TextAlign::Centre ? std::floor(width / 2) : width;
+            }
             float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
             for (char ch : text->text) {
                 const Glyph* g = atlas.glyph(ch);

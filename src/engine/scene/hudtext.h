@@ -1,5 +1,6 @@
 #pragma once
-// A line of overlay text; position is its top-left corner in window pixels.
+// A line of overlay text in window pixels. Its position is the top of the line, at its left
+// end, its middle or its right end as the alignment says.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -9,10 +10,13 @@
 
 namespace vx {
 
+enum class TextAlign { Left, Centre, Right };
+
 class HudText : public Node {
   public:
     using Node::Node;
     std::string text;
+    TextAlign align = TextAlign::Left;
     Font font;
     glm::vec4 colour{1, 1, 1, 1};
     void accept(NodeVisitor& v) override;

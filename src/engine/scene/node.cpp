@@ -88,6 +88,8 @@ void Node::setAbsolutePosition(const glm::vec3& p) {
 }
 
 void Node::progress(double dt, double time) {
+    if (!stepping)
+        return;
     // Children added during the steps wait for the next frame; removed ones are skipped.
     std::size_t* outer = stepCursor_;
     std::size_t i = children_.size();

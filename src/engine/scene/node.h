@@ -33,6 +33,9 @@ class Node {
     glm::vec3 scale{1.0f};
     // An invisible node hides its whole subtree from drawing; it still steps.
     bool visible = true;
+    // A node that does not step holds its whole subtree still: no child, attachment, own step
+    // or handler runs until it steps again.
+    bool stepping = true;
     // A handler run after the node's own step, as an event of the object.
     std::function<void(double dt, double time)> onProgress;
 

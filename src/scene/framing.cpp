@@ -1,0 +1,133 @@
+#include "scene/framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vx {
+
+bool FreeArea::contains(glm::vec2 p, float margin) const {
+    if (p.x < left + margin || p.x > right - margin || p.y < top + margin ||
+        p.y > bottom - margin)
+        return false;
+    for (const Hole& h : holes)
+        if (glm::length(p - h.centre) < h.radius + margin) return false;
+    return true;
+}
+
+namespace {
+
+// The camera's axes: right, up and forward, at right angles.
+struct Axes {
+    glm::vec3 r, u, f;
+};
+
+Axes axesOf(const Lens& lens) {
+    Axes a;
+    a.f = glm::normalize(lens.forward);
+    a.r = glm::cross(a.f, lens.up);
+    // Looking straight up or down: any right will do.
+    if (glm::length(a.r) < 1e-6f) a.r = glm::cross(a.f, glm::vec3(1, 0, 0));
+    a.r = glm::normalize(a.r);
+    a.u = glm::cross(a.r, a.f);
+    return a;
+}
+
+// A point in the camera's terms, measured from the points' centre: across (a), up (b) and
+// along the view (c).
+struct Local {
+    double a, b, c, radius;
+};
+
+// The sideways shifts (s across, t up) that keep every point inside the rectangle for a camera
+// w behind the centre, as two ranges; empty ranges when none does.
+struct Ranges {
+    double sLow, sHigh, tLow, tHigh;
+    bool fits() const { return sLow <= sHigh && tLow <= tHigh; }
+};
+
+} // namespace
+
+Framing frameView(const std::vector<FramedPoint>& points, const Lens& lens, const FreeArea& area,
+                  double minDistance) {
+    if (points.empty()) return {glm::vec3(0.0f), minDistance};
+    const Axes ax = axesOf(lens);
+    glm::vec3 centre(0.0f);
+    for (const FramedPoint& p : points) centre += p.position;
+    centre /= static_cast<float>(points.size());
+    std::vector<Local> local;
+    local.reserve(points.size());
+    for (const FramedPoint& p : points) {
+        const glm::vec3 d = p.position - centre;
+        local.push_back({glm::dot(d, ax.r), glm::dot(d, ax.u), glm::dot(d, ax.f), p.radius});
+    }
+    const double F = lens.focalPixels, cx = lens.width / 2.0, cy = lens.height / 2.0;
+    // Each side of the rectangle as a slope: how far off the axis a point may be per unit of depth.
+    const double kLeft = (area.left - cx) / F, kRight = (area.right - cx) / F;
+    const double kTop = (cy - area.top) / F, kBottom = (cy - area.bottom) / F;
+    // A point at depth z (in front of the camera) projects at cx + F (a - s) / z across; it stays
+    // inside with its radius when a - s - radius >= kLeft z and a - s + radius <= kRight z.
+    auto ranges = [&](double w) {
+        const double inf = std::numeric_limits<double>::infinity();
+        Ranges r{-inf, inf, -inf, inf};
+        for (const Local& p : local) {
+            const double z = p.c + w;
+            r.sLow = std::max(r.sLow, p.a + p.radius - kRight * z);
+            r.sHigh = std::min(r.sHigh, p.a - p.radius - kLeft * z);
+            r.tLow = std::max(r.tLow, p.b + p.radius - kTop * z);
+            r.tHigh = std::min(r.tHigh, p.b - p.radius - kBottom * z);
+        }
+        return r;
+    };
+    auto placed = [&](double w) {
+        const Ranges r = ranges(w);
+        const double s = (r.sLow + r.sHigh) / 2, t = (r.tLow + r.tHigh) / 2;
+        Framing fr;
+        fr.target = centre + static_cast<float>(s) * ax.r + static_cast<float>(t) * ax.u;
+        fr.distance = w;
+        return fr;
+    };
+    auto clearOfHoles = [&](double w) {
+        if (area.holes.empty()) return true;
+        const Framing fr = placed(w);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double z = local[i].c + w;
+            const float reach = static_cast<float>(F * local[i].radius / z);
+            const glm::vec2 p = projectThrough(fr, lens, points[i].position);
+            for (const FreeArea::Hole& h : area.holes)
+                if (glm::length(p - h.centre) < h.radius + reach) return false;
+        }
+        return true;
+    };
+    // Never so close that a point is at or behind the camera.
+    double w = minDistance;
+    for (const Local& p : local) w = std::max(w, p.radius + 1.0 - p.c);
+    if (!ranges(w).fits()) {
+        // The rectangle's constraints loosen steadily with the distance: bracket, then halve.
+        double low = w, high = std::max(w, 1.0) * 2;
+        for (int i = 0; i < 60 && !ranges(high).fits(); ++i) {
+            low = high;
+            high *= 2;
+        }
+        for (int i = 0; i < 50; ++i) {
+            const double mid = (low + high) / 2;
+            (ranges(mid).fits() ? high : low) = mid;
+        }
+        w = high;
+    }
+    // The holes sit in the corners; backing away draws the points in toward the middle.
+    for (int i = 0; i < 120 && !clearOfHoles(w); ++i) w *= 1.02;
+    return placed(w);
+}
+
+glm::vec2 projectThrough(const Framing& framing, const Lens& lens, const glm::vec3& point) {
+    const Axes ax = axesOf(lens);
+    const glm::vec3 eye = framing.target - static_cast<float>(framing.distance) * ax.f;
+    const glm::vec3 d = point - eye;
+    const double z = glm::dot(d, ax.f);
+    const double F = lens.focalPixels;
+    return {static_cast<float>(lens.width / 2.0 + F * glm::dot(d, ax.r) / z),
+            static_cast<float>(lens.height / 2.0 - F * glm::dot(d, ax.u) / z)};
+}
+
+} // namespace vx

@@ -1,0 +1,177 @@
+// The end of a game in the scene: the true score to the last cut, the result large over the
+// finished board for a moment, then the menu; a finished board shown again as it ended.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/random.h"
+#include "formfixture.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+// A game between two people with the language files at hand, in the game view.
+struct EndGame : FormFixture {
+    explicit EndGame(const char* planets = "6") : FormFixture(1024, 768, VX_ASSETS_DIR) {
+        seedRandom(5);
+        form->menu->setPlayer1Human(true);
+        form->menu->setPlayer2Human(true);
+        form->menu->GLEdit1->caption = planets;
+        form->match.newGame();
+        form->setView(true);
+        ticks(60);
+    }
+    Tgraphe& board() { return *form->match.board; }
+    static std::string shown(int score) { return score < 10 ? "0" + std::to_string(score) : std::to_string(score); }
+    // Cuts the first live link in the current seat's name, then draws a frame.
+    void cutOnce() {
+        for (auto& link : board().listAretes)
+            if (!link->removed) {
+                board().selectArete(link.get());
+                break;
+            }
+        form->commitSelectedArete();
+        tick();
+    }
+    // Plays to the last cut, checking the heads-up scores after every cut. Returns the
+    // planets the last cut captured.
+    std::vector<Tsommet*> playToTheEnd() {
+        std::vector<Tsommet*> last;
+        while (form->match.gameInProgress()) {
+            std::vector<Tsommet*> live;
+            for (auto& s : board().listSommets)
+                if (!s->isCaptured()) live.push_back(s.get());
+            cutOnce();
+            EXPECT_EQ(form->p1score->text, shown(form->match.players[0]->score));
+            EXPECT_EQ(form->p2score->text, shown(form->match.players[1]->score));
+            last.clear();
+            for (Tsommet* s : live)
+                if (s->isCaptured()) last.push_back(s);
+        }
+        return last;
+    }
+};
+
+TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
+    EndGame g;
+    g.playToTheEnd();
+    TForm1& form = *g.form;
+    const int s1 = form.match.players[0]->score, s2 = form.match.players[1]->score;
+    ASSERT_FALSE(form.match.annonceCaption.empty());
+    // Still the game view: the scores in their places, the result large in the middle.
+    EXPECT_TRUE(form.inGameView);
+    EXPECT_TRUE(form.resultShowing);
+    g.ticks(60);
+    EXPECT_NEAR(form.p1score->position.x, 40, 0.01);
+    EXPECT_EQ(form.p1score->text, EndGame::shown(s1));
+    EXPECT_EQ(form.p2score->text, EndGame::shown(s2));
+    EXPECT_FALSE(form.trait->visible) << "no one is to move";
+    EXPECT_TRUE(form.resultTitle->visible);
+    EXPECT_EQ(form.resultTitle->text, form.match.annonceCaption);
+    EXPECT_EQ(form.resultScore1->text, std::to_string(s1));
+    EXPECT_EQ(form.resultScore2->text, std::to_string(s2));
+    EXPECT_TRUE(form.resultScore1->visible && form.resultScore2->visible);
+    // In the players' colours: the title in the winner's.
+    EXPECT_EQ(glm::vec3(form.resultScore1->colour), glm::vec3(form.p1score->colour));
+    EXPECT_EQ(glm::vec3(form.resultScore2->colour), glm::vec3(form.p2score->colour));
+    if (s1 != s2) {
+        EXPECT_EQ(glm::vec3(form.resultTitle->colour),
+                  glm::vec3((s1 > s2 ? form.p1score : form.p2score)->colour));
+    }
+    EXPECT_FLOAT_EQ(form.resultTitle->position.x, static_cast<float>(g.frame.bounds().width / 2));
+    EXPECT_EQ(form.resultTitle->align, TextAlign::Centre);
+    // About three seconds, then the menu.
+    g.ticks(60 + 50);
+    EXPECT_TRUE(form.inGameView);
+    g.ticks(20);
+    EXPECT_FALSE(form.inGameView);
+    EXPECT_FALSE(form.resultShowing);
+    g.tick();
+    EXPECT_FALSE(form.resultTitle->visible);
+}
+
+TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(TForm1&)> act;
+    };
+    const Case cases[] = {
+        {"Escape", [](TForm1& f) { f.FormKeyDown(keys::Escape); }},
+        {"a letter", [](TForm1& f) { f.FormKeyDown('a'); }},
+        {"a click in the middle",
+         [](TForm1& f) {
+             f.sceneViewerMouseDown(PointerButton::Left, 500, 400);
+             f.sceneViewerMouseUp(PointerButton::Left, 500, 400);
+         }},
+        {"a click on the top strip",
+         [](TForm1& f) {
+             f.sceneViewerMouseDown(PointerButton::Left, 500, 20);
+             f.sceneViewerMouseUp(PointerButton::Left, 500, 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        EndGame g;
+        g.playToTheEnd();
+        g.ticks(30);
+        ASSERT_TRUE(g.form->inGameView) << c.what;
+        c.act(*g.form);
+        EXPECT_FALSE(g.form->inGameView) << c.what;
+        EXPECT_FALSE(g.form->resultShowing) << c.what;
+        EXPECT_FALSE(g.form->windowDrag) << c.what;
+        // Back to the game view later: the result does not come again.
+        g.form->setView(true);
+        g.ticks(10);
+        EXPECT_FALSE(g.form->resultTitle->visible) << c.what;
+    }
+}
+
+TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
+    EndGame g;
+    std::vector<Tsommet*> last = g.playToTheEnd();
+    ASSERT_FALSE(last.empty());
+    g.ticks(4 * 60);
+    ASSERT_FALSE(g.form->inGameView);
+    // Long enough in the menu for any captured planet to shrink away, were the board running.
+    g.ticks(40 * 60);
+    g.form->menu->revenirbuttonButtonClick();
+    ASSERT_TRUE(g.form->inGameView);
+    g.ticks(3 * 60);
+    TForm1& form = *g.form;
+    for (Tsommet* s : last) {
+        const PlanetView& planet = form.board()->planet(s->index);
+        EXPECT_TRUE(planet.visible) << "planet " << s->index;
+        EXPECT_GT(planet.scale.x, 0.5f) << "planet " << s->index;
+    }
+    EXPECT_FALSE(form.trait->visible);
+    EXPECT_EQ(form.p1score->text, EndGame::shown(form.match.players[0]->score));
+    EXPECT_EQ(form.p2score->text, EndGame::shown(form.match.players[1]->score));
+    // The whole board in view, the last planets among it.
+    for (Tsommet* s : last) {
+        const glm::vec3 p = form.camera->project(form.board()->planet(s->index).absolutePosition());
+        EXPECT_TRUE(form.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
+    }
+}
+
+TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
+    FormFixture f(1024, 768, VX_ASSETS_DIR);
+    f.ticks(30);
+    f.form->menu->GLEdit1->caption = "1";
+    // As the menu's button does it: a new game, then the game view.
+    f.form->menu->nouvellepartiebuttonButtonClick();
+    ASSERT_FALSE(f.form->match.gameInProgress());
+    EXPECT_TRUE(f.form->inGameView);
+    f.tick();
+    EXPECT_TRUE(f.form->resultTitle->visible);
+    EXPECT_EQ(f.form->resultTitle->text, f.form->text(textDraw));
+    EXPECT_FALSE(f.form->resultTitle->text.empty());
+    EXPECT_EQ(f.form->resultScore1->text, "0");
+    EXPECT_EQ(f.form->resultScore2->text, "0");
+    EXPECT_FALSE(f.form->trait->visible);
+    f.ticks(3 * 60 + 10);
+    EXPECT_FALSE(f.form->inGameView) << "the menu came back by itself";
+}
+
+} // namespace
+} // namespace vx
