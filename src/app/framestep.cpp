@@ -57,6 +57,7 @@ void TForm1::frameStep(double dt, double time) {
         unpressButtons();
     placeMenu(dt);
     updatePointerSprite(dt);
+    followStillPointer();
     if (boardView_)
         updateHoverHalo(dt, time);
     FPSdisplay->visible = debugMode;

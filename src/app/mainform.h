@@ -248,6 +248,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void updateScorePanel();
     void unpressButtons();
     void updateHoverHalo(double dt, double time);
+    // Picks again under a still pointer on every frame, as the board moves beneath it.
+    void followStillPointer();
 
     // --- the heads-up display's per-frame steps ---
     // A player's score as shown: empty with no board, at least two digits.

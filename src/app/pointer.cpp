@@ -120,6 +120,21 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
     mousecursor->tint.a = 1;
 }
 
+void TForm1::followStillPointer() {
+    if (!boardView_ || !inGameView || turning || windowDrag || !currentPlayerIsHuman()) return;
+    int x = 0, y = 0;
+    pointerPosition(x, y);
+    const Bounds b = frame_.bounds();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height || inFrameZone(x, y) ||
+        y >= b.height - menuStrip)
+        return;
+    // The camera moves the board under a still pointer: what it lights follows.
+    Ray ray = screenToRay(*camera, x, y);
+    const TArete* before = boardView_->board().selectedArete;
+    boardView_->pickArete(*camera, glm::vec2(x, y), ray.start, ray.direction, linkReach);
+    reportSelection(before);
+}
+
 void TForm1::reportSelection(const TArete* before) const {
     const TArete* now = boardView_->board().selectedArete;
     if (!options_.autostart || now == before) return;
