@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mainform.h"
+#include "engine/io/exedir.h"
 #include "menu/languages.h"
 #include "menu/settings.h"
 
@@ -22,6 +23,7 @@ void TForm1::buildMenu() {
 void TForm1::loadLanguages() { vx::loadLanguages(options_.assetDirectory + "/lang"); }
 
 std::string TForm1::settingsPath() const {
+    if (!options_.settingsFile.empty()) return options_.settingsFile;
     return options_.assetDirectory + "/" + settingsFileName;
 }
 
@@ -34,7 +36,9 @@ void TForm1::loadSettings() {
 void TForm1::saveSettings() {
     // A run shaped by the command line leaves the player's settings as they were.
     if (options_.autostart || options_.iaSpeed > 0) return;
-    if (!vx::saveSettings(settingsPath(), *menuLink_, closeError))
+    // A player's first save makes the settings folder in the home.
+    if (!createParentFolder(settingsPath(), closeError) ||
+        !vx::saveSettings(settingsPath(), *menuLink_, closeError))
         std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
     using namespace vx::cli;
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
         switch (parsed.arguments.command) {
         case Command::help:
             std::cout << usageText();
+            return 0;
+        case Command::version:
+            std::cout << "vortalix3d-cli " << vx::gameVersion << '\n';
             return 0;
         case Command::play:
             return runPlay(parsed.arguments, std::cout);
