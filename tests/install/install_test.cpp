@@ -73,7 +73,9 @@ std::map<std::string, std::string> treeState(const fs::path& root) {
     return state;
 }
 
-// One install for all the tests of a run: DESTDIR=<scratch>/root, prefix /usr.
+// One install for all the tests of a run: DESTDIR=<scratch>/root, prefix /usr. With
+// VX_INSTALLED_PREFIX set (scripts/check-package, after installing the Debian package), the
+// same checks look at that installed prefix instead.
 class Installed : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -82,6 +84,11 @@ class Installed : public ::testing::Test {
         scratch_ = pattern;
         // The player's game must be able to reach the installed files.
         fs::permissions(scratch_, fs::perms(0755));
+        if (const char* given = std::getenv("VX_INSTALLED_PREFIX"); given && *given) {
+            prefix_ = given;
+            external_ = true;
+            return;
+        }
         std::string out;
         int status = shell("DESTDIR=" + shellQuoted((scratch_ / "root").string()) + " " + VX_CMAKE +
                                " --install " + shellQuoted(VX_BUILD_DIR) + " --prefix /usr",
@@ -96,9 +103,22 @@ class Installed : public ::testing::Test {
         fs::remove_all(scratch_, ignored);
     }
 
+    // What a run of the game may not change: the whole scratch install, or the package's own
+    // files in a system prefix.
+    static std::map<std::string, std::string> installState() {
+        if (!external_) return treeState(scratch_ / "root");
+        auto state = treeState(prefix_ / "share/vortalix3d");
+        for (const auto& entry : fs::directory_iterator(prefix_ / "bin"))
+            if (entry.path().filename().string().rfind("vortalix3d", 0) == 0)
+                state[entry.path().string()] = std::to_string(entry.file_size());
+        return state;
+    }
+
     static fs::path scratch_, prefix_;
+    static bool external_;
 };
 fs::path Installed::scratch_, Installed::prefix_;
+bool Installed::external_ = false;
 
 TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
     for (const char* file :
@@ -119,8 +139,10 @@ TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
     // Nothing of the build that is not the game's: no settings file, no test programs.
     EXPECT_FALSE(fs::exists(prefix_ / "bin/vortalix3d.ini"));
     EXPECT_FALSE(fs::exists(prefix_ / "share/vortalix3d/vortalix3d.ini"));
-    std::size_t programs = std::distance(fs::directory_iterator(prefix_ / "bin"), {});
-    EXPECT_EQ(programs, 2u);
+    if (!external_) {
+        std::size_t programs = std::distance(fs::directory_iterator(prefix_ / "bin"), {});
+        EXPECT_EQ(programs, 2u);
+    }
 }
 
 TEST_F(Installed, BitmapIconsHaveTheSizeTheirFolderNames) {
@@ -197,6 +219,7 @@ TEST_F(Installed, WithoutItsDataTheGameNamesTheFoldersItSearched) {
 class InstalledGame : public Installed {
   protected:
     void SetUp() override {
+        fs::remove_all(scratch_ / "home");
         if (::access("/usr/bin/xdotool", X_OK) != 0 || ::access("/usr/bin/import", X_OK) != 0)
             GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
         home_ = scratch_ / "home";
@@ -204,6 +227,8 @@ class InstalledGame : public Installed {
         if (::geteuid() == 0) {
             // Root writes anywhere: the player is an ordinary account.
             ASSERT_EQ(::chown(home_.c_str(), playerUid, playerUid), 0);
+        } else if (external_) {
+            GTEST_SKIP() << "a system install is played as another account, which needs root";
         } else {
             ASSERT_EQ(shell("chmod -R a-w " + shellQuoted((scratch_ / "root").string())), 0);
         }
@@ -228,8 +253,9 @@ class InstalledGame : public Installed {
                     "--regid=" + std::to_string(playerUid), "--clear-groups"};
         args.insert(args.end(),
                     {"env", "-i", "PATH=" + (prefix_ / "bin").string() + ":/usr/bin:/bin",
-                     "HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / "config").string(),
-                     "DISPLAY=" + display_, "ALSOFT_DRIVERS=null"});
+                     "HOME=" + home_.string(), "DISPLAY=" + display_, "ALSOFT_DRIVERS=null"});
+        // The package's check plays it as a player's session without XDG_CONFIG_HOME does.
+        if (!external_) args.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
         std::istringstream words(exec_);
         for (std::string w; words >> w;) args.push_back(w);
         std::vector<char*> argv;
@@ -352,8 +378,9 @@ class InstalledGame : public Installed {
 };
 
 TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
-    auto installed = treeState(scratch_ / "root");
-    fs::path settings = home_ / "config/vortalix3d/vortalix3d.ini";
+    auto installed = installState();
+    fs::path folder = home_ / (external_ ? ".config/vortalix3d" : "config/vortalix3d");
+    fs::path settings = folder / "vortalix3d.ini";
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(fs::exists(settings)) << "written before any save";
     // Player 2 becomes a human: a setting the default file does not have.
@@ -364,7 +391,7 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
     std::string first = readFile(settings);
     EXPECT_NE(first.find("player2human=1"), std::string::npos) << first;
     struct stat st {};
-    ASSERT_EQ(::stat((home_ / "config/vortalix3d").c_str(), &st), 0);
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     // The next start reads it back: the box is ticked from the start.
@@ -374,7 +401,7 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
     ASSERT_NO_FATAL_FAILURE(quit());
     EXPECT_EQ(readFile(settings), first);
 
-    EXPECT_EQ(treeState(scratch_ / "root"), installed) << "the game wrote under the install";
+    EXPECT_EQ(installState(), installed) << "the game wrote under the install";
 }
 
 } // namespace
