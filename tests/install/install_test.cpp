@@ -108,10 +108,16 @@ class Installed : public ::testing::Test {
     static std::map<std::string, std::string> installState() {
         if (!external_) return treeState(scratch_ / "root");
         auto state = treeState(prefix_ / "share/vortalix3d");
-        for (const auto& entry : fs::directory_iterator(prefix_ / "bin"))
+        for (const auto& entry : fs::directory_iterator(binDir()))
             if (entry.path().filename().string().rfind("vortalix3d", 0) == 0)
                 state[entry.path().string()] = std::to_string(entry.file_size());
         return state;
+    }
+
+    // The programs' folder: bin, or games in a Debian package.
+    static fs::path binDir() {
+        return external_ && fs::exists(prefix_ / "games/vortalix3d") ? prefix_ / "games"
+                                                                     : prefix_ / "bin";
     }
 
     static fs::path scratch_, prefix_;
@@ -121,8 +127,12 @@ fs::path Installed::scratch_, Installed::prefix_;
 bool Installed::external_ = false;
 
 TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
+    for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
+        EXPECT_TRUE(fs::is_regular_file(binDir() / program)) << program;
+        EXPECT_EQ(::access((binDir() / program).c_str(), X_OK), 0) << program;
+    }
     for (const char* file :
-         {"bin/vortalix3d", "bin/vortalix3d-cli", "share/vortalix3d/textures/gui.png",
+         {"share/vortalix3d/textures/gui.png",
           "share/vortalix3d/textures/stars.png", "share/vortalix3d/meshes/planet.obj",
           "share/vortalix3d/meshes/asteroids/asteroid1.3ds",
           "share/vortalix3d/layout/default.layout", "share/vortalix3d/samples/select.mp3",
@@ -134,13 +144,11 @@ TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
           "share/man/man6/vortalix3d-cli.6.gz", "share/doc/vortalix3d/copyright",
           "share/doc/vortalix3d/changelog.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
-    for (const char* program : {"bin/vortalix3d", "bin/vortalix3d-cli"})
-        EXPECT_EQ(::access((prefix_ / program).c_str(), X_OK), 0) << program;
     // Nothing of the build that is not the game's: no settings file, no test programs.
-    EXPECT_FALSE(fs::exists(prefix_ / "bin/vortalix3d.ini"));
+    EXPECT_FALSE(fs::exists(binDir() / "vortalix3d.ini"));
     EXPECT_FALSE(fs::exists(prefix_ / "share/vortalix3d/vortalix3d.ini"));
     if (!external_) {
-        std::size_t programs = std::distance(fs::directory_iterator(prefix_ / "bin"), {});
+        std::size_t programs = std::distance(fs::directory_iterator(binDir()), {});
         EXPECT_EQ(programs, 2u);
     }
 }
@@ -191,7 +199,7 @@ TEST_F(Installed, DesktopEntryAndAppStreamFileValidate) {
 TEST_F(Installed, ManualPagesAndVersionsAreThePrograms) {
     for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
         std::string out;
-        ASSERT_EQ(shell(shellQuoted((prefix_ / "bin" / program).string()) + " --version", &out), 0)
+        ASSERT_EQ(shell(shellQuoted((binDir() / program).string()) + " --version", &out), 0)
             << out;
         EXPECT_EQ(out, std::string(program) + " " + gameVersion + "\n");
         std::string page = (prefix_ / "share/man/man6" / (std::string(program) + ".6.gz")).string();
@@ -205,7 +213,7 @@ TEST_F(Installed, ManualPagesAndVersionsAreThePrograms) {
 TEST_F(Installed, WithoutItsDataTheGameNamesTheFoldersItSearched) {
     fs::path lonely = scratch_ / "lonely";
     fs::create_directories(lonely / "bin");
-    fs::copy_file(prefix_ / "bin/vortalix3d", lonely / "bin/vortalix3d");
+    fs::copy_file(binDir() / "vortalix3d", lonely / "bin/vortalix3d");
     std::string out;
     EXPECT_EQ(shell("env -u DISPLAY " + shellQuoted((lonely / "bin/vortalix3d").string()), &out), 1);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
@@ -252,7 +260,7 @@ class InstalledGame : public Installed {
             args = {"setpriv", "--reuid=" + std::to_string(playerUid),
                     "--regid=" + std::to_string(playerUid), "--clear-groups"};
         args.insert(args.end(),
-                    {"env", "-i", "PATH=" + (prefix_ / "bin").string() + ":/usr/bin:/bin",
+                    {"env", "-i", "PATH=" + binDir().string() + ":/usr/bin:/bin",
                      "HOME=" + home_.string(), "DISPLAY=" + display_, "ALSOFT_DRIVERS=null"});
         // The package's check plays it as a player's session without XDG_CONFIG_HOME does.
         if (!external_) args.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
