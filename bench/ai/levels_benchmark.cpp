@@ -181,7 +181,7 @@ void timeChoices(benchmark::State& state, const std::vector<Position>& positions
 }
 
 void BM_ExpertChoiceGenerated(benchmark::State& state) {
-    static const auto positions = generatedPositions(static_cast<int>(state.range(0)), 300);
+    const auto positions = generatedPositions(static_cast<int>(state.range(0)), 300);
     timeChoices(state, positions, ComputerLevel::expert);
 }
 BENCHMARK(BM_ExpertChoiceGenerated)
@@ -219,7 +219,7 @@ void BM_ExactSearchBeyondHorizon(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactSearchBeyondHorizon)
     ->ArgName("liveLinks")
-    ->DenseRange(20, 30, 2)
+    ->DenseRange(20, 24, 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

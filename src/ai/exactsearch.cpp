@@ -183,6 +183,22 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     append(quiet, quietCount);
     append(giving, givingCount);
 
+    // What is already known of the positions after each cut may settle this one at once.
+    if (!direct_.empty()) {
+        for (int j = 0; j < n; ++j)
+            __builtin_prefetch(&direct_[live & ~(std::uint64_t{1} << order[j])]);
+        for (int j = 0; j < n; ++j) {
+            const Bounds& after = direct_[live & ~(std::uint64_t{1} << order[j])];
+            const int v = gain(order[j]) - after.upper;
+            if (v >= beta) {
+                Bounds& slot = slotFor(live);
+                slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, v));
+                slot.best = order[j];
+                return v;
+            }
+        }
+    }
+
     // cap: the most this position can be worth. Any cut x bounds it: V + g(x) + V(after x)
     // <= 4, so every child value known from below lowers it.
     int cap = most;
@@ -212,6 +228,8 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
         // A child result above its window's floor is exact or a bound from below.
         if (child > childAlpha)
             cap = std::min(cap, 4 - g - child);
+        // Every margin has the parity of the planets in play.
+        cap -= (cap - planets) & 1;
         if (v > value) {
             value = v;
             bestCut = k;
