@@ -19,7 +19,9 @@ using vx::ComputerLevel;
 
 // Processor time of the process in milliseconds: the machine is shared, and a single choice
 // timed on the wall clock would also count the time other processes held the core.
-double cpuMilliseconds() { return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
+double cpuMilliseconds() {
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
+}
 
 struct Position {
     std::string name;
@@ -186,7 +188,7 @@ void BM_ExpertChoiceGenerated(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpertChoiceGenerated)
     ->ArgName("liveLinks")
-    ->Arg(vx::expertHorizon)
+    ->Arg(vx::kExpertHorizon)
     ->Arg(16)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

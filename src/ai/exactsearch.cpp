@@ -10,9 +10,9 @@ namespace vx {
 
 namespace {
 // Up to this many links every position has its own slot, indexed by its live set.
-constexpr int directBitsCap = 22;
+constexpr int kDirectBitsCap = 22;
 // Slots of the hashed table of larger searches.
-constexpr int hashedBits = 21;
+constexpr int kHashedBits = 21;
 
 std::uint64_t mix(std::uint64_t x) {
     x ^= x >> 31;
@@ -35,7 +35,7 @@ LiveLinks liveLinksOf(const Tgraphe& board) {
     for (const auto& e : board.listAretes) {
         if (e->removed)
             continue;
-        check(links.count() < maxExactLinks, "composantes", "liveLinksOf: too many live links");
+        check(links.count() < kMaxExactLinks, "composantes", "liveLinksOf: too many live links");
         links.edgeNumbers.push_back(e->number);
         links.end1.push_back(localPlanet(*e->sommet1));
         links.end2.push_back(localPlanet(*e->sommet2));
@@ -45,7 +45,7 @@ LiveLinks liveLinksOf(const Tgraphe& board) {
 
 ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
     const int m = links_.count();
-    check(m <= maxExactLinks, "composantes", "ExactSearch: too many live links");
+    check(m <= kMaxExactLinks, "composantes", "ExactSearch: too many live links");
     degree_.assign(static_cast<std::size_t>(links_.planetCount), 0);
     linksAt_.assign(static_cast<std::size_t>(links_.planetCount), 0);
     for (int k = 0; k < m; ++k) {
@@ -56,11 +56,11 @@ ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
         linksAt_[links_.end2[i]] |= std::uint64_t{1} << k;
     }
     all_ = (std::uint64_t{1} << m) - 1;
-    if (m <= directBitsCap) {
+    if (m <= kDirectBitsCap) {
         direct_.resize(std::size_t{1} << m);
     } else {
-        hashed_.resize(std::size_t{1} << hashedBits);
-        hashMask_ = (std::uint64_t{1} << hashedBits) - 1;
+        hashed_.resize(std::size_t{1} << kHashedBits);
+        hashMask_ = (std::uint64_t{1} << kHashedBits) - 1;
     }
 }
 
@@ -104,11 +104,11 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     // One pass sorts the cuts: lone links (both planets won at once), single captures, cuts
     // that hand the opponent no capture, and the cuts that do.
     std::uint64_t lone = 0;
-    std::int8_t singles[maxExactLinks];
+    std::int8_t singles[kMaxExactLinks];
     int singleCount = 0;
-    std::int8_t quiet[maxExactLinks];
+    std::int8_t quiet[kMaxExactLinks];
     int quietCount = 0;
-    std::int8_t giving[maxExactLinks];
+    std::int8_t giving[kMaxExactLinks];
     int givingCount = 0;
     for (std::uint64_t bits = live; bits; bits &= bits - 1) {
         const int k = std::countr_zero(bits);
@@ -170,7 +170,7 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     const int beta0 = beta;
 
     // The remembered best cut goes first, then the groups in the order above.
-    std::int8_t order[maxExactLinks];
+    std::int8_t order[kMaxExactLinks];
     int n = 0;
     if (best >= 0 && (live >> best & 1))
         order[n++] = static_cast<std::int8_t>(best);
@@ -268,8 +268,8 @@ int ExactSearch::valueOfCut(int k) {
     const int planets = links_.planetCount;
     const int g = gain(k);
     cut(k);
-    const int v = g - search(all_ & ~(std::uint64_t{1} << k), planets - g, -planets - 1,
-                             planets + 1);
+    const int v =
+        g - search(all_ & ~(std::uint64_t{1} << k), planets - g, -planets - 1, planets + 1);
     restore(k);
     return v;
 }

@@ -19,11 +19,11 @@ struct LiveLinks {
     int count() const { return static_cast<int>(edgeNumbers.size()); }
 };
 
-// The live links of the board; a board with more than maxExactLinks live links is refused.
+// The live links of the board; a board with more than kMaxExactLinks live links is refused.
 LiveLinks liveLinksOf(const Tgraphe& board);
 
 // At most 60 links, so at most 120 planets and every margin fits a small signed byte.
-inline constexpr int maxExactLinks = 60;
+inline constexpr int kMaxExactLinks = 60;
 
 // Negamax with alpha-beta over the set of live links: a cut scores its captures for the
 // player who makes it and the turn passes. Positions are remembered by their live-link set

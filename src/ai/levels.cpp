@@ -13,7 +13,9 @@ namespace vx {
 namespace {
 
 // Planets a cut wins at once: 0, 1 or 2.
-int captures(const TArete& e) { return (e.sommet1->degree == 1) + (e.sommet2->degree == 1); }
+int captures(const TArete& e) {
+    return (e.sommet1->degree == 1) + (e.sommet2->degree == 1);
+}
 
 // The best the opponent can win with one cut once e is cut, and how many cuts win it.
 struct Handover {
@@ -96,7 +98,7 @@ TArete* chooseEasy(const Tgraphe& board) {
 
 TArete* chooseExpert(const Tgraphe& board) {
     TArete* normal = chooseComputerArete(board);
-    if (board.liveAreteCount() > expertHorizon)
+    if (board.liveAreteCount() > kExpertHorizon)
         return normal;
     ExactSearch search(liveLinksOf(board));
     const LiveLinks& links = search.links();
@@ -107,7 +109,8 @@ TArete* chooseExpert(const Tgraphe& board) {
     // The normal computer's cut stands whenever it is as good as the best.
     const int k = search.bestLink(preferred);
     check(k >= 0, "composantes", "chooseExpert: no best link");
-    return board.listAretes[static_cast<std::size_t>(links.edgeNumbers[static_cast<std::size_t>(k)])]
+    return board
+        .listAretes[static_cast<std::size_t>(links.edgeNumbers[static_cast<std::size_t>(k)])]
         .get();
 }
 
@@ -128,7 +131,7 @@ const char* levelName(ComputerLevel level) {
 }
 
 bool parseLevel(std::string_view name, ComputerLevel& level) {
-    for (ComputerLevel candidate : allComputerLevels) {
+    for (ComputerLevel candidate : kComputerLevels) {
         if (name == levelName(candidate)) {
             level = candidate;
             return true;

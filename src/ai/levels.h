@@ -5,7 +5,7 @@
 // beginner: a capture about half of the time, otherwise any live link at random.
 // easy: the biggest capture; otherwise the cut that hands the opponent least at once.
 // normal: the computer of the game's design.
-// expert: the normal computer, then from expertHorizon live links a search to the end of the game.
+// expert: the normal computer, then from kExpertHorizon live links a search to the end of the game.
 
 namespace vx {
 
@@ -14,12 +14,12 @@ class TArete;
 
 enum class ComputerLevel { beginner, easy, normal, expert };
 
-inline constexpr ComputerLevel allComputerLevels[] = {
-    ComputerLevel::beginner, ComputerLevel::easy, ComputerLevel::normal, ComputerLevel::expert};
+inline constexpr ComputerLevel kComputerLevels[] = {ComputerLevel::beginner, ComputerLevel::easy,
+                                                    ComputerLevel::normal, ComputerLevel::expert};
 
 // The expert searches to the end of the game once this many live links or fewer are left, and
 // plays as the normal computer before.
-inline constexpr int expertHorizon = 20;
+inline constexpr int kExpertHorizon = 20;
 
 // The level's name in settings and on the command line: "beginner", "easy", "normal", "expert".
 const char* levelName(ComputerLevel level);

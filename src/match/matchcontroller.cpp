@@ -66,7 +66,8 @@ void MatchController::prepareTurn() {
     host_.clearHoveredPlanet();
     // A capture never earns another move.
     currentPlayer = 1 - currentPlayer;
-    const auto* computer = dynamic_cast<const TIA*>(players[static_cast<std::size_t>(currentPlayer)].get());
+    const auto* computer =
+        dynamic_cast<const TIA*>(players[static_cast<std::size_t>(currentPlayer)].get());
     if (computer) {
         board->selectArete(chooseAreteAtLevel(*board, computer->level));
         check(board->selectedArete != nullptr, "mainform", "afterMove: computer chose no edge");

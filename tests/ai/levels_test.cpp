@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
-#include <iostream>
 #include <string>
 
 #include "ai/choose.h"
@@ -19,9 +19,9 @@ namespace vx::test {
 namespace {
 
 TEST(ComputerLevels, NamesReadBackAndUnknownNamesAreRefused) {
-    for (ComputerLevel level : allComputerLevels) {
-        ComputerLevel read = level == ComputerLevel::normal ? ComputerLevel::expert
-                                                            : ComputerLevel::normal;
+    for (ComputerLevel level : kComputerLevels) {
+        ComputerLevel read =
+            level == ComputerLevel::normal ? ComputerLevel::expert : ComputerLevel::normal;
         ASSERT_TRUE(parseLevel(levelName(level), read)) << levelName(level);
         EXPECT_EQ(read, level);
     }
@@ -126,7 +126,7 @@ TEST(ComputerLevels, NoLinkLeftGivesNoneAtEveryLevel) {
     auto board = makeBoard({{0, 1}}, 3);
     Tplayer player;
     board->removeAreteBetween(0, 1, player);
-    for (ComputerLevel level : allComputerLevels)
+    for (ComputerLevel level : kComputerLevels)
         EXPECT_EQ(chooseAreteAtLevel(*board, level), nullptr) << levelName(level);
 }
 
@@ -192,9 +192,20 @@ TEST(ComputerLevels, ASeededGameRepeatsAndTheSeedMatters) {
 TEST(ExpertLevel, CutsAnOptimalLinkInEveryPositionOfSmallBoards) {
     const std::pair<const char*, EdgeList> boards[] = {
         {"two by three grid", {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 3}, {1, 4}, {2, 5}}},
-        {"four-clique with a tail", {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 5}}},
+        {"four-clique with a tail",
+         {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 5}}},
         {"three by three grid",
-         {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {0, 3}, {3, 6}, {1, 4}, {4, 7}, {2, 5},
+         {{0, 1},
+          {1, 2},
+          {3, 4},
+          {4, 5},
+          {6, 7},
+          {7, 8},
+          {0, 3},
+          {3, 6},
+          {1, 4},
+          {4, 7},
+          {2, 5},
           {5, 8}}},
         {"triangles and a square",
          {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 7}, {7, 8}, {8, 9}, {9, 6}, {0, 6}}},
@@ -255,8 +266,9 @@ TEST(ExpertLevel, CutsAnOptimalLinkInGeneratedPositions) {
         board.generate(12 + static_cast<int>(game % 4) * 6);
         Tplayer players[2];
         int turn = 0;
-        const int start = game % 3 == 0 ? expertHorizon : 16;
-        const ComputerLevel steering = game % 2 == 0 ? ComputerLevel::normal : ComputerLevel::beginner;
+        const int start = game % 3 == 0 ? kExpertHorizon : 16;
+        const ComputerLevel steering =
+            game % 2 == 0 ? ComputerLevel::normal : ComputerLevel::beginner;
         while (board.hasAreteLeft()) {
             if (board.liveAreteCount() <= start) {
                 const PlainPosition p = plainPositionOf(board);

@@ -382,8 +382,8 @@ TEST(Cli, EveryLevelChoosesALiveEdgeAndSeedsRepeat) {
 }
 
 TEST(Cli, PlayWithLevels) {
-    const std::vector<std::string> args{"play", "--planets", "14", "--games", "4", "--seed", "21",
-                                        "--p1", "expert", "--p2", "beginner"};
+    const std::vector<std::string> args{"play", "--planets", "14",   "--games", "4", "--seed", "21",
+                                        "--p1", "expert",    "--p2", "beginner"};
     const CliRun a = runCli(args);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(checkPlayOutput(a.out, 14), 4);
