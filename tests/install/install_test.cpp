@@ -1,6 +1,10 @@
 // The game as a player gets it: installed with the install target into a scratch folder
 // (DESTDIR, prefix /usr), its files where the desktop looks for them, and the installed copy
 // started from its menu entry's command by a player who may not write to the install.
+//
+// Sections: helpers; the scratch install (Installed); its files, icons, desktop entry,
+// AppStream file, manual pages and the game without its data; the installed game played
+// (InstalledGame).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,11 +39,12 @@ using namespace std::chrono_literals;
 using testing::runCommand;
 
 // The account an ordinary player's game runs under when the tests run as root.
-constexpr uid_t playerUid = 65534;
+constexpr uid_t kPlayerUid = 65534;
 
 std::string shellQuoted(const std::string& text) {
     std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -50,13 +55,17 @@ std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
+// ----- helpers -----
+
 // Runs a shell command; its exit status, and its output and errors in output.
 int shell(const std::string& command, std::string* output = nullptr) {
     std::string out = runCommand("(" + command + ") 2>&1; echo \"[status $?]\"");
     std::smatch m;
     static const std::regex status(R"(\[status (\d+)\]\n?$)");
-    if (!std::regex_search(out, m, status)) return -1;
-    if (output) *output = out.substr(0, out.size() - m.length(0));
+    if (!std::regex_search(out, m, status))
+        return -1;
+    if (output)
+        *output = out.substr(0, out.size() - m.length(0));
     return std::stoi(m[1]);
 }
 
@@ -72,6 +81,8 @@ std::map<std::string, std::string> treeState(const fs::path& root) {
     }
     return state;
 }
+
+// ----- the scratch install -----
 
 // One install for all the tests of a run: DESTDIR=<scratch>/root, prefix /usr. With
 // VX_INSTALLED_PREFIX set (scripts/check-package, after installing the Debian package), the
@@ -106,7 +117,8 @@ class Installed : public ::testing::Test {
     // What a run of the game may not change: the whole scratch install, or the package's own
     // files in a system prefix.
     static std::map<std::string, std::string> installState() {
-        if (!external_) return treeState(scratch_ / "root");
+        if (!external_)
+            return treeState(scratch_ / "root");
         auto state = treeState(prefix_ / "share/vortalix3d");
         for (const auto& entry : fs::directory_iterator(binDir()))
             if (entry.path().filename().string().rfind("vortalix3d", 0) == 0)
@@ -126,15 +138,16 @@ class Installed : public ::testing::Test {
 fs::path Installed::scratch_, Installed::prefix_;
 bool Installed::external_ = false;
 
+// ----- the installed files -----
+
 TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
     for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
         EXPECT_TRUE(fs::is_regular_file(binDir() / program)) << program;
         EXPECT_EQ(::access((binDir() / program).c_str(), X_OK), 0) << program;
     }
     for (const char* file :
-         {"share/vortalix3d/textures/gui.png",
-          "share/vortalix3d/textures/stars.png", "share/vortalix3d/meshes/planet.obj",
-          "share/vortalix3d/meshes/asteroids/asteroid1.3ds",
+         {"share/vortalix3d/textures/gui.png", "share/vortalix3d/textures/stars.png",
+          "share/vortalix3d/meshes/planet.obj", "share/vortalix3d/meshes/asteroids/asteroid1.3ds",
           "share/vortalix3d/layout/default.layout", "share/vortalix3d/samples/select.mp3",
           "share/vortalix3d/music/space.mp3", "share/vortalix3d/lang/english",
           "share/vortalix3d/lang/francais", "share/vortalix3d/doc/help_english.html",
@@ -157,7 +170,8 @@ TEST_F(Installed, BitmapIconsHaveTheSizeTheirFolderNames) {
     for (int size : {48, 128, 256}) {
         std::string folder = std::to_string(size) + "x" + std::to_string(size);
         Image icon;
-        ASSERT_TRUE(loadImage((prefix_ / "share/icons/hicolor" / folder / "apps/vortalix3d.png").string(), icon))
+        ASSERT_TRUE(loadImage(
+            (prefix_ / "share/icons/hicolor" / folder / "apps/vortalix3d.png").string(), icon))
             << folder;
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
@@ -188,8 +202,8 @@ TEST_F(Installed, DesktopEntryAndAppStreamFileValidate) {
               0)
         << out;
     std::string entry = readFile(prefix_ / "share/applications/vortalix3d.desktop");
-    for (const char* line : {"Exec=vortalix3d\n", "Icon=vortalix3d\n", "Categories=Game;BoardGame;\n",
-                             "GenericName[fr]=", "Comment[fr]="})
+    for (const char* line : {"Exec=vortalix3d\n", "Icon=vortalix3d\n",
+                             "Categories=Game;BoardGame;\n", "GenericName[fr]=", "Comment[fr]="})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     std::string metainfo = readFile(prefix_ / "share/metainfo/vortalix3d.metainfo.xml");
     EXPECT_NE(metainfo.find(std::string("<release version=\"") + gameVersion + "\""),
@@ -199,8 +213,7 @@ TEST_F(Installed, DesktopEntryAndAppStreamFileValidate) {
 TEST_F(Installed, ManualPagesAndVersionsAreThePrograms) {
     for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
         std::string out;
-        ASSERT_EQ(shell(shellQuoted((binDir() / program).string()) + " --version", &out), 0)
-            << out;
+        ASSERT_EQ(shell(shellQuoted((binDir() / program).string()) + " --version", &out), 0) << out;
         EXPECT_EQ(out, std::string(program) + " " + gameVersion + "\n");
         std::string page = (prefix_ / "share/man/man6" / (std::string(program) + ".6.gz")).string();
         ASSERT_EQ(shell("MANWIDTH=80 man --warnings -l " + shellQuoted(page), &out), 0) << out;
@@ -215,11 +228,14 @@ TEST_F(Installed, WithoutItsDataTheGameNamesTheFoldersItSearched) {
     fs::create_directories(lonely / "bin");
     fs::copy_file(binDir() / "vortalix3d", lonely / "bin/vortalix3d");
     std::string out;
-    EXPECT_EQ(shell("env -u DISPLAY " + shellQuoted((lonely / "bin/vortalix3d").string()), &out), 1);
+    EXPECT_EQ(shell("env -u DISPLAY " + shellQuoted((lonely / "bin/vortalix3d").string()), &out),
+              1);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_NE(out.find((lonely / "bin").string()), std::string::npos) << out;
     EXPECT_NE(out.find((lonely / "share/vortalix3d").string()), std::string::npos) << out;
 }
+
+// ----- the installed game played -----
 
 // The installed game, started by its menu entry's command as a player who cannot write to the
 // install: it reaches its menu, saves a changed setting in the player's configuration folder,
@@ -234,7 +250,7 @@ class InstalledGame : public Installed {
         fs::create_directories(home_);
         if (::geteuid() == 0) {
             // Root writes anywhere: the player is an ordinary account.
-            ASSERT_EQ(::chown(home_.c_str(), playerUid, playerUid), 0);
+            ASSERT_EQ(::chown(home_.c_str(), kPlayerUid, kPlayerUid), 0);
         } else if (external_) {
             GTEST_SKIP() << "a system install is played as another account, which needs root";
         } else {
@@ -257,17 +273,20 @@ class InstalledGame : public Installed {
     void start() {
         std::vector<std::string> args;
         if (::geteuid() == 0)
-            args = {"setpriv", "--reuid=" + std::to_string(playerUid),
-                    "--regid=" + std::to_string(playerUid), "--clear-groups"};
+            args = {"setpriv", "--reuid=" + std::to_string(kPlayerUid),
+                    "--regid=" + std::to_string(kPlayerUid), "--clear-groups"};
         args.insert(args.end(),
                     {"env", "-i", "PATH=" + binDir().string() + ":/usr/bin:/bin",
                      "HOME=" + home_.string(), "DISPLAY=" + display_, "ALSOFT_DRIVERS=null"});
         // The package's check plays it as a player's session without XDG_CONFIG_HOME does.
-        if (!external_) args.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
+        if (!external_)
+            args.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
         std::istringstream words(exec_);
-        for (std::string w; words >> w;) args.push_back(w);
+        for (std::string w; words >> w;)
+            args.push_back(w);
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -289,7 +308,8 @@ class InstalledGame : public Installed {
         waitForStillMenu();
     }
     void stop() {
-        if (game_ <= 0) return;
+        if (game_ <= 0)
+            return;
         ::kill(game_, SIGKILL);
         int status;
         ::waitpid(game_, &status, 0);
@@ -333,12 +353,16 @@ class InstalledGame : public Installed {
             std::size_t changed = 0, lit = 0;
             for (std::size_t i = 0; i + 2 < after.size(); i += 3) {
                 int d = 0;
-                for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(after[i + c] - before[i + c]));
-                if (d > 40) ++changed;
-                if (after[i] + after[i + 1] + after[i + 2] > 60) ++lit;
+                for (int c = 0; c < 3; ++c)
+                    d = std::max(d, std::abs(after[i + c] - before[i + c]));
+                if (d > 40)
+                    ++changed;
+                if (after[i] + after[i + 1] + after[i + 2] > 60)
+                    ++lit;
             }
             // A still black screen is no menu: its panels must be drawn.
-            if (changed < after.size() / 3 / 200 && lit > after.size() / 3 / 10) return;
+            if (changed < after.size() / 3 / 200 && lit > after.size() / 3 / 10)
+                return;
             before = std::move(after);
         }
         FAIL() << "the menu never came to rest";
@@ -354,13 +378,15 @@ class InstalledGame : public Installed {
     bool tickShown(int x, int y) {
         auto px = grab(x + (width_ - 800) / 2, y + (height_ - 600) / 2 + 8, 15, 15);
         for (std::size_t i = 0; i + 2 < px.size(); i += 3)
-            if (px[i] > 180 && px[i + 1] > 220 && px[i + 2] > 220) return true;
+            if (px[i] > 180 && px[i + 1] > 220 && px[i + 2] > 220)
+                return true;
         return false;
     }
     bool waitForTick(int x, int y, bool shown) {
         auto end = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < end) {
-            if (tickShown(x, y) == shown) return true;
+            if (tickShown(x, y) == shown)
+                return true;
             std::this_thread::sleep_for(200ms);
         }
         return false;

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 class ScopedEnv {
   public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+        if (const char* old = std::getenv(name))
+            old_ = old;
         if (value)
             ::setenv(name, value->c_str(), 1);
         else
@@ -44,13 +45,16 @@ class ScopedEnv {
 // Runs what with the rights of an ordinary player: root may write anywhere, so as root it runs
 // in a child process that has become "nobody". Returns what gave, or "<failed>".
 std::string asOrdinaryUser(const std::function<std::string()>& what) {
-    if (::geteuid() != 0) return what();
+    if (::geteuid() != 0)
+        return what();
     int fds[2];
-    if (::pipe(fds) != 0) return "<failed>";
+    if (::pipe(fds) != 0)
+        return "<failed>";
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
         std::string out = what();
         ssize_t written = ::write(fds[1], out.data(), out.size());
         ::_exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
@@ -58,7 +62,8 @@ std::string asOrdinaryUser(const std::function<std::string()>& what) {
     ::close(fds[1]);
     std::string out;
     char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -86,14 +91,16 @@ TEST(DataDirectory, BesideTheExecutableFirstThenTheSharedFolder) {
         bool besideExe, inShare;
         const char* expected; // "bin", "share" or "" (none)
     };
-    for (const Case& c : {Case{"build folder", true, false, "bin"},
-                          Case{"installed", false, true, "share"},
-                          Case{"both: the executable's own wins", true, true, "bin"},
-                          Case{"neither", false, false, ""}}) {
+    for (const Case& c :
+         {Case{"build folder", true, false, "bin"}, Case{"installed", false, true, "share"},
+          Case{"both: the executable's own wins", true, true, "bin"},
+          Case{"neither", false, false, ""}}) {
         SCOPED_TRACE(c.name);
         Prefix p;
-        if (c.besideExe) p.addData(p.bin);
-        if (c.inShare) p.addData(p.share);
+        if (c.besideExe)
+            p.addData(p.bin);
+        if (c.inShare)
+            p.addData(p.share);
         std::string expected = c.expected == std::string("bin")     ? p.bin
                                : c.expected == std::string("share") ? p.share
                                                                     : std::string();
@@ -151,23 +158,26 @@ TEST(SettingsFilePath, BesideAWritablePortableCopyElseInTheHome) {
         bool exeDirWritable; // for the player
         bool expectBeside;
     };
-    for (const Case& c : {Case{"portable copy", true, false, true, true},
-                          Case{"portable copy with its file", true, true, true, true},
-                          Case{"read-only portable copy", true, true, false, false},
-                          Case{"installed, read-only", false, false, false, false},
-                          Case{"installed, writable bin without a file", false, false, true, false},
-                          Case{"installed, a writable file kept beside", false, true, true, true}}) {
+    for (const Case& c :
+         {Case{"portable copy", true, false, true, true},
+          Case{"portable copy with its file", true, true, true, true},
+          Case{"read-only portable copy", true, true, false, false},
+          Case{"installed, read-only", false, false, false, false},
+          Case{"installed, writable bin without a file", false, false, true, false},
+          Case{"installed, a writable file kept beside", false, true, true, true}}) {
         SCOPED_TRACE(c.name);
         Prefix p;
         std::string dataDir = c.dataBesideExe ? p.bin : p.share;
         p.addData(dataDir);
-        if (c.fileBesideExe) p.root.write("bin/vortalix3d.ini", "[game]\nnodes=7\n");
-        if (c.exeDirWritable) fs::permissions(p.bin, fs::perms(0777));
+        if (c.fileBesideExe)
+            p.root.write("bin/vortalix3d.ini", "[game]\nnodes=7\n");
+        if (c.exeDirWritable)
+            fs::permissions(p.bin, fs::perms(0777));
         test::TempDir config;
         fs::permissions(config.path(), fs::perms(0777));
         ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
-        std::string got = asOrdinaryUser(
-            [&] { return settingsFilePath(p.bin, dataDir, "vortalix3d.ini"); });
+        std::string got =
+            asOrdinaryUser([&] { return settingsFilePath(p.bin, dataDir, "vortalix3d.ini"); });
         EXPECT_EQ(got, c.expectBeside ? p.bin + "/vortalix3d.ini"
                                       : config.path() + "/vortalix3d/vortalix3d.ini");
     }

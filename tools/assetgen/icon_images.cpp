@@ -79,29 +79,34 @@ bool writeIconPng(const std::string& dir, int size) {
     for (int k = 0; k < 40; ++k) {
         int x = int(rnd.range(0.08f, 0.92f) * s), y = int(rnd.range(0.08f, 0.92f) * s);
         float w = rnd.range(0.25f, 0.9f);
-        if (tile(x + 0.5f, y + 0.5f) < -1) c.addAt(x, y, rgb(0.8f, 0.85f, 1.0f), w);
+        if (tile(x + 0.5f, y + 0.5f) < -1)
+            c.addAt(x, y, rgb(0.8f, 0.85f, 1.0f), w);
     }
     // The link between the two planets, glowing, with its asteroids on it.
     sdf::P a{at(kPlanets[0].x), at(kPlanets[0].y)}, b{at(kPlanets[1].x), at(kPlanets[1].y)};
     float width = std::max(0.9f, s * 0.012f);
-    c.glow([&](float x, float y) { return sdf::segment(x, y, a, b, width); },
-           scaled(kLink, 0.5f), s * 0.025f);
+    c.glow([&](float x, float y) { return sdf::segment(x, y, a, b, width); }, scaled(kLink, 0.5f),
+           s * 0.025f);
     c.fill([&](float x, float y) { return sdf::segment(x, y, a, b, width); }, kLink);
     for (int k = 0; k < kRocks; ++k) {
         sdf::P r = rockAt(k);
-        c.fill([&](float x, float y) { return sdf::circle(x, y, {at(r.x), at(r.y)}, s * 0.024f); },
-               [&](float x, float y) {
-                   float shade = 1.2f - 0.6f * clamp01(((x - at(r.x)) + (y - at(r.y))) / (s * 0.05f) + 0.5f);
-                   return scaled(kRock, shade);
-               });
+        c.fill(
+            [&](float x, float y) {
+                return sdf::circle(x, y, {at(r.x), at(r.y)}, s * 0.024f);
+            },
+            [&](float x, float y) {
+                float shade =
+                    1.2f - 0.6f * clamp01(((x - at(r.x)) + (y - at(r.y))) / (s * 0.05f) + 0.5f);
+                return scaled(kRock, shade);
+            });
     }
     // Each planet: its skin seen from the front, lit from the upper left, with a thin haze.
     for (const IconPlanet& p : kPlanets) {
         PlanetSurface surface = planetSurface(p.kind);
         sdf::P centre{at(p.x), at(p.y)};
         float r = at(p.radius);
-        c.glow([&](float x, float y) { return sdf::circle(x, y, centre, r); },
-               scaled(kLink, 0.25f), s * 0.02f);
+        c.glow([&](float x, float y) { return sdf::circle(x, y, centre, r); }, scaled(kLink, 0.25f),
+               s * 0.02f);
         c.fill([&](float x, float y) { return sdf::circle(x, y, centre, r); },
                [&](float x, float y) {
                    float nx = (x - centre.x) / r, ny = (y - centre.y) / r;
@@ -168,8 +173,8 @@ bool writeIconSvg(const std::string& dir) {
             << "\" fill=\"" << hex(kRock) << "\"/>\n";
     }
     for (const IconPlanet& p : kPlanets)
-        svg << "  <circle cx=\"" << p.x * s << "\" cy=\"" << p.y * s << "\" r=\""
-            << p.radius * s << "\" fill=\"url(#" << kPlanetKinds[p.kind] << ")\"/>\n";
+        svg << "  <circle cx=\"" << p.x * s << "\" cy=\"" << p.y * s << "\" r=\"" << p.radius * s
+            << "\" fill=\"url(#" << kPlanetKinds[p.kind] << ")\"/>\n";
     svg << "</svg>\n";
     std::ofstream out(dir + "/icons/vortalix3d.svg", std::ios::binary);
     out << svg.str();

@@ -71,8 +71,8 @@ std::string missingDataMessage(const std::string& exeDir) {
 std::string userSettingsDirectory() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     // Relative values are to be ignored: they would depend on the folder the game starts in.
-    fs::path base = config && config[0] == '/' ? fs::path(config)
-                                               : fs::path(homeDirectory()) / ".config";
+    fs::path base =
+        config && config[0] == '/' ? fs::path(config) : fs::path(homeDirectory()) / ".config";
     return (base / "vortalix3d").string();
 }
 
