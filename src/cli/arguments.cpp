@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/quote.h"
+
 namespace vx::cli {
 
 namespace {
@@ -23,7 +25,7 @@ std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
 int boundedInt(const std::string& option, const std::string& text, int lo, int hi) {
     auto v = parseUnsigned(text);
     if (!v || *v < static_cast<std::uint64_t>(lo) || *v > static_cast<std::uint64_t>(hi))
-        throw BadArgument{option + ": \"" + text + "\" is not a whole number in " +
+        throw BadArgument{option + ": " + quoteToken(text) + " is not a whole number in " +
                           std::to_string(lo) + ".." + std::to_string(hi)};
     return static_cast<int>(*v);
 }
@@ -33,7 +35,7 @@ SeatKind seatKind(const std::string& option, const std::string& text) {
         return SeatKind::computer;
     if (text == "random")
         return SeatKind::random;
-    throw BadArgument{option + ": \"" + text + "\" is neither computer nor random"};
+    throw BadArgument{option + ": " + quoteToken(text) + " is neither computer nor random"};
 }
 
 Command command(const std::string& name) {
@@ -45,7 +47,7 @@ Command command(const std::string& name) {
         return Command::choose;
     if (name == "--help" || name == "-h" || name == "help")
         return Command::help;
-    throw BadArgument{"unknown command \"" + name + "\"", true};
+    throw BadArgument{"unknown command " + quoteToken(name), true};
 }
 
 bool optionAllowed(Command c, const std::string& option) {
@@ -68,7 +70,7 @@ Arguments parse(const std::vector<std::string>& args) {
             return a;
         }
         if (!optionAllowed(a.command, option))
-            throw BadArgument{"unexpected argument \"" + option + "\" for " + args[0]};
+            throw BadArgument{"unexpected argument " + quoteToken(option) + " for " + args[0]};
         if (k + 1 >= args.size())
             throw BadArgument{option + " needs a value"};
         const std::string& value = args[++k];
@@ -80,7 +82,7 @@ Arguments parse(const std::vector<std::string>& args) {
         } else if (option == "--seed") {
             a.seed = parseUnsigned(value);
             if (!a.seed)
-                throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
+                throw BadArgument{option + ": " + quoteToken(value) + " is not a whole number"};
         } else if (option == "--p1") {
             a.p1 = seatKind(option, value);
         } else {
