@@ -115,11 +115,11 @@ std::string IniFile::whyNotWritable(const std::string& path) {
         // The player took every write permission away: that is a wish, even for root.
         if ((info.st_mode & 0222) == 0)
             return "read-only";
-        if (::access(path.c_str(), W_OK) != 0)
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
             return errno == EROFS ? "on a read-only file system" : "read-only";
     }
     std::string folder = folderOf(path);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return "its folder " + printablePath(folder) + " does not exist";
         return "its folder " + printablePath(folder) + " is read-only";

@@ -56,7 +56,7 @@ std::shared_ptr<MeshGeometry> loadMeshFile(const std::string& path, std::string&
         auto geometry = std::make_shared<MeshGeometry>();
         for (unsigned i = 0; i < scene->mNumMeshes; ++i) appendMesh(*scene->mMeshes[i], *geometry);
         if (geometry->vertices.empty()) {
-            error = "no triangles";
+            error = "not a readable mesh (no triangles)";
             return nullptr;
         }
         geometry->centreOnBarycentre();
