@@ -396,5 +396,34 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingsAfter::untouched, false, {"FONTCONFIG_FILE={dir}/fonts.conf"})),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The game's own options: a bad one is one short, escaped line and status 2, before any window.
+TEST(GameCommandLine, ABadOptionIsOneQuotedLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{"--planets", "99999999999999999999"}, "\"--planets\""},
+        // Past the largest delay the timer takes: refused, never wrapped round.
+        {{"--ia-speed", "4294967296"}, "\"--ia-speed\""},
+        {{"--frames", "-1"}, "\"--frames\""},
+        {{std::string(100000, 'x')}, "\"" + std::string(60, 'x') + "\"..."},
+        {{"\x01\xff\x1b[2J"}, "\"\\x01\\xff\\x1b[2J\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ProgramSpec spec;
+        spec.args = {VX_GAME};
+        spec.args.insert(spec.args.end(), c.args.begin(), c.args.end());
+        // No display is needed to refuse a command line.
+        spec.environment = {"DISPLAY=:9999"};
+        ProgramRun r = runProgram(spec);
+        ASSERT_FALSE(r.hung);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vortalix3d: unknown or incomplete option: " + c.shown + "\n");
+    }
+}
+
 } // namespace
 } // namespace vx::badinput
