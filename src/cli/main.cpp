@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             status = runGenerate(parsed.arguments, std::cout);
             break;
         case Command::choose:
-            status = runChoose(std::cin, std::cout, std::cerr);
+            status = runChoose(parsed.arguments, std::cin, std::cout, std::cerr);
             break;
         }
     } catch (const std::exception& e) {

@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"planetsPast64Bits", {"generate", "--planets", "99999999999999999999999"}, "", 2,
                 "--planets: \"99999999999999999999999\" is not a whole number in 1..1000"},
         CliCase{"longArgument", {"play", "--p1", std::string(100000, 'h')}, "", 2,
-                "--p1: \"" + std::string(60, 'h') + "\"... is neither computer nor random"},
+                "--p1: \"" + std::string(60, 'h') + "\"... is neither a level"},
         CliCase{"binaryArgument", {"play", "--p2", "\x01\xff\x1b[2J"}, "", 2,
-                "--p2: \"\\x01\\xff\\x1b[2J\" is neither computer nor random"},
+                "--p2: \"\\x01\\xff\\x1b[2J\" is neither a level"},
         CliCase{"binaryOption", {"play", "\x7f\x80"}, "", 2,
                 "unexpected argument \"\\x7f\\x80\" for play"}),
     [](const auto& info) { return std::string(info.param.name); });
