@@ -340,6 +340,31 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase("truncatedTexture",
                  [](const fs::path& d) { truncateTo(d / "textures/star1.png", 200); }, 0,
                  {{{"textures/star1.png", "damaged PNG image"}}}),
+        // A FIFO in place of any asset is refused at once: no reader waits for a writer.
+        makeCase("fifoTexture",
+                 [](const fs::path& d) {
+                     fs::remove(d / "textures/star1.png");
+                     ASSERT_EQ(::mkfifo((d / "textures/star1.png").c_str(), 0644), 0);
+                 },
+                 0, {{{"textures/star1.png", "not a regular file"}}}),
+        makeCase("fifoMusic",
+                 [](const fs::path& d) {
+                     fs::remove(d / "music/space.mp3");
+                     ASSERT_EQ(::mkfifo((d / "music/space.mp3").c_str(), 0644), 0);
+                 },
+                 0, {{{"music/space.mp3", "Unable to load music", "not a regular file"}}}),
+        makeCase("fifoSample",
+                 [](const fs::path& d) {
+                     fs::remove(d / "samples/select.mp3");
+                     ASSERT_EQ(::mkfifo((d / "samples/select.mp3").c_str(), 0644), 0);
+                 },
+                 0, {{{"samples/select.mp3", "could not be read", "not a regular file"}}}),
+        makeCase("fifoShellMesh",
+                 [](const fs::path& d) {
+                     fs::remove(d / "meshes/planet.obj");
+                     ASSERT_EQ(::mkfifo((d / "meshes/planet.obj").c_str(), 0644), 0);
+                 },
+                 0, {{{"meshes/planet.obj", "not a regular file"}}}),
         makeCase("missingTexture",
                  [](const fs::path& d) { fs::remove(d / "textures/star1.png"); }, 0,
                  {{{"textures/star1.png", "not found"}}}),
@@ -353,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0, {{{"meshes/asteroids/zz.3ds", "not a readable mesh", "skipped"}}}),
         makeCase("randomBytesSample",
                  [](const fs::path& d) { writeFile(d / "samples/select.mp3", seededBytes(4000, 6)); },
-                 0, {{{"samples/select.mp3", "could not be read"}}}),
+                 0, {{{"samples/select.mp3", "could not be read", "not a sound file"}}}),
         makeCase("missingMusic", [](const fs::path& d) { fs::remove(d / "music/space.mp3"); }, 0,
                  {{{"music/space.mp3", "Unable to load music", "not found"}}}),
         makeCase("missingMusicFolder", [](const fs::path& d) { fs::remove_all(d / "music"); }, 0,
