@@ -28,6 +28,7 @@
 #include "engine/scene/meshgeometry.h"
 #include "menu/captionsink.h"
 #include "menu/menuform.h"
+#include "menu/settings.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
 #include "scene/planetview.h"
@@ -38,8 +39,10 @@
 namespace vx {
 
 struct FormOptions {
-    // Folder holding textures/, lang/, samples/ ... (the executable's folder).
+    // Folder holding textures/, lang/, samples/ ... (the executable's folder in a build).
     std::string assetDirectory = ".";
+    // The settings file to read and write ("": vortalix3d.ini in assetDirectory).
+    std::string settingsFile;
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
     // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on
@@ -150,6 +153,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- what the match asks of the window ---
     // The seat boxes and the planet count field of the menu.
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
@@ -267,6 +271,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void saveSettings();
     // The settings file beside the executable.
     std::string settingsPath() const;
+    // What the start-up found in the settings file, for the close.
+    SettingsFileState settingsState;
 
     // --- the menu's side of the window ---
     void setCaption(const std::string& controlName, const std::string& text) override;

@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
-#include <filesystem>
+
+#include "core/quote.h"
 
 namespace vx {
 
@@ -9,8 +12,10 @@ namespace {
 
 bool readPositive(const char* text, long& out) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || end == text || v < 0)
+    // A number past the range is refused, never taken as the largest one.
+    if (!end || *end != '\0' || end == text || v < 0 || errno == ERANGE || v > INT_MAX)
         return false;
     out = v;
     return true;
@@ -23,7 +28,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         long value = 0;
-        if (arg == "--autostart") {
+        if (arg == "--version") {
+            cl.showVersion = true;
+        } else if (arg == "--autostart") {
             cl.form.autostart = true;
         } else if ((arg == "--p1" || arg == "--p2") && i + 1 < argc &&
                    (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "computer")) {
@@ -43,19 +50,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             ++i;
         } else {
             cl.ok = false;
-            cl.error = "unknown or incomplete option: " + arg;
+            cl.error = "unknown or incomplete option: " + quoteToken(arg);
             return cl;
         }
     }
     return cl;
-}
-
-std::string executableDirectory() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return ".";
-    return exe.parent_path().string();
 }
 
 } // namespace vx
