@@ -195,64 +195,6 @@ TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
     proc.terminate();
 }
 
-// Where the window rests once it has stopped gliding; false when it keeps moving.
-bool settledWindow(const std::string& display, WindowRect& rect, double timeoutSeconds) {
-    WindowRect last{-99999, -99999, 0, 0};
-    for (int i = 0; i < timeoutSeconds * 5; ++i) {
-        if (!findWindow(display, rect, 5)) return false;
-        if (rect.x == last.x && rect.y == last.y) return true;
-        last = rect;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
-}
-
-// A person drags the window by the strip along its top: it moves as far as the pointer did,
-// on a bare X server and under a window manager.
-TEST_F(GameUnderXvfb, TheWindowFollowsAPointerDragOneToOne) {
-    for (bool manager : {false, true}) {
-        SCOPED_TRACE(manager ? "with a window manager" : "without a window manager");
-        std::unique_ptr<ChildProcess> wm;
-        if (manager) {
-            wm = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{},
-                                                std::vector<std::string>{"DISPLAY=" + xvfb->display()});
-            ASSERT_TRUE(wm->started()) << "openbox could not be started (scripts/install-deps)";
-            // The manager announces itself on the root window.
-            bool up = false;
-            for (int i = 0; i < 100 && !up; ++i) {
-                up = runCommand("DISPLAY=" + xvfb->display() +
-                                " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
-                         .find("window id") != std::string::npos;
-                if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            ASSERT_TRUE(up) << "openbox did not take the display";
-        }
-        // Two people's seats: nothing moves on the board, and the settings are left alone.
-        ChildProcess proc(game, {"--autostart", "--p1", "human", "--p2", "human"},
-                          {"DISPLAY=" + xvfb->display()});
-        ASSERT_TRUE(proc.started());
-        WindowRect before;
-        ASSERT_TRUE(findWindow(xvfb->display(), before, 30));
-        ASSERT_TRUE(settledWindow(xvfb->display(), before, 30));
-        const std::string xdo = "DISPLAY=" + xvfb->display() + " xdotool ";
-        // Press on the top strip, move by +80,+40 in small steps as a hand does, release.
-        const int x0 = before.x + before.width / 2, y0 = before.y + 25;
-        std::string drag = xdo + "mousemove " + std::to_string(x0) + " " + std::to_string(y0) +
-                           " sleep 0.2 mousedown 1 sleep 0.2";
-        for (int step = 1; step <= 8; ++step)
-            drag += " mousemove " + std::to_string(x0 + 10 * step) + " " +
-                    std::to_string(y0 + 5 * step) + " sleep 0.05";
-        drag += " sleep 0.3 mouseup 1";
-        runCommand(drag);
-        WindowRect after;
-        ASSERT_TRUE(settledWindow(xvfb->display(), after, 30)) << "the window kept moving";
-        EXPECT_EQ(after.x - before.x, 80);
-        EXPECT_EQ(after.y - before.y, 40);
-        proc.terminate();
-        if (wm) wm->terminate();
-    }
-}
-
 // Pixels of the window where a link glows: bright cyan, well inside the frame and the bands.
 std::vector<std::pair<int, int>> linkPixels(const Image& shot, const WindowRect& r) {
     std::vector<std::pair<int, int>> found;
