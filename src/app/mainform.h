@@ -134,6 +134,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- what the match asks of the window ---
     // The seat boxes and the planet count field of the menu.
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.

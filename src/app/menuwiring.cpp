@@ -60,6 +60,8 @@ void TForm1::attachButtonSounds() {
     for (GuiButton* b : menu->releasedButtons()) menu->attachButtonSounds(*b);
     menu->attachButtonSounds(*menu->incvolumebutton);
     menu->attachButtonSounds(*menu->decvolumebutton);
+    menu->attachButtonSounds(*menu->p1LevelButton);
+    menu->attachButtonSounds(*menu->p2LevelButton);
     MenuForm& m = *menu;
     for (GuiCheckBox* box : {m.glp1human, m.glp1ia, m.glp2human, m.glp2ia, m.aacbdefault, m.aacbnone,
                              m.aacb2x, m.aacb4x, m.Soundcheckbox, m.Musiccheckbox})
@@ -80,6 +82,10 @@ void TForm1::unpressButtons() { menu->unpressButtons(); }
 
 bool TForm1::playerIsHuman(int seat) const {
     return (seat == 0 ? menu->glp1human : menu->glp2human)->checked();
+}
+
+ComputerLevel TForm1::computerLevel(int seat) const {
+    return static_cast<ComputerLevel>(menu->computerLevel(seat));
 }
 
 std::string TForm1::planetCountText() const { return menu->GLEdit1->caption; }
