@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 
+#include "menu/languages.h"
 #include "runprogram.h"
 #include "xvfbserver.h"
 
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& d) { writeFile(d / "lang/random", seededBytes(500, 2)); }, 0,
                  {{{"lang/random", "not a language file"}}}),
         makeCase("truncatedLanguage", [](const fs::path& d) { truncateTo(d / "lang/english", 30); },
-                 0, {{{"lang/english", "of 29 lines"}}}),
+                 0, {{{"lang/english", "of " + std::to_string(languageLineCount) + " lines"}}}),
         makeCase("randomBytesTexture",
                  [](const fs::path& d) {
                      writeFile(d / "textures/star1.png", seededBytes(900, 3));
