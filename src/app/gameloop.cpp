@@ -7,6 +7,7 @@
 
 #include "app/mainform.h"
 #include "app/options.h"
+#include "app/scriptedpad.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -15,12 +16,14 @@ namespace vx {
 
 namespace {
 
-void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
+void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
+               ScriptedPad* pad) {
     Clock clock;
     long frames = 0;
     std::string title;
     clock.tick();
     while (!form.closeRequested()) {
+        if (pad) pad->pump();
         Event e;
         while (window.poll(e))
             form.handleEvent(e);
@@ -66,7 +69,15 @@ int runGame(int argc, const char* const* argv) {
     }
     TForm1 form(*window, cl.form);
     window->setSystemPointerVisible(false);
-    frameLoop(form, *window, *renderer, cl.frameLimit);
+    std::unique_ptr<ScriptedPad> pad;
+    if (!cl.virtualPadScript.empty()) {
+        pad = std::make_unique<ScriptedPad>();
+        if (!pad->open(*window, cl.virtualPadScript, error)) {
+            std::fprintf(stderr, "vortalix3d: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    frameLoop(form, *window, *renderer, cl.frameLimit, pad.get());
     form.FormClose();
     // The game still closes; the player learns that the settings were not kept.
     if (!form.closeError.empty())

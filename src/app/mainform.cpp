@@ -64,6 +64,7 @@ void TForm1::buildScene() {
 
     GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
     buildMenu();
+    buildGameControls();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;

@@ -21,6 +21,7 @@ bool TForm1::currentPlayerIsComputer() const {
 void TForm1::commitSelectedArete() {
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
+    hintShown_ = false;
     match.commitSelectedArete();
     if (!options_.autostart)
         return;

@@ -16,7 +16,8 @@ class HeadlessHost : public MatchHost {
     // Seat kinds as the menu's boxes would give them: true = human.
     std::array<bool, 2> human{false, false};
     std::string countText = "20";
-    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"}};
+    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"},
+                                   {32, "Hints:"}, {33, "Take-backs:"}};
 
     // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
     bool logging = true;
