@@ -1,9 +1,11 @@
 // Play without the pointer: the keys and a game controller light the links one after the
 // other on screen, cut the lit one, take moves back, ask for a hint, zoom and turn the view.
 // The game view's Hint and Undo controls do the same with a press.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "app/mainform.h"
 #include "match/players.h"
@@ -96,9 +98,15 @@ void TForm1::cutLitArete() {
 }
 
 void TForm1::takeBack() {
-    if (!personToMove() || !match.takeBack()) return;
+    if (!personToMove()) return;
+    const std::size_t cutsBefore = match.cutHistory.size();
+    std::vector<std::int32_t> undone;
+    for (std::size_t k = cutsBefore; k-- > 0;) undone.push_back(match.cutHistory[k].number);
+    if (!match.takeBack()) return;
     hintShown_ = false;
     if (!options_.autostart) return;
+    undone.resize(cutsBefore - match.cutHistory.size());
+    for (std::int32_t number : undone) std::printf("restored %d\n", number);
     std::printf("taken back: %d-%d, player %d to move\n", match.players[0]->score,
                 match.players[1]->score, match.currentPlayer + 1);
     std::fflush(stdout);

@@ -68,6 +68,8 @@ void ScriptedPad::pump() {
         if (n <= 0) break;
         pending_.append(buffer, static_cast<std::size_t>(n));
     }
+    // One command a frame: the pad's state is read once a frame, so a press and its release
+    // in the same frame would never be seen.
     std::size_t end;
     while ((end = pending_.find('\n')) != std::string::npos) {
         const std::string line = pending_.substr(0, end);
@@ -81,6 +83,7 @@ void ScriptedPad::pump() {
             window_->setVirtualPadAxis(c->axis, c->value);
         else
             window_->setVirtualPadButton(c->button, c->down);
+        break;
     }
 }
 

@@ -32,7 +32,7 @@ class ScriptedPad {
     ScriptedPad& operator=(const ScriptedPad&) = delete;
     // Attaches the virtual pad and opens the script; false with a reason on failure.
     bool open(Window& window, const std::string& path, std::string& error);
-    // Carries out every whole command line that has arrived since the last call.
+    // Carries out the next whole command line that has arrived, if any; called once a frame.
     void pump();
 
   private:

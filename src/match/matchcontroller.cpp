@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ai/choose.h"
+#include "ai/levels.h"
 #include "core/assertion.h"
 #include "match/players.h"
 
@@ -164,7 +165,7 @@ bool MatchController::takeBack() {
 TArete* MatchController::hintArete() const {
     if (!board)
         return nullptr;
-    return chooseComputerArete(*board); // LEVELS-PENDING: expert level once it lands
+    return chooseAreteAtLevel(*board, ComputerLevel::expert);
 }
 
 bool MatchController::giveHint() {

@@ -332,7 +332,11 @@ bool Window::poll(Event& e) {
         case SDL_KEYUP:
             e.type = s.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
             e.key = translateKey(s.key.keysym.sym);
-            modifiers(e);
+            // The keys held with this one, not the state once the whole queue was read: a
+            // quick Ctrl+Z has released Ctrl by the time its Z is handled.
+            e.shift = (s.key.keysym.mod & KMOD_SHIFT) != 0;
+            e.ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
+            e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameControllerOpen(s.cdevice.which)) {
