@@ -20,7 +20,8 @@ std::vector<std::string> languageLines(const std::string& name) {
 TEST(LanguageFiles, TwentyNineLinesTheMenuFontCanDraw) {
     for (const char* name : {"english", "francais"}) {
         std::vector<std::string> lines = languageLines(name);
-        EXPECT_EQ(lines.size(), 29u) << name;
+        // The 29 texts of the menu, then the hint and take-back controls and their counts.
+        EXPECT_EQ(lines.size(), 33u) << name;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             EXPECT_FALSE(lines[k].empty()) << name << " line " << k + 1;
             for (unsigned char c : lines[k]) {
@@ -58,9 +59,13 @@ TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
         {24, "Effets"},
         {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'aretes..."},
+        {30, "Indice"},
+        {31, "Annuler"},
+        {32, "Indices :"},
+        {33, "Coups repris :"},
     };
     std::vector<std::string> lines = languageLines("francais");
-    ASSERT_EQ(lines.size(), 29u);
+    ASSERT_EQ(lines.size(), 33u);
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(lines[index - 1], caption) << index;
 }
