@@ -26,6 +26,7 @@
 #include "engine/scene/meshgeometry.h"
 #include "menu/captionsink.h"
 #include "menu/menuform.h"
+#include "menu/settings.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
 #include "scene/planetview.h"
@@ -133,6 +134,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- what the match asks of the window ---
     // The seat boxes and the planet count field of the menu.
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
@@ -252,6 +254,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void saveSettings();
     // The settings file beside the executable.
     std::string settingsPath() const;
+    // What the start-up found in the settings file, for the close.
+    SettingsFileState settingsState;
 
     // --- the menu's side of the window ---
     void setCaption(const std::string& controlName, const std::string& text) override;

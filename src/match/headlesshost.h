@@ -19,7 +19,7 @@ class HeadlessHost : public MatchHost {
     std::array<ComputerLevel, 2> levels{ComputerLevel::normal, ComputerLevel::normal};
     std::string countText = "20";
     std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"},
-                                   {32, "Hints:"}, {33, "Take-backs:"}};
+                                   {36, "Hints:"}, {37, "Take-backs:"}};
 
     // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
     bool logging = true;

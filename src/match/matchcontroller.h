@@ -21,10 +21,10 @@ inline constexpr int textPlayer1Won = 18;
 inline constexpr int textPlayer2Won = 19;
 inline constexpr int textDraw = 20;
 // Language texts of the hint and take-back controls and of their counts with the result.
-inline constexpr int textHintButton = 30;
-inline constexpr int textUndoButton = 31;
-inline constexpr int textHintsGiven = 32;
-inline constexpr int textTakeBacks = 33;
+inline constexpr int textHintButton = 34;
+inline constexpr int textUndoButton = 35;
+inline constexpr int textHintsGiven = 36;
+inline constexpr int textTakeBacks = 37;
 
 // One cut of the current game: the edge number and the seat that cut it.
 struct CutRecord {
