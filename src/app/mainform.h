@@ -36,8 +36,10 @@
 namespace vx {
 
 struct FormOptions {
-    // Folder holding textures/, lang/, samples/ ... (the executable's folder).
+    // Folder holding textures/, lang/, samples/ ... (the executable's folder in a build).
     std::string assetDirectory = ".";
+    // The settings file to read and write ("": vortalix3d.ini in assetDirectory).
+    std::string settingsFile;
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
     // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mainform.h"
+#include "engine/io/exedir.h"
 #include "menu/languages.h"
 #include "menu/settings.h"
 
@@ -25,6 +26,7 @@ void TForm1::loadLanguages() {
 }
 
 std::string TForm1::settingsPath() const {
+    if (!options_.settingsFile.empty()) return options_.settingsFile;
     return options_.assetDirectory + "/" + settingsFileName;
 }
 
@@ -40,6 +42,12 @@ void TForm1::saveSettings() {
     // A run shaped by the command line leaves the player's settings as they were.
     if (options_.autostart || options_.iaSpeed > 0) return;
     std::string message;
+    // A player's first save makes the settings folder in the home.
+    if (!createParentFolder(settingsPath(), message)) {
+        closeError = message;
+        std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+        return;
+    }
     switch (vx::writeSettings(settingsPath(), *menuLink_, settingsState, message)) {
     case SettingsSave::saved: break;
     // The player was told at start or made the file read-only: a line is enough.

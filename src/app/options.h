@@ -13,14 +13,14 @@ struct CommandLine {
     // For tests: a file or pipe of pad commands that move a virtual game controller
     // ("press a", "release a", "axis leftx -1"); empty for none.
     std::string virtualPadScript;
+    // --version: print the version and stop.
+    bool showVersion = false;
     bool ok = true;
     std::string error;
 };
 
 // Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS
-// and --frames N; anything else is an error.
+// and --frames N, and --version; anything else is an error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
-// The folder of the running executable ("." when unknown).
-std::string executableDirectory();
 
 } // namespace vx
