@@ -296,6 +296,20 @@ TEST(SettingsFile, TheRewriteKeepsTheFilesPermissions) {
     }
 }
 
+// A level that is no level is said, and the seat plays at the normal level.
+TEST(SettingsFile, AnUnknownComputerLevelIsSaid) {
+    TempDir dir;
+    std::string path =
+        dir.write(settingsFileName, "[game]\np1_level=hard\np2_level=expert\n");
+    FakeTarget target;
+    SettingsFileState state = loadSettings(path, target);
+    ASSERT_EQ(state.messages.size(), 1u);
+    EXPECT_EQ(state.messages[0],
+              "vortalix3d: p1_level \"hard\" is no computer level; the normal one is used");
+    EXPECT_EQ(target.s.p1Level, "normal");
+    EXPECT_EQ(target.s.p2Level, "expert");
+}
+
 // A language the file names but the game lacks stays the player's choice.
 TEST(SettingsFile, AMissingLanguageIsSaidAndKept) {
     TempDir dir;
