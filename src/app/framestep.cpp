@@ -45,6 +45,7 @@ void TForm1::frameStep(double dt, double time) {
     spinY *= static_cast<float>(std::pow(0.5, dt));
     // The result stands for a moment, then the menu comes.
     if (resultShowing && inGameView && now_ - resultShownAt >= resultSeconds) endResult();
+    applyStickSpin();
     if (boardView_) {
         // A finished board behind the menu holds still, so that going back shows it as it
         // ended rather than every planet shrunk away.
@@ -56,6 +57,7 @@ void TForm1::frameStep(double dt, double time) {
     if (!buttonDown)
         unpressButtons();
     placeMenu(dt);
+    placeGameControls();
     updatePointerSprite(dt);
     followStillPointer();
     if (boardView_)

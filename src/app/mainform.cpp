@@ -65,6 +65,7 @@ void TForm1::buildScene() {
 
     GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
     buildMenu();
+    buildGameControls();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -201,6 +202,10 @@ void TForm1::setView(bool game) {
     // Leaving the game view puts the result away for good: going back to a finished board
     // shows the board without it. A board that ends as it is made shows it on the way in.
     if (!game) resultShowing = false;
+    if (options_.autostart && game != inGameView) {
+        std::printf("view: %s\n", game ? "game" : "menu");
+        std::fflush(stdout);
+    }
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {

@@ -295,9 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase(
             "readOnlyFileForRoot", [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
             {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, false),
+        // A copy in a folder the player cannot write keeps its file as it is and saves in the
+        // player's own settings folder instead.
         makeCase(
-            "readOnlyFolder", [](const fs::path& d) { ASSERT_EQ(::chmod(d.c_str(), 0555), 0); }, 0,
-            {{{ini, "is read-only", "not saved"}}}, SettingsAfter::untouched, true),
+            "readOnlyFolder",
+            [](const fs::path& d) {
+                fs::create_directory(d / "home");
+                ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+            },
+            0, {}, SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"},
+            [](const fs::path& d) {
+                EXPECT_TRUE(fs::exists(d / "home/vortalix3d" / settingsName));
+            }),
         makeCase(
             "staleNewFileFromAKilledSave",
             [](const fs::path& d) { writeFile(d / (ini + ".new"), "[game]\nnodes="); }, 0, {},
@@ -309,8 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& d) {
                 EXPECT_NE(settingsText(d).find("lang=klingon\n"), std::string::npos);
             }),
+        // The folder stays (it tells where the game's data is); its files are gone.
         makeCase(
-            "missingLanguageFolder", [](const fs::path& d) { fs::remove_all(d / "lang"); }, 0,
+            "noLanguageFiles",
+            [](const fs::path& d) {
+                for (const char* name : {"english", "francais"})
+                    fs::remove(d / "lang" / name);
+            },
+            0,
             {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
             [](const fs::path& d) {
                 EXPECT_NE(settingsText(d).find("lang=english\n"), std::string::npos);
