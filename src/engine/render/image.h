@@ -17,7 +17,7 @@ struct Image {
     }
 };
 
-// Reads a PNG or JPEG file; false (and an empty image) when it cannot be read.
+// Reads a PNG file; false (and an empty image) when it cannot be read or is not a PNG.
 bool loadImage(const std::string& path, Image& image);
 bool savePng(const std::string& path, const Image& image);
 
