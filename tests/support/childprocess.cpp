@@ -33,6 +33,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
             std::string value = inherited ? inherited : "";
             if (!value.empty())
                 value += ':';
+            // The software GL driver is unloaded before the leak check at exit, which then
+            // cannot tell its blocks from the game's: the game's leaks are checked in-process
+            // by the tests that build the whole main window, memory errors here as everywhere.
+            if (std::string(name) == "ASAN_OPTIONS")
+                value += "detect_leaks=0:";
             sanitizerEnvironment.push_back(std::string(name) + "=" + value +
                                            "log_path=" + sanitizerDir_ + "/report");
         }
