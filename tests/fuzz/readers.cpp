@@ -183,8 +183,10 @@ std::string checkMesh(const std::uint8_t* data, std::size_t size) {
 std::string checkImage(const std::uint8_t* data, std::size_t size) {
     const std::string path = writeFile(scratch() / "textures" / "image.png", data, size);
     Image image;
-    if (!loadImage(path, image)) {
+    std::string error;
+    if (!loadImage(path, image, &error)) {
         if (!image.empty() || !image.rgba.empty()) return "a failed read left an image";
+        if (error.empty()) return "a failure without a reason";
         return "";
     }
     if (image.empty()) return "an image without pixels";
