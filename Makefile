@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 # ccache, when there is one, keeps rebuilds of the extra build folders short.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps build test test-sanitize fuzz run bench clean
+.PHONY: deps build test test-sanitize fuzz run bench clean install package
 
 deps:
 	bash scripts/install-deps
@@ -36,6 +36,15 @@ fuzz: deps
 
 run: build
 	$(BUILD)/bin/vortalix3d
+
+# Installs under PREFIX (DESTDIR is honoured as usual).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, vortalix3d_VERSION_ARCH.deb, in the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b; done; true
