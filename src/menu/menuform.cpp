@@ -100,6 +100,8 @@ void MenuForm::buildGamePanel() {
 void MenuForm::buildScorePanel() {
     GLPanel3 = make<GuiPanel>(*GLForm1, "GLPanel3", 570, 100, 200, 440);
     annoncelabel = make<GuiLabel>(*GLPanel3, "annoncelabel", 590, 110, 50, 50);
+    helpcountlabel = make<GuiLabel>(*GLPanel3, "helpcountlabel", 590, 140, 50, 20);
+    helpcountlabel->font = Font{"DejaVu Sans Condensed", false, 11};
     p1label2 = make<GuiLabel>(*GLPanel3, "p1label2", 590, 160, 50, 50, "Joueur 1 :");
     p1scorelabel = make<GuiLabel>(*GLPanel3, "p1scorelabel", 700, 160, 50, 50, "0");
     p1scorelabel->font = scoreFont();
@@ -267,6 +269,8 @@ void MenuForm::showResult(const std::string& announcement, const std::string& to
     general1->material = face1;
     general2->material = face2;
 }
+
+void MenuForm::showHelpCounts(const std::string& counts) { helpcountlabel->caption = counts; }
 
 // ----- per-frame steps -----
 

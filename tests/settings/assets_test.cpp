@@ -18,10 +18,12 @@ std::vector<std::string> languageLines(const std::string& name) {
     return lines;
 }
 
-TEST(LanguageFiles, ThirtyThreeLinesTheMenuFontCanDraw) {
+TEST(LanguageFiles, ThirtySevenLinesTheMenuFontCanDraw) {
     for (const char* name : {"english", "francais"}) {
         std::vector<std::string> lines = languageLines(name);
-        EXPECT_EQ(lines.size(), 33u) << name;
+        // The menu's 29 texts, the four computer levels, then the hint and take-back controls
+        // and their counts.
+        EXPECT_EQ(lines.size(), 37u) << name;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             EXPECT_FALSE(lines[k].empty()) << name << " line " << k + 1;
             for (unsigned char c : lines[k]) {
@@ -59,9 +61,13 @@ TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
         {24, "Effets"},
         {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'aretes..."},
+        {34, "Indice"},
+        {35, "Annuler"},
+        {36, "Indices :"},
+        {37, "Coups repris :"},
     };
     std::vector<std::string> lines = languageLines("francais");
-    ASSERT_EQ(lines.size(), 33u);
+    ASSERT_EQ(lines.size(), 37u);
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(lines[index - 1], caption) << index;
 }
