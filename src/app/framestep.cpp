@@ -40,6 +40,7 @@ void TForm1::frameStep(double dt, double time) {
     if (!buttonDown)
         unpressButtons();
     placeMenu(dt);
+    menuLink_->pollDocumentOpeners();
     updatePointerSprite(dt);
     if (boardView_)
         updateHoverHalo(dt, time);

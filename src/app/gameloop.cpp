@@ -8,6 +8,7 @@
 #include "app/mainform.h"
 #include "app/options.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/framepacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
     Clock clock;
+    FramePacer pacer;
     long frames = 0;
     std::string title;
     clock.tick();
@@ -37,6 +39,11 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
         renderer.draw(form.scene, w, h);
         window.swap();
         form.frameDrawn();
+        // Without vertical sync nothing else holds the loop to the display's pace.
+        if (!window.swapWaitsForDisplay()) {
+            pacer.setRate(window.refreshRate());
+            pacer.wait();
+        }
         if (frameLimit > 0 && ++frames >= frameLimit)
             form.close();
     }

@@ -135,6 +135,7 @@ void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
 }
 
 void TForm1::FormMouseWheel(int wheelDelta) {
+    if (!inGameView && menu->overlayWheel(wheelDelta)) return;
     wheelAccum += 0.2f * static_cast<float>(wheelDelta);
 }
 
@@ -143,6 +144,9 @@ void TForm1::FormKeyDown(int key) {
         if (key == keys::Escape || key == keys::Tab || key == keys::Space) setView(false);
         return;
     }
+    // The help, the language list and the about box take their keys first: Escape closes
+    // them before it leaves the menu.
+    if (menu->overlayKeyDown(key)) return;
     if (key == keys::Escape) {
         if (boardView_)
             setView(true);

@@ -88,16 +88,16 @@ TEST_F(Menu, PlanetCountButtonsAndBackspace) {
 }
 
 TEST_F(Menu, CaretBlinksOnlyWhileTheFieldHasTheFocus) {
-    std::vector<std::string> glyphs;
+    std::vector<bool> shown;
     for (int i = 0; i < 4; ++i) {
         menu.EditcursorTimerTimer();
-        glyphs.push_back(menu.GLEdit1->caretGlyph);
+        shown.push_back(menu.GLEdit1->caretShown);
     }
-    EXPECT_EQ(glyphs, (std::vector<std::string>{"", "l", "", "l"}));
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
     press(menu.res800x600);
     menu.EditcursorTimerTimer();
     menu.EditcursorTimerTimer();
-    EXPECT_EQ(menu.GLEdit1->caretGlyph, "") << "no caret without the focus";
+    EXPECT_FALSE(menu.GLEdit1->caretShown) << "no caret without the focus";
 }
 
 TEST_F(Menu, EveryPressOnAPlayerBoxTicksTheOtherBoxOfThePair) {
