@@ -174,9 +174,12 @@ void MenuForm::buildAboutBox() {
     makerlabel = line(a, "makerlabel", 210, 380, 225, "Réalisé par l'équipe Vortalix 3D");
     desclabel = line(a, "desclabel", 210, 380, 255, "Un jeu passionnant de suppression d'arêtes…");
     GLPanel11 = make<GuiPanel>(a, "GLPanel11", 225, 290, 350, 100);
-    authorlabel = line(*GLPanel11, "authorlabel", 235, 330, 315);
-    developerlabel = line(*GLPanel11, "developerlabel", 235, 330, 340);
-    composerlabel = line(*GLPanel11, "composerlabel", 235, 330, 365);
+    authorlabel = line(*GLPanel11, "authorlabel", 235, 330, 315,
+                       "Idée et règles : l'équipe Vortalix 3D");
+    developerlabel = line(*GLPanel11, "developerlabel", 235, 330, 340,
+                          "Programmation : l'équipe Vortalix 3D");
+    composerlabel = line(*GLPanel11, "composerlabel", 235, 330, 365,
+                         "Sons et musique : l'équipe Vortalix 3D");
 }
 
 void MenuForm::buildHelpViewer() {

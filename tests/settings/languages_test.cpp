@@ -110,8 +110,29 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
         {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
         {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
         {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
+        {"helpwindow", "en4"},
     };
     EXPECT_EQ(sink.calls, expected);
+}
+
+// The texts after the 29th (maker line, help viewer, volume caption) come from files that have
+// them; a file written before them leaves those captions as they are.
+TEST_F(Languages, TextsPastTheTwentyNinthComeOnlyFromFilesThatHaveThem) {
+    ASSERT_TRUE(selectLanguage("francais", sink));
+    EXPECT_EQ(sink.captions["makerlabel"], "fr30");
+    EXPECT_EQ(sink.captions["helpclosebutton"], "fr31");
+    EXPECT_EQ(sink.captions["helpwindow"], "fr4");
+    for (const char* control : {"helpfilelabel", "volumelabel"})
+        EXPECT_EQ(sink.captions.count(control), 0u) << control << ": line past the file's end";
+    EXPECT_TRUE(hasText(31));
+    EXPECT_FALSE(hasText(32));
+    EXPECT_EQ(textOr(31, "built-in"), "fr31");
+    EXPECT_EQ(textOr(35, "built-in"), "built-in");
+    sink.calls.clear();
+    ASSERT_TRUE(selectLanguage("english", sink));
+    EXPECT_EQ(sink.captions["makerlabel"], "fr30") << "english has 29 lines: kept";
+    for (const auto& [control, caption] : sink.calls)
+        EXPECT_NE(control, "makerlabel");
 }
 
 TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {
