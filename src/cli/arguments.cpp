@@ -28,12 +28,25 @@ int boundedInt(const std::string& option, const std::string& text, int lo, int h
     return static_cast<int>(*v);
 }
 
-SeatKind seatKind(const std::string& option, const std::string& text) {
-    if (text == "computer")
-        return SeatKind::computer;
+const char* levelList = "beginner, easy, normal or expert";
+
+ComputerLevel computerLevel(const std::string& option, const std::string& text) {
+    ComputerLevel level = ComputerLevel::normal;
+    if (!parseLevel(text, level))
+        throw BadArgument{option + ": \"" + text + "\" is not a level (" + levelList + ")"};
+    return level;
+}
+
+// A seat is a computer of some level ("computer" is the normal one) or a random cutter.
+void seat(const std::string& option, const std::string& text, SeatKind& kind,
+          ComputerLevel& level) {
+    kind = SeatKind::computer;
+    level = ComputerLevel::normal;
     if (text == "random")
-        return SeatKind::random;
-    throw BadArgument{option + ": \"" + text + "\" is neither computer nor random"};
+        kind = SeatKind::random;
+    else if (text != "computer" && !parseLevel(text, level))
+        throw BadArgument{option + ": \"" + text + "\" is neither a level (" + levelList +
+                          "), computer nor random"};
 }
 
 Command command(const std::string& name) {
@@ -49,8 +62,12 @@ Command command(const std::string& name) {
 }
 
 bool optionAllowed(Command c, const std::string& option) {
-    if (option == "--planets" || option == "--seed")
+    if (option == "--planets")
         return c == Command::play || c == Command::generate;
+    if (option == "--seed")
+        return c == Command::play || c == Command::generate || c == Command::choose;
+    if (option == "--level")
+        return c == Command::choose;
     if (option == "--games" || option == "--p1" || option == "--p2")
         return c == Command::play;
     return false;
@@ -82,9 +99,11 @@ Arguments parse(const std::vector<std::string>& args) {
             if (!a.seed)
                 throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
         } else if (option == "--p1") {
-            a.p1 = seatKind(option, value);
+            seat(option, value, a.p1, a.p1Level);
+        } else if (option == "--p2") {
+            seat(option, value, a.p2, a.p2Level);
         } else {
-            a.p2 = seatKind(option, value);
+            a.level = computerLevel(option, value);
         }
     }
     if (a.command == Command::generate && !a.planetsGiven)
@@ -109,19 +128,23 @@ const char* usageText() {
     return "usage: vortalix3d-cli <command> [options]\n"
            "\n"
            "commands:\n"
-           "  play [--planets N] [--games G] [--seed S] [--p1 computer|random]\n"
-           "       [--p2 computer|random]\n"
+           "  play [--planets N] [--games G] [--seed S] [--p1 SEAT] [--p2 SEAT]\n"
            "      plays G games (1) on boards of N planets (20) and prints each result and\n"
-           "      the totals; a random seat cuts a live edge drawn uniformly\n"
+           "      the totals; SEAT is a computer level, computer (the normal level, the\n"
+           "      default) or random, a seat that cuts a live edge drawn uniformly\n"
            "  generate --planets N [--seed S]\n"
            "      prints a new board of N planets as board text\n"
-           "  choose\n"
+           "  choose [--level LEVEL] [--seed S]\n"
            "      reads one board text on standard input and prints the number of the edge\n"
-           "      the computer cuts, or none when no edge is left\n"
+           "      the computer of that level (normal) cuts, or none when no edge is left\n"
            "  --help\n"
            "      prints this text\n"
            "\n"
            "N is 1..1000, G is 1..1000000; without --seed the clock seeds the draws.\n"
+           "Computer levels: beginner (captures about half of the time, otherwise cuts at\n"
+           "random), easy (takes every capture, otherwise hands over as little as it can),\n"
+           "normal (the game's computer), expert (the normal computer, then from 20 live\n"
+           "edges on a search to the end of the game).\n"
            "Board text: the first line that is neither blank nor a # comment is the planet\n"
            "count; each further one is an edge \"i j\", or \"i j x\" once cut.\n";
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         case Command::generate:
             return runGenerate(parsed.arguments, std::cout);
         case Command::choose:
-            return runChoose(std::cin, std::cout, std::cerr);
+            return runChoose(parsed.arguments, std::cin, std::cout, std::cerr);
         }
     } catch (const std::exception& e) {
         // A broken invariant in the rules: reported, never carried on.
