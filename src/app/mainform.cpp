@@ -81,11 +81,11 @@ void TForm1::buildScene() {
     banniere = hudSprite("banniere", 800, 50, "banniere", {400, 33}, 0);
     // The game's name on the banner's middle plate, in the light of the frame's rules; it
     // rides on the banner, so it stays in the middle whatever the window's width.
-    bannertitle = &banniere->add<HudText>("bannertitle");
-    bannertitle->text = "Vortalix 3D";
-    bannertitle->font = Font{"DejaVu Sans Condensed", true, 20};
-    bannertitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
-    bannertitle->centred = true;
+    bannerTitle = &banniere->add<HudText>("bannerTitle");
+    bannerTitle->text = "Vortalix 3D";
+    bannerTitle->font = Font{"DejaVu Sans Condensed", true, 20};
+    bannerTitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
+    bannerTitle->centred = true;
     BorderTop = hudSprite("BorderTop", 8, 800, "bordure", {400, 0}, 90);
     BorderBottom = hudSprite("BorderBottom", 8, 800, "bordure", {400, 600}, -90);
     BorderBottom->mirrorU = BorderBottom->mirrorV = true;

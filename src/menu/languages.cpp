@@ -74,10 +74,10 @@ const std::vector<CaptionRow>& aboutCaptions() {
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
         {30, {"makerlabel"}},
-        {31, {"helpclosebutton"}},
-        {32, {"helpfilelabel"}},
-        {35, {"volumelabel"}},
-        {4, {"helpwindow"}},
+        {31, {"helpCloseButton"}},
+        {32, {"helpFileLabel"}},
+        {35, {"volumeLabel"}},
+        {4, {"helpWindow"}},
     };
     return rows;
 }

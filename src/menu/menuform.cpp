@@ -39,8 +39,8 @@ int decimalOrZero(const std::string& text) {
 
 // The volume gauge, a bar that grows to the right from a fixed left edge, 5 pixels long at
 // volume 0 and the whole track at volume 1.
-constexpr float volumeBarLeft = 380, volumeBarTop = 388, volumeBarHeight = 12;
-constexpr float volumeBarLength = 125;
+constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12;
+constexpr float kVolumeBarLength = 125;
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -143,12 +143,12 @@ void MenuForm::buildOptionsPanel() {
     Soundlabel = make<GuiLabel>(*GLPanel8, "Soundlabel", 343, 344, 50, 50, "Effets");
     Musiccheckbox = box(*GLPanel8, "Musiccheckbox", 400, 362, false);
     Musiclabel = make<GuiLabel>(*GLPanel8, "Musiclabel", 418, 344, 50, 50, "Musique");
-    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", volumeBarLeft, volumeBarTop,
-                                  volumeBarLength, volumeBarHeight);
-    volumebar->trackLength = volumeBarLength;
+    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", kVolumeBarLeft, kVolumeBarTop,
+                                  kVolumeBarLength, kVolumeBarHeight);
+    volumebar->trackLength = kVolumeBarLength;
     incvolumebutton = make<GuiButton>(*GLPanel8, "incvolumebutton", 512, 354, 20, 15, "+");
     decvolumebutton = make<GuiButton>(*GLPanel8, "decvolumebutton", 512, 371, 20, 15, "-");
-    volumelabel = make<GuiLabel>(*GLPanel8, "volumelabel", 325, 384, 50, 20, "Volume");
+    volumeLabel = make<GuiLabel>(*GLPanel8, "volumeLabel", 325, 384, 50, 20, "Volume");
     GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 410, 230, 42);
     goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 418, 25, 20);
     goenglish->material = "flag_english";
@@ -183,16 +183,16 @@ void MenuForm::buildAboutBox() {
 }
 
 void MenuForm::buildHelpViewer() {
-    helpwindow = make<GuiWindow>(*GLForm1, "helpwindow", 60, 80, 680, 480, "Aide");
-    helpwindow->visible = false;
-    Node& h = *helpwindow;
-    helptext = make<GuiTextView>(h, "helptext", 75, 115, 650, 350);
-    helpfilelabel = make<GuiLabel>(h, "helpfilelabel", 75, 472, 520, 20, "Fichier de la page d'aide :");
-    helppathlabel = make<GuiLabel>(h, "helppathlabel", 75, 494, 520, 20);
+    helpWindow = make<GuiWindow>(*GLForm1, "helpWindow", 60, 80, 680, 480, "Aide");
+    helpWindow->visible = false;
+    Node& h = *helpWindow;
+    helpText = make<GuiTextView>(h, "helpText", 75, 115, 650, 350);
+    helpFileLabel = make<GuiLabel>(h, "helpFileLabel", 75, 472, 520, 20, "Fichier de la page d'aide :");
+    helpPathLabel = make<GuiLabel>(h, "helpPathLabel", 75, 494, 520, 20);
     // A long path shows its end, the file's name, in full.
-    helppathlabel->keepEnd = true;
-    helppathlabel->colour = rgb255(166, 202, 240);
-    helpclosebutton = make<GuiButton>(h, "helpclosebutton", 615, 478, 110, 36, "Fermer");
+    helpPathLabel->keepEnd = true;
+    helpPathLabel->colour = rgb255(166, 202, 240);
+    helpCloseButton = make<GuiButton>(h, "helpCloseButton", 615, 478, 110, 36, "Fermer");
 }
 
 void MenuForm::wireHandlers() {
@@ -214,7 +214,7 @@ void MenuForm::wireHandlers() {
     click(decvolumebutton, &MenuForm::decvolumebuttonButtonClick, this);
     click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
     click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
-    click(helpclosebutton, &MenuForm::helpclosebuttonButtonClick, this);
+    click(helpCloseButton, &MenuForm::closeHelp, this);
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
         c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
     };
@@ -296,9 +296,9 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
 
 void MenuForm::placeVolumeBar() {
     double v = host_.masterVolume();
-    volumebar->rect.left = GLForm1->left() + volumeBarLeft;
-    volumebar->rect.top = GLForm1->top() + volumeBarTop - 50;
-    volumebar->rect.width = static_cast<float>(5 + (volumeBarLength - 5) * v);
+    volumebar->rect.left = GLForm1->left() + kVolumeBarLeft;
+    volumebar->rect.top = GLForm1->top() + kVolumeBarTop - 50;
+    volumebar->rect.width = static_cast<float>(5 + (kVolumeBarLength - 5) * v);
 }
 
 std::vector<GuiButton*> MenuForm::releasedButtons() const {
@@ -404,20 +404,20 @@ void MenuForm::showHelpInScene(const std::string& path) {
         }
         paragraphs.push_back(std::move(shown));
     }
-    helptext->setParagraphs(std::move(paragraphs));
-    helpfilelabel->caption = textOr(32, "Fichier de la page d'aide :");
-    helppathlabel->caption = std::filesystem::absolute(path).lexically_normal().string();
+    helpText->setParagraphs(std::move(paragraphs));
+    helpFileLabel->caption = textOr(32, "Fichier de la page d'aide :");
+    helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languagelist->visible = false;
-    helpwindow->visible = true;
-    GLBaseControl1.setFocus(helptext);
+    helpWindow->visible = true;
+    GLBaseControl1.setFocus(helpText);
 }
 
 bool MenuForm::overlayKeyDown(int key) {
-    if (helpwindow->visible) {
+    if (helpWindow->visible) {
         if (key == keys::Escape || key == keys::Return)
-            helpwindow->visible = false;
+            helpWindow->visible = false;
         else
-            helptext->keyDown(key);
+            helpText->keyDown(key);
         return true;
     }
     if (languagelist->visible && key == keys::Escape) {
@@ -434,12 +434,12 @@ bool MenuForm::overlayKeyDown(int key) {
 bool MenuForm::overlayWheel(int wheelDelta) {
     if (!helpShown()) return false;
     // A notch is 120; turning the wheel away from the player goes up the text.
-    helptext->scrollBy(-3 * wheelDelta / 120);
+    helpText->scrollBy(-3 * wheelDelta / 120);
     return true;
 }
 
 void MenuForm::closeOverlays() {
-    helpwindow->visible = false;
+    helpWindow->visible = false;
     languagelist->visible = false;
     GLForm2->visible = false;
 }

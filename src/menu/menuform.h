@@ -67,13 +67,13 @@ public:
     // The in-scene list of languages, shown when the desktop has no file chooser.
     GuiPanel* languagelist = nullptr;
     // The caption of the volume gauge.
-    GuiLabel* volumelabel = nullptr;
+    GuiLabel* volumeLabel = nullptr;
     // The help page's text, shown in the scene when no browser opens the page, with where its
     // file is.
-    GuiWindow* helpwindow = nullptr;
-    GuiTextView* helptext = nullptr;
-    GuiLabel *helpfilelabel = nullptr, *helppathlabel = nullptr;
-    GuiButton* helpclosebutton = nullptr;
+    GuiWindow* helpWindow = nullptr;
+    GuiTextView* helpText = nullptr;
+    GuiLabel *helpFileLabel = nullptr, *helpPathLabel = nullptr;
+    GuiButton* helpCloseButton = nullptr;
 
     // --- operations ---
     // Caption of GLEdit1 := n clamped to 1..100.
@@ -145,8 +145,8 @@ public:
     // text, from its top. Nothing is shown when the page cannot be read; the message line
     // says so.
     void showHelpInScene(const std::string& path);
-    void helpclosebuttonButtonClick() { helpwindow->visible = false; }
-    bool helpShown() const { return helpwindow->shown(); }
+    void closeHelp() { helpWindow->visible = false; }
+    bool helpShown() const { return helpWindow->shown(); }
     // Keys while the help viewer, the language list or the about box is shown: Escape closes
     // the topmost of them, Return closes the about box, the arrows, Page Up, Page Down, Home
     // and End scroll the help. True when the key was theirs.

@@ -187,9 +187,9 @@ TEST_F(Menu, VolumeStepsStayInRangeAndTheBarFollows) {
     EXPECT_FLOAT_EQ(menu.volumebar->rect.top, top);
     EXPECT_GE(menu.volumebar->rect.height, 10) << "a gauge, not a sliver";
     // The gauge has its caption on its row, before it, inside the panel.
-    EXPECT_EQ(menu.volumelabel->caption, "Volume");
-    EXPECT_LT(menu.volumelabel->rect.left, left);
-    EXPECT_NEAR(menu.volumelabel->rect.top + menu.volumelabel->rect.height / 2,
+    EXPECT_EQ(menu.volumeLabel->caption, "Volume");
+    EXPECT_LT(menu.volumeLabel->rect.left, left);
+    EXPECT_NEAR(menu.volumeLabel->rect.top + menu.volumeLabel->rect.height / 2,
                 top + menu.volumebar->rect.height / 2, 1);
     const GuiRect& panel = menu.GLPanel8->rect;
     EXPECT_LE(left + menu.volumebar->trackLength, menu.decvolumebutton->rect.left);
@@ -472,36 +472,36 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     EXPECT_FALSE(menu.helpShown()) << "a browser may still take it";
     menu.showHelpInScene(host.opened[0]);
     EXPECT_TRUE(menu.helpShown()) << "the opener found no browser";
-    menu.helpclosebuttonButtonClick();
+    menu.closeHelp();
     EXPECT_FALSE(menu.helpShown());
 
     host.openerAvailable = false;
     press(menu.helpbutton);
     ASSERT_TRUE(menu.helpShown()) << "no opener at all: shown at once";
-    EXPECT_EQ(menu.helppathlabel->caption,
+    EXPECT_EQ(menu.helpPathLabel->caption,
               std::filesystem::absolute(dir / "doc/help_english.html").string());
-    ASSERT_EQ(menu.helptext->paragraphs().size(), 61u);
-    EXPECT_EQ(menu.helptext->paragraphs()[0].text, "Title");
-    EXPECT_EQ(menu.helptext->paragraphs()[60].text, "Paragraph 59");
+    ASSERT_EQ(menu.helpText->paragraphs().size(), 61u);
+    EXPECT_EQ(menu.helpText->paragraphs()[0].text, "Title");
+    EXPECT_EQ(menu.helpText->paragraphs()[60].text, "Paragraph 59");
 
     // Laid out once drawn; then the wheel and the keys scroll within the text.
     RecordingCanvas canvas;
-    menu.helptext->paint(canvas);
-    int visible = menu.helptext->visibleLines(), total = menu.helptext->lineCount();
+    menu.helpText->paint(canvas);
+    int visible = menu.helpText->visibleLines(), total = menu.helpText->lineCount();
     ASSERT_GT(total, visible);
     EXPECT_TRUE(menu.overlayWheel(-120));
-    EXPECT_EQ(menu.helptext->firstLine(), 3) << "a notch towards the player: three lines down";
+    EXPECT_EQ(menu.helpText->firstLine(), 3) << "a notch towards the player: three lines down";
     EXPECT_TRUE(menu.overlayWheel(120 * 5));
-    EXPECT_EQ(menu.helptext->firstLine(), 0);
+    EXPECT_EQ(menu.helpText->firstLine(), 0);
     EXPECT_TRUE(menu.overlayKeyDown(keys::End));
-    EXPECT_EQ(menu.helptext->firstLine(), total - visible);
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible);
     EXPECT_TRUE(menu.overlayKeyDown(keys::PageDown));
-    EXPECT_EQ(menu.helptext->firstLine(), total - visible) << "never past the end";
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible) << "never past the end";
     EXPECT_TRUE(menu.overlayKeyDown(keys::PageUp));
-    EXPECT_EQ(menu.helptext->firstLine(), total - visible - (visible - 1));
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible - (visible - 1));
 
     // Escape closes the help before anything else.
-    menu.helpclosebuttonButtonClick();
+    menu.closeHelp();
     press(menu.Aproposbutton);
     menu.showHelpInScene(host.opened[0]);
     EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));

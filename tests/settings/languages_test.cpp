@@ -110,7 +110,7 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
         {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
         {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
         {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
-        {"helpwindow", "en4"},
+        {"helpWindow", "en4"},
     };
     EXPECT_EQ(sink.calls, expected);
 }
@@ -120,9 +120,9 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
 TEST_F(Languages, TextsPastTheTwentyNinthComeOnlyFromFilesThatHaveThem) {
     ASSERT_TRUE(selectLanguage("francais", sink));
     EXPECT_EQ(sink.captions["makerlabel"], "fr30");
-    EXPECT_EQ(sink.captions["helpclosebutton"], "fr31");
-    EXPECT_EQ(sink.captions["helpwindow"], "fr4");
-    for (const char* control : {"helpfilelabel", "volumelabel"})
+    EXPECT_EQ(sink.captions["helpCloseButton"], "fr31");
+    EXPECT_EQ(sink.captions["helpWindow"], "fr4");
+    for (const char* control : {"helpFileLabel", "volumeLabel"})
         EXPECT_EQ(sink.captions.count(control), 0u) << control << ": line past the file's end";
     EXPECT_TRUE(hasText(31));
     EXPECT_FALSE(hasText(32));
