@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/quote.h"
+
 namespace vx::cli {
 
 namespace {
@@ -23,7 +25,7 @@ std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
 int boundedInt(const std::string& option, const std::string& text, int lo, int hi) {
     auto v = parseUnsigned(text);
     if (!v || *v < static_cast<std::uint64_t>(lo) || *v > static_cast<std::uint64_t>(hi))
-        throw BadArgument{option + ": \"" + text + "\" is not a whole number in " +
+        throw BadArgument{option + ": " + quoteToken(text) + " is not a whole number in " +
                           std::to_string(lo) + ".." + std::to_string(hi)};
     return static_cast<int>(*v);
 }
@@ -33,7 +35,8 @@ const char* levelList = "beginner, easy, normal or expert";
 ComputerLevel computerLevel(const std::string& option, const std::string& text) {
     ComputerLevel level = ComputerLevel::normal;
     if (!parseLevel(text, level))
-        throw BadArgument{option + ": \"" + text + "\" is not a level (" + levelList + ")"};
+        throw BadArgument{option + ": " + quoteToken(text) + " is not a level (" + levelList +
+                          ")"};
     return level;
 }
 
@@ -45,7 +48,7 @@ void seat(const std::string& option, const std::string& text, SeatKind& kind,
     if (text == "random")
         kind = SeatKind::random;
     else if (text != "computer" && !parseLevel(text, level))
-        throw BadArgument{option + ": \"" + text + "\" is neither a level (" + levelList +
+        throw BadArgument{option + ": " + quoteToken(text) + " is neither a level (" + levelList +
                           "), computer nor random"};
 }
 
@@ -58,7 +61,7 @@ Command command(const std::string& name) {
         return Command::choose;
     if (name == "--help" || name == "-h" || name == "help")
         return Command::help;
-    throw BadArgument{"unknown command \"" + name + "\"", true};
+    throw BadArgument{"unknown command " + quoteToken(name), true};
 }
 
 bool optionAllowed(Command c, const std::string& option) {
@@ -85,7 +88,7 @@ Arguments parse(const std::vector<std::string>& args) {
             return a;
         }
         if (!optionAllowed(a.command, option))
-            throw BadArgument{"unexpected argument \"" + option + "\" for " + args[0]};
+            throw BadArgument{"unexpected argument " + quoteToken(option) + " for " + args[0]};
         if (k + 1 >= args.size())
             throw BadArgument{option + " needs a value"};
         const std::string& value = args[++k];
@@ -97,7 +100,7 @@ Arguments parse(const std::vector<std::string>& args) {
         } else if (option == "--seed") {
             a.seed = parseUnsigned(value);
             if (!a.seed)
-                throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
+                throw BadArgument{option + ": " + quoteToken(value) + " is not a whole number"};
         } else if (option == "--p1") {
             seat(option, value, a.p1, a.p1Level);
         } else if (option == "--p2") {

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"binaryNoise",
                 {"choose"},
                 std::string("3\n\x01\x02\xff 1\n", 9),
-                "line 2: planet \"\x01\x02\xff\" is not a number"}),
+                "line 2: planet \"\\x01\\x02\\xff\" is not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, UnknownOrMissingCommandShowsUsage) {

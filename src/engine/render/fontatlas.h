@@ -3,6 +3,7 @@
 // the Latin-1 letters and signs, and the few typographic signs the game's texts use.
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ const std::vector<char32_t>& atlasCharacters();
 
 class FontAtlas {
   public:
-    // Builds the atlas; throws std::runtime_error when no usable face is found.
+    // Builds the atlas from the first font fontconfig offers for the family that FreeType can
+    // read (a damaged file is named on standard error and skipped); throws FontMissing when
+    // there is none.
     explicit FontAtlas(const Font& font);
     // The glyph of a character; null for one the atlas does not hold.
     const Glyph* glyph(char32_t c) const;
@@ -49,7 +52,16 @@ class FontAtlas {
     GlTexture texture_;
 };
 
+// No font at all could be found for a family: the game cannot draw its text. what() is one
+// line naming the family and the Debian packages that bring it.
+class FontMissing : public std::runtime_error {
+  public:
+    explicit FontMissing(const std::string& family);
+};
+
 // The font file fontconfig picks for a family and weight; empty when none.
 std::string findFontFile(const std::string& family, bool bold);
+// Every font file fontconfig offers for a family and weight, best first.
+std::vector<std::string> findFontFiles(const std::string& family, bool bold);
 
 } // namespace vx
