@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench clean
+.PHONY: deps build test run bench clean install package
 
 deps:
 	bash scripts/install-deps
@@ -16,6 +16,15 @@ test: build
 
 run: build
 	$(BUILD)/bin/vortalix3d
+
+# Installs under PREFIX (DESTDIR is honoured as usual).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, vortalix3d_VERSION_ARCH.deb, in the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b; done; true

@@ -7,12 +7,15 @@
 
 #include "app/mainform.h"
 #include "app/options.h"
+#include "core/version.h"
+#include "engine/io/exedir.h"
 #include "engine/platform/clock.h"
 #include "engine/gui/fonts.h"
 #include "engine/platform/framepacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/renderer.h"
+#include "menu/settings.h"
 
 namespace vx {
 
@@ -59,7 +62,17 @@ int runGame(int argc, const char* const* argv) {
         std::fprintf(stderr, "vortalix3d: %s\n", cl.error.c_str());
         return 2;
     }
-    cl.form.assetDirectory = executableDirectory();
+    if (cl.showVersion) {
+        std::printf("vortalix3d %s\n", gameVersion);
+        return 0;
+    }
+    std::string exeDir = executableDirectory();
+    cl.form.assetDirectory = findDataDirectory(exeDir);
+    if (cl.form.assetDirectory.empty()) {
+        std::fprintf(stderr, "vortalix3d: %s\n", missingDataMessage(exeDir).c_str());
+        return 1;
+    }
+    cl.form.settingsFile = settingsFilePath(exeDir, cl.form.assetDirectory, settingsFileName);
     std::string error;
     auto window = Window::open("Vortalix 3d", Bounds{0, 0, 800, 600}, error);
     if (!window) {

@@ -36,8 +36,10 @@
 namespace vx {
 
 struct FormOptions {
-    // Folder holding textures/, lang/, samples/ ... (the executable's folder).
+    // Folder holding textures/, lang/, samples/ ... (the executable's folder in a build).
     std::string assetDirectory = ".";
+    // The settings file to read and write ("": vortalix3d.ini in assetDirectory).
+    std::string settingsFile;
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
     // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on
@@ -135,6 +137,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- what the match asks of the window ---
     // The seat boxes and the planet count field of the menu.
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/quote.h"
 
@@ -29,7 +28,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         long value = 0;
-        if (arg == "--autostart") {
+        if (arg == "--version") {
+            cl.showVersion = true;
+        } else if (arg == "--autostart") {
             cl.form.autostart = true;
         } else if ((arg == "--p1" || arg == "--p2") && i + 1 < argc &&
                    (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "computer")) {
@@ -54,14 +55,6 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
     }
     return cl;
-}
-
-std::string executableDirectory() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return ".";
-    return exe.parent_path().string();
 }
 
 } // namespace vx

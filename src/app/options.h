@@ -10,14 +10,14 @@ struct CommandLine {
     FormOptions form;
     // Stop after this many drawn frames (0: run until closed).
     long frameLimit = 0;
+    // --version: print the version and stop.
+    bool showVersion = false;
     bool ok = true;
     std::string error;
 };
 
 // Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS
-// and --frames N; anything else is an error.
+// and --frames N, and --version; anything else is an error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
-// The folder of the running executable ("." when unknown).
-std::string executableDirectory();
 
 } // namespace vx

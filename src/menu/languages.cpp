@@ -73,14 +73,14 @@ const std::vector<CaptionRow>& aboutCaptions() {
     return rows;
 }
 
-// Texts added after the first 29 lines; a file written before them keeps the captions the
+// Texts added after the level names (lines 34 on); a file written before them keeps the captions the
 // window has for them. The help viewer's title is the help button's text.
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {30, {"makerlabel"}},
-        {31, {"helpCloseButton"}},
-        {32, {"helpFileLabel"}},
-        {35, {"volumeLabel"}},
+        {34, {"makerlabel"}},
+        {35, {"helpCloseButton"}},
+        {36, {"helpFileLabel"}},
+        {39, {"volumeLabel"}},
         {4, {"helpWindow"}},
     };
     return rows;

@@ -33,7 +33,7 @@ std::string textOr(int index, const std::string& fallback);
 const std::string& currentLanguage();
 
 // Sets the window title and every translated caption of the menu, in the menu's fixed order;
-// a caption from a line past the 29th is left as it is when the file lacks that line.
+// a caption from a line past the level names (34 on) is left as it is when the file lacks it.
 void applyLanguage(CaptionSink& sink);
 
 // Every loaded language name, in table order.

@@ -95,6 +95,13 @@ void MenuForm::buildGamePanel() {
     glp2human = box(*GLPanel5, "glp2human", 145, 225, false);
     ordilabel2 = make<GuiLabel>(*GLPanel5, "ordilabel2", 175, 227, 50, 50, "ordinateur");
     glp2ia = box(*GLPanel5, "glp2ia", 145, 245, true);
+    // Under each seat's name, shown while the seat is a computer.
+    p1LevelButton = make<GuiButton>(*GLPanel5, "p1LevelButton", 56, 195, 80, 18);
+    p2LevelButton = make<GuiButton>(*GLPanel5, "p2LevelButton", 56, 250, 80, 18);
+    setComputerLevel(0, kDefaultLevel);
+    setComputerLevel(1, kDefaultLevel);
+    p1LevelButton->visible = !glp1human->checked();
+    p2LevelButton->visible = !glp2human->checked();
     nouvellepartiebutton =
         make<GuiButton>(*GLPanel1, "nouvellepartiebutton", 48, 382, 215, 50, "Nouvelle partie");
     Jeulabel = make<GuiLabel>(*GLPanel1, "Jeulabel", 145, 95, 50, 50, "Jeu");
@@ -215,6 +222,8 @@ void MenuForm::wireHandlers() {
     click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
     click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
     click(helpCloseButton, &MenuForm::closeHelp, this);
+    p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
+    p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
         c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
     };
@@ -242,11 +251,35 @@ int MenuForm::planetCountValue() const { return decimalOrZero(GLEdit1->caption);
 void MenuForm::setPlayer1Human(bool human) {
     glp1human->setChecked(human);
     glp1ia->setChecked(!human);
+    p1LevelButton->visible = !human;
 }
 
 void MenuForm::setPlayer2Human(bool human) {
     glp2human->setChecked(human);
     glp2ia->setChecked(!human);
+    p2LevelButton->visible = !human;
+}
+
+int MenuForm::computerLevel(int seat) const { return computerLevels_[seat == 0 ? 0 : 1]; }
+
+void MenuForm::setComputerLevel(int seat, int level) {
+    computerLevels_[seat == 0 ? 0 : 1] = std::clamp(level, 0, kLevelCount - 1);
+    captionLevelButtons();
+}
+
+void MenuForm::captionLevelButtons() {
+    // Without a language table the menu keeps its built-in French captions.
+    static const char* const builtIn[kLevelCount] = {"debutant", "facile", "normal", "expert"};
+    GuiButton* buttons[2] = {p1LevelButton, p2LevelButton};
+    for (int seat = 0; seat < 2; ++seat) {
+        const int level = computerLevels_[seat];
+        const std::string caption = text(kFirstLevelText + level);
+        buttons[seat]->caption = caption.empty() ? builtIn[level] : caption;
+    }
+}
+
+void MenuForm::stepComputerLevel(int seat) {
+    setComputerLevel(seat, (computerLevel(seat) + 1) % kLevelCount);
 }
 
 void MenuForm::setAntiAliasing(int mode) {
@@ -309,6 +342,7 @@ std::vector<GuiButton*> MenuForm::releasedButtons() const {
 
 void MenuForm::unpressButtons() {
     for (GuiButton* b : releasedButtons()) b->pressed = false;
+    p1LevelButton->pressed = p2LevelButton->pressed = false;
 }
 
 void MenuForm::updateResetVisibility() {
@@ -380,7 +414,7 @@ void MenuForm::helpbuttonButtonClick() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messagelabel->caption = textOr(33, "Page d'aide introuvable :") + " " + tried;
+        messagelabel->caption = textOr(37, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messagelabel->caption.clear();
@@ -392,7 +426,7 @@ void MenuForm::helpbuttonButtonClick() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messagelabel->caption = textOr(34, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messagelabel->caption = textOr(38, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -405,7 +439,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
         paragraphs.push_back(std::move(shown));
     }
     helpText->setParagraphs(std::move(paragraphs));
-    helpFileLabel->caption = textOr(32, "Fichier de la page d'aide :");
+    helpFileLabel->caption = textOr(36, "Fichier de la page d'aide :");
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languagelist->visible = false;
     helpWindow->visible = true;

@@ -19,6 +19,12 @@
 
 namespace vx {
 
+// Language texts of the four computer levels, beginner to expert.
+inline constexpr int kFirstLevelText = 30;
+inline constexpr int kLevelCount = 4;
+// The level a computer seat has until one is chosen: normal.
+inline constexpr int kDefaultLevel = 2;
+
 class MenuForm {
 public:
     // Builds the control tree under root (the 800 x 600 root control at (0, 0)).
@@ -38,6 +44,8 @@ public:
     GuiLabel *p1label = nullptr, *humanlabel1 = nullptr, *ordilabel1 = nullptr, *p2label = nullptr,
              *humanlabel2 = nullptr, *ordilabel2 = nullptr;
     GuiCheckBox *glp1human = nullptr, *glp1ia = nullptr, *glp2human = nullptr, *glp2ia = nullptr;
+    // The level of each computer seat; a click steps to the next one.
+    GuiButton *p1LevelButton = nullptr, *p2LevelButton = nullptr;
     GuiButton* nouvellepartiebutton = nullptr;
     GuiLabel *Jeulabel = nullptr, *FPSdisplay = nullptr;
     GuiPanel* GLPanel3 = nullptr;
@@ -80,6 +88,11 @@ public:
     void setPlanetCount(int n);
     void setPlayer1Human(bool human);
     void setPlayer2Human(bool human);
+    // The computer level of a seat (0 = player 1): 0 beginner, 1 easy, 2 normal, 3 expert.
+    int computerLevel(int seat) const;
+    void setComputerLevel(int seat, int level);
+    // Captions the level buttons in the current language.
+    void captionLevelButtons();
     // Ticks the box of the mode and sets the 3D view's mode.
     void setAntiAliasing(int mode);
     bool effectsEnabled() const { return Soundcheckbox->checked(); }
@@ -121,6 +134,7 @@ public:
     void glp1iaMouseDown();
     void glp2humanMouseDown();
     void glp2iaMouseDown();
+    void stepComputerLevel(int seat);
     void res800x600ButtonClick();
     void res1024x768ButtonClick();
     void resfullscreenButtonClick();
@@ -156,7 +170,7 @@ public:
     // Closes the help viewer, the language list and the about box (the menu goes away).
     void closeOverlays();
 
-    // The 13 buttons a frame with no pointer button held releases.
+    // The 13 buttons a frame with no pointer button held releases (not the level buttons).
     std::vector<GuiButton*> releasedButtons() const;
 
 private:
@@ -173,6 +187,7 @@ private:
     void showLanguageList();
 
     MenuHost& host_;
+    int computerLevels_[2] = {kDefaultLevel, kDefaultLevel};
     // The Musiccheckbox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;
 };

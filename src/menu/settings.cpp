@@ -61,6 +61,8 @@ void loadGame(const IniFile& ini, SettingsTarget& target, SettingsFileState& sta
     target.setDebugMode(ini.readBool(game, "debug", false));
     target.setPlayer1Human(ini.readBool(game, "player1human", true));
     target.setPlayer2Human(ini.readBool(game, "player2human", false));
+    target.setComputerLevelName(0, ini.readString(game, "p1_level", "normal"));
+    target.setComputerLevelName(1, ini.readString(game, "p2_level", "normal"));
     std::string language = ini.readString(game, "lang", "english");
     target.selectLanguage(language);
     if (target.currentLanguage() != language) {
@@ -179,6 +181,8 @@ SettingsSave writeSettings(const std::string& path, const SettingsTarget& target
     ini.writeBool(game, "debug", target.debugMode());
     ini.writeBool(game, "player1human", target.player1Human());
     ini.writeBool(game, "player2human", target.player2Human());
+    ini.writeString(game, "p1_level", target.computerLevelName(0));
+    ini.writeString(game, "p2_level", target.computerLevelName(1));
     ini.writeInteger(game, "nodes", planetCountToWrite(target));
     ini.writeInteger(game, "ia_speed", target.iaTimerInterval());
     ini.writeBool(sound, "music", target.musicTicked());

@@ -262,6 +262,7 @@ protected:
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     start();
     clickMenu(152, 197);           // glp1ia: the computer plays for player 1
+    clickMenu(96, 204);            // its level button, shown now: normal steps to expert
     clickMenu(200, 328);           // GLEdit1 takes the focus back from nothing
     keys({"BackSpace", "BackSpace", "1", "2"});
     shot("1-menu");
@@ -282,6 +283,8 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     std::string ini = readFile(dir_ / "vortalix3d.ini");
     EXPECT_NE(ini.find("player1human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("player2human=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("p1_level=expert"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("p2_level=normal"), std::string::npos) << ini;
     EXPECT_NE(ini.find("nodes=12"), std::string::npos) << ini;
     EXPECT_NE(ini.find("lang=francais"), std::string::npos) << ini;
     EXPECT_NE(ini.find("window_width=800"), std::string::npos) << ini;

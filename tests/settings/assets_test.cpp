@@ -5,6 +5,7 @@
 #include "core/utf8.h"
 #include "engine/io/textfile.h"
 #include "menu/languages.h"
+#include "menu/menuform.h"
 #include "recordingsink.h"
 
 namespace vx {
@@ -18,9 +19,9 @@ std::vector<std::string> languageLines(const std::string& name) {
     return lines;
 }
 
-// Lines 1 to 29 are the menu's and the about box's captions; 30 the maker line, 31 to 34 the
-// help viewer's and the help messages, 35 the volume caption.
-constexpr std::size_t languageLineTotal = 35;
+// Lines 1 to 29 are the menu's and the about box's captions, 30 to 33 the computer levels,
+// 34 the maker line, 35 to 38 the help viewer's and the help messages, 39 the volume caption.
+constexpr std::size_t languageLineTotal = 39;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -68,8 +69,9 @@ TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
         {24, "Effets"},
         {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'arêtes…"},
-        {30, "Réalisé par l'équipe Vortalix 3D"},
-        {31, "Fermer"},
+        {30, "débutant"},
+        {34, "Réalisé par l'équipe Vortalix 3D"},
+        {35, "Fermer"},
     };
     std::vector<std::string> lines = languageLines("francais");
     ASSERT_EQ(lines.size(), languageLineTotal);
@@ -78,11 +80,26 @@ TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
     // No French text is left in English: only the words both languages share may match.
     std::vector<std::string> english = languageLines("english");
     ASSERT_EQ(english.size(), lines.size());
-    const std::set<std::string> shared = {"Menu", "Options", "Volume"};
+    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert"};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!shared.count(lines[k])) {
             EXPECT_NE(lines[k], english[k]) << "line " << k + 1 << " is the English text";
         }
+    }
+}
+
+// The computer levels, beginner to expert, each language naming all four apart.
+TEST(LanguageFiles, TheFourComputerLevelsAreNamed) {
+    const std::map<std::string, std::vector<std::string>> levels = {
+        {"english", {"beginner", "easy", "normal", "expert"}},
+        {"francais", {"débutant", "facile", "normal", "expert"}}};
+    for (const auto& [name, words] : levels) {
+        std::vector<std::string> lines = languageLines(name);
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(kFirstLevelText + kLevelCount - 1));
+        for (int level = 0; level < kLevelCount; ++level)
+            EXPECT_EQ(lines[static_cast<std::size_t>(kFirstLevelText + level - 1)],
+                      words[static_cast<std::size_t>(level)])
+                << name << " level " << level;
     }
 }
 

@@ -26,7 +26,7 @@ class Languages : public ::testing::Test {
     void SetUp() override {
         clearLanguages();
         dir.write("english", numberedLines("en", 29));
-        dir.write("francais", numberedLines("fr", 31));
+        dir.write("francais", numberedLines("fr", 35));
         dir.write("english.txt", "wrong file\n");
         dir.write("short", "Menu\nNew game\n");
         std::filesystem::create_directory(dir.file("subfolder"));
@@ -115,22 +115,22 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
     EXPECT_EQ(sink.calls, expected);
 }
 
-// The texts after the 29th (maker line, help viewer, volume caption) come from files that have
-// them; a file written before them leaves those captions as they are.
-TEST_F(Languages, TextsPastTheTwentyNinthComeOnlyFromFilesThatHaveThem) {
+// The texts after the level names (maker line, help viewer, volume caption) come from files
+// that have them; a file written before them leaves those captions as they are.
+TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
     ASSERT_TRUE(selectLanguage("francais", sink));
-    EXPECT_EQ(sink.captions["makerlabel"], "fr30");
-    EXPECT_EQ(sink.captions["helpCloseButton"], "fr31");
+    EXPECT_EQ(sink.captions["makerlabel"], "fr34");
+    EXPECT_EQ(sink.captions["helpCloseButton"], "fr35");
     EXPECT_EQ(sink.captions["helpWindow"], "fr4");
     for (const char* control : {"helpFileLabel", "volumeLabel"})
         EXPECT_EQ(sink.captions.count(control), 0u) << control << ": line past the file's end";
-    EXPECT_TRUE(hasText(31));
-    EXPECT_FALSE(hasText(32));
-    EXPECT_EQ(textOr(31, "built-in"), "fr31");
-    EXPECT_EQ(textOr(35, "built-in"), "built-in");
+    EXPECT_TRUE(hasText(35));
+    EXPECT_FALSE(hasText(36));
+    EXPECT_EQ(textOr(35, "built-in"), "fr35");
+    EXPECT_EQ(textOr(39, "built-in"), "built-in");
     sink.calls.clear();
     ASSERT_TRUE(selectLanguage("english", sink));
-    EXPECT_EQ(sink.captions["makerlabel"], "fr30") << "english has 29 lines: kept";
+    EXPECT_EQ(sink.captions["makerlabel"], "fr34") << "english has 29 lines: kept";
     for (const auto& [control, caption] : sink.calls)
         EXPECT_NE(control, "makerlabel");
 }
