@@ -64,6 +64,7 @@ void TForm1::buildScene() {
 
     GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
     buildMenu();
+    buildGameControls();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -192,6 +193,10 @@ void TForm1::FormClose() {
 
 void TForm1::setView(bool game) {
     if (sounds && game != inGameView) sounds->viewSwitched();
+    if (options_.autostart && game != inGameView) {
+        std::printf("view: %s\n", game ? "game" : "menu");
+        std::fflush(stdout);
+    }
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
         // The about box and the help are the menu's: they do not wait on the strip for the

@@ -73,14 +73,14 @@ const std::vector<CaptionRow>& aboutCaptions() {
     return rows;
 }
 
-// Texts added after the level names (lines 34 on); a file written before them keeps the captions the
+// Texts added after the level names and the hint controls (lines 38 on); a file written before them keeps the captions the
 // window has for them. The help viewer's title is the help button's text.
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {34, {"makerlabel"}},
-        {35, {"helpCloseButton"}},
-        {36, {"helpFileLabel"}},
-        {39, {"volumeLabel"}},
+        {38, {"makerlabel"}},
+        {39, {"helpCloseButton"}},
+        {40, {"helpFileLabel"}},
+        {43, {"volumeLabel"}},
         {4, {"helpWindow"}},
     };
     return rows;

@@ -110,6 +110,8 @@ void MenuForm::buildGamePanel() {
 void MenuForm::buildScorePanel() {
     GLPanel3 = make<GuiPanel>(*GLForm1, "GLPanel3", 570, 100, 200, 440);
     annoncelabel = make<GuiLabel>(*GLPanel3, "annoncelabel", 590, 110, 50, 50);
+    helpcountlabel = make<GuiLabel>(*GLPanel3, "helpcountlabel", 590, 140, 50, 20);
+    helpcountlabel->font = Font{"DejaVu Sans Condensed", false, 11};
     p1label2 = make<GuiLabel>(*GLPanel3, "p1label2", 590, 160, 50, 50, "Joueur 1 :");
     p1scorelabel = make<GuiLabel>(*GLPanel3, "p1scorelabel", 700, 160, 50, 50, "0");
     p1scorelabel->font = scoreFont();
@@ -306,6 +308,8 @@ void MenuForm::showResult(const std::string& announcement, const std::string& to
     general2->material = face2;
 }
 
+void MenuForm::showHelpCounts(const std::string& counts) { helpcountlabel->caption = counts; }
+
 // ----- per-frame steps -----
 
 void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView,
@@ -414,7 +418,7 @@ void MenuForm::helpbuttonButtonClick() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messagelabel->caption = textOr(37, "Page d'aide introuvable :") + " " + tried;
+        messagelabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messagelabel->caption.clear();
@@ -426,7 +430,7 @@ void MenuForm::helpbuttonButtonClick() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messagelabel->caption = textOr(38, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messagelabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -439,7 +443,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
         paragraphs.push_back(std::move(shown));
     }
     helpText->setParagraphs(std::move(paragraphs));
-    helpFileLabel->caption = textOr(36, "Fichier de la page d'aide :");
+    helpFileLabel->caption = textOr(40, "Fichier de la page d'aide :");
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languagelist->visible = false;
     helpWindow->visible = true;

@@ -53,6 +53,8 @@ public:
              *p2label2 = nullptr, *p2scorelabel = nullptr;
     GuiImage *general1 = nullptr, *general2 = nullptr;
     GuiButton* resetscorebutton = nullptr;
+    // The hints and take-backs of the last game, under its announcement.
+    GuiLabel* helpcountlabel = nullptr;
     GuiPanel *GLPanel2 = nullptr, *GLPanel6 = nullptr, *GLPanel7 = nullptr, *GLPanel8 = nullptr,
              *GLPanel10 = nullptr;
     GuiLabel *optionslabel = nullptr, *resolutionlabel = nullptr, *antialiaslabel = nullptr,
@@ -102,6 +104,8 @@ public:
     // generals' faces (material names).
     void showResult(const std::string& announcement, const std::string& total1,
                     const std::string& total2, const std::string& face1, const std::string& face2);
+    // The hints and take-backs of the finished game; empty hides them.
+    void showHelpCounts(const std::string& counts);
 
     // --- per-frame steps ---
     // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.

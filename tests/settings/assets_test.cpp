@@ -20,8 +20,9 @@ std::vector<std::string> languageLines(const std::string& name) {
 }
 
 // Lines 1 to 29 are the menu's and the about box's captions, 30 to 33 the computer levels,
-// 34 the maker line, 35 to 38 the help viewer's and the help messages, 39 the volume caption.
-constexpr std::size_t languageLineTotal = 39;
+// 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
+// the help messages, 43 the volume caption.
+constexpr std::size_t languageLineTotal = 43;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -70,8 +71,8 @@ TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
         {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'arêtes…"},
         {30, "débutant"},
-        {34, "Réalisé par l'équipe Vortalix 3D"},
-        {35, "Fermer"},
+        {38, "Réalisé par l'équipe Vortalix 3D"},
+        {39, "Fermer"},
     };
     std::vector<std::string> lines = languageLines("francais");
     ASSERT_EQ(lines.size(), languageLineTotal);
