@@ -29,6 +29,10 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 }
 
 TForm1::~TForm1() {
+    // The match and its board go before the scene (members end in reverse order), so the
+    // board's view lets go of the board here, while both still exist.
+    if (match.board)
+        boardDiscarded(*match.board);
     if (Form1 == this)
         Form1 = nullptr;
 }

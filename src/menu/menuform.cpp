@@ -406,7 +406,11 @@ void MenuForm::revenirbuttonButtonClick() {
 void MenuForm::QuitterbuttonButtonClick() { host_.closeWindow(); }
 
 std::string MenuForm::helpPath(const std::string& language) const {
-    std::string doc = host_.assetDirectory() + "/doc/help_";
+    return helpPagePath(host_.assetDirectory(), language);
+}
+
+std::string helpPagePath(const std::string& assetDirectory, const std::string& language) {
+    std::string doc = assetDirectory + "/doc/help_";
     std::string path = doc + language + ".html";
     if (fileExists(path)) return path;
     path = doc + "english.html";

@@ -196,4 +196,8 @@ private:
     bool musicSoundAttached_ = false;
 };
 
+// The help page of a language under the asset directory: doc/help_<language>.html, else the
+// English one; empty when neither exists.
+std::string helpPagePath(const std::string& assetDirectory, const std::string& language);
+
 } // namespace vx
