@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
                 t.margin += margin;
                 margin > 0 ? ++t.wins : margin < 0 ? ++t.losses : ++t.draws;
             }
-            const std::string name = std::string(vx::levelName(strong)) + " - " +
-                                     vx::levelName(weak);
+            const std::string name =
+                std::string(vx::levelName(strong)) + " - " + vx::levelName(weak);
             std::printf("%-18s %7d %6d %+12.2f %5.1f%% %5.1f%% %5.1f%%\n", name.c_str(), planets,
                         games, static_cast<double>(t.margin) / games, 100.0 * t.wins / games,
                         100.0 * t.draws / games, 100.0 * t.losses / games);

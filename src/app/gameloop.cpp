@@ -7,10 +7,12 @@
 
 #include "app/mainform.h"
 #include "app/options.h"
+#include "app/scriptedpad.h"
 #include "core/version.h"
 #include "engine/io/exedir.h"
 #include "engine/platform/clock.h"
 #include "engine/gui/fonts.h"
+#include "engine/platform/framepacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/renderer.h"
@@ -20,12 +22,15 @@ namespace vx {
 
 namespace {
 
-void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
+void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
+               ScriptedPad* pad) {
     Clock clock;
+    FramePacer pacer;
     long frames = 0;
     std::string title;
     clock.tick();
     while (!form.closeRequested()) {
+        if (pad) pad->pump();
         Event e;
         while (window.poll(e))
             form.handleEvent(e);
@@ -42,6 +47,11 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
         renderer.draw(form.scene, w, h);
         window.swap();
         form.frameDrawn();
+        // Without vertical sync nothing else holds the loop to the display's pace.
+        if (!window.swapWaitsForDisplay()) {
+            pacer.setRate(window.refreshRate());
+            pacer.wait();
+        }
         if (frameLimit > 0 && ++frames >= frameLimit)
             form.close();
     }
@@ -89,8 +99,16 @@ int runGame(int argc, const char* const* argv) {
     }
     TForm1 form(*window, cl.form);
     window->setSystemPointerVisible(false);
+    std::unique_ptr<ScriptedPad> pad;
+    if (!cl.virtualPadScript.empty()) {
+        pad = std::make_unique<ScriptedPad>();
+        if (!pad->open(*window, cl.virtualPadScript, error)) {
+            std::fprintf(stderr, "vortalix3d: %s\n", error.c_str());
+            return 1;
+        }
+    }
     try {
-        frameLoop(form, *window, *renderer, cl.frameLimit);
+        frameLoop(form, *window, *renderer, cl.frameLimit, pad.get());
     } catch (const FontMissing& ex) {
         // The fonts went away while the game ran: nothing was saved and nothing is lost.
         std::fprintf(stderr, "vortalix3d: %s\n", ex.what());

@@ -29,6 +29,10 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 }
 
 TForm1::~TForm1() {
+    // The match and its board go before the scene (members end in reverse order), so the
+    // board's view lets go of the board here, while both still exist.
+    if (match.board)
+        boardDiscarded(*match.board);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -64,6 +68,7 @@ void TForm1::buildScene() {
 
     GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
     buildMenu();
+    buildGameControls();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -79,6 +84,13 @@ void TForm1::buildScene() {
         return &s;
     };
     banniere = hudSprite("banniere", 800, 50, "banniere", {400, 33}, 0);
+    // The game's name on the banner's middle plate, in the light of the frame's rules; it
+    // rides on the banner, so it stays in the middle whatever the window's width.
+    bannerTitle = &banniere->add<HudText>("bannerTitle");
+    bannerTitle->text = "Vortalix 3D";
+    bannerTitle->font = Font{"DejaVu Sans Condensed", true, 20};
+    bannerTitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
+    bannerTitle->centred = true;
     BorderTop = hudSprite("BorderTop", 8, 800, "bordure", {400, 0}, 90);
     BorderBottom = hudSprite("BorderBottom", 8, 800, "bordure", {400, 600}, -90);
     BorderBottom->mirrorU = BorderBottom->mirrorV = true;
@@ -185,8 +197,15 @@ void TForm1::FormClose() {
 
 void TForm1::setView(bool game) {
     if (sounds && game != inGameView) sounds->viewSwitched();
+    if (options_.autostart && game != inGameView) {
+        std::printf("view: %s\n", game ? "game" : "menu");
+        std::fflush(stdout);
+    }
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
+        // The about box and the help are the menu's: they do not wait on the strip for the
+        // next time the menu opens.
+        menu->closeOverlays();
     } else {
         cameraTarget->goal = ciblefactice->absolutePosition();
         menu->updateBackVisibility();

@@ -21,13 +21,17 @@ bool TForm1::currentPlayerIsComputer() const {
 void TForm1::commitSelectedArete() {
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
+    hintShown_ = false;
     match.commitSelectedArete();
     if (!options_.autostart)
         return;
     const int s1 = match.players[0]->score, s2 = match.players[1]->score;
     std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
-    if (!match.gameInProgress())
+    if (!match.gameInProgress()) {
         std::printf("game over: %d-%d\n", s1, s2);
+        if (!match.helpCaption.empty())
+            std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
+    }
     std::fflush(stdout);
 }
 

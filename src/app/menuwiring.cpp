@@ -103,6 +103,7 @@ std::string TForm1::text(int index) const { return vx::text(index); }
 void TForm1::updateScorePanel() {
     menu->showResult(match.annonceCaption, match.p1ScoreCaption, match.p2ScoreCaption,
                      match.general1, match.general2);
+    menu->showHelpCounts(match.helpCaption);
 }
 
 void TForm1::setCaption(const std::string& controlName, const std::string& text) {

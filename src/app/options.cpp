@@ -41,6 +41,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                    value >= 1 && value <= 100) {
             cl.form.planets = static_cast<int>(value);
             ++i;
+        } else if (arg == "--virtual-pad" && i + 1 < argc) {
+            cl.virtualPadScript = argv[++i];
         } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
                    readPositive(argv[i + 1], value)) {
             if (arg == "--ia-speed")

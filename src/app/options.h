@@ -10,6 +10,9 @@ struct CommandLine {
     FormOptions form;
     // Stop after this many drawn frames (0: run until closed).
     long frameLimit = 0;
+    // For tests: a file or pipe of pad commands that move a virtual game controller
+    // ("press a", "release a", "axis leftx -1"); empty for none.
+    std::string virtualPadScript;
     // --version: print the version and stop.
     bool showVersion = false;
     bool ok = true;

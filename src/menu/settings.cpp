@@ -61,8 +61,14 @@ void loadGame(const IniFile& ini, SettingsTarget& target, SettingsFileState& sta
     target.setDebugMode(ini.readBool(game, "debug", false));
     target.setPlayer1Human(ini.readBool(game, "player1human", true));
     target.setPlayer2Human(ini.readBool(game, "player2human", false));
-    target.setComputerLevelName(0, ini.readString(game, "p1_level", "normal"));
-    target.setComputerLevelName(1, ini.readString(game, "p2_level", "normal"));
+    for (int seat = 0; seat < 2; ++seat) {
+        const char* key = seat == 0 ? "p1_level" : "p2_level";
+        const std::string level = ini.readString(game, key, "normal");
+        target.setComputerLevelName(seat, level);
+        if (target.computerLevelName(seat) != level)
+            state.messages.push_back("vortalix3d: " + std::string(key) + " " + quoteToken(level) +
+                                     " is no computer level; the normal one is used");
+    }
     std::string language = ini.readString(game, "lang", "english");
     target.selectLanguage(language);
     if (target.currentLanguage() != language) {
