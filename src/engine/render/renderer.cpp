@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/utf8.h"
 #include "engine/gui/control.h"
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
@@ -503,12 +504,15 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlas.texture());
             float penX = at.x, baseline = at.y + atlas.ascender();
-            if (text->align != TextAlign::Left) {
+            if (text->centred) {
+                penX = std::round(at.x - 0.5f * float(atlas.textWidth(text->text)));
+                baseline = std::round(at.y - 0.5f * float(atlas.lineHeight())) + atlas.ascender();
+            } else if (text->align != TextAlign::Left) {
                 const float width = static_cast<float>(atlas.textWidth(text->text));
                 penX -= text->align == TextAlign::Centre ? std::floor(width / 2) : width;
             }
             float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
-            for (char ch : text->text) {
+            for (char32_t ch : decodeUtf8(text->text)) {
                 const Glyph* g = atlas.glyph(ch);
                 if (!g)
                     continue;

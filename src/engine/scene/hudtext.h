@@ -1,6 +1,7 @@
 #pragma once
 // A line of overlay text in window pixels. Its position is the top of the line, at its left
-// end, its middle or its right end as the alignment says.
+// end, its middle or its right end as the alignment says; or the middle of the line, both ways,
+// when it is centred.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -19,6 +20,7 @@ class HudText : public Node {
     TextAlign align = TextAlign::Left;
     Font font;
     glm::vec4 colour{1, 1, 1, 1};
+    bool centred = false;
     void accept(NodeVisitor& v) override;
 };
 
