@@ -47,6 +47,9 @@ void TForm1::frameStep(double dt, double time) {
     menu->updateResetVisibility();
     updateScorePanel();
     placeVolumeBar();
+    startNextGameWhenDue();
+    if (options_.report)
+        reportMenuState();
 }
 
 namespace {

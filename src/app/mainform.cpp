@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/random.h"
 #include "core/utils.h"
@@ -116,7 +119,10 @@ void TForm1::buildScene() {
 }
 
 void TForm1::FormCreate() {
-    seedRandomFromClock();
+    if (options_.seed)
+        seedRandom(*options_.seed);
+    else
+        seedRandomFromClock();
     loadLanguages();
     loadSettings();
     startMusic();
@@ -202,6 +208,13 @@ void TForm1::setWindowDrag(bool on) {
 }
 
 void TForm1::boardCreated(Tgraphe& graphe) {
+    seedBoard();
+#if defined(__GLIBC__)
+    // The last board, its views, asteroids and particles are gone by now, freed in small blocks
+    // all over the heap, which glibc keeps: game after game the resident memory climbed by
+    // megabytes while the memory in use stayed level. Hand the free pages back.
+    malloc_trim(0);
+#endif
     auto view = std::make_unique<GrapheView>(graphe, worldContext());
     boardView_ = view.get();
     graphe.setObserver(boardView_);

@@ -22,13 +22,13 @@ void TForm1::commitSelectedArete() {
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
     match.commitSelectedArete();
-    if (!options_.autostart)
-        return;
-    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
-    std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
+    if (reportingGames()) {
+        const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+        std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
+        std::fflush(stdout);
+    }
     if (!match.gameInProgress())
-        std::printf("game over: %d-%d\n", s1, s2);
-    std::fflush(stdout);
+        gameEnded();
 }
 
 void TForm1::IAtimerTimer() {

@@ -103,7 +103,7 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
 
 void TForm1::reportSelection(const TArete* before) const {
     const TArete* now = boardView_->board().selectedArete;
-    if (!options_.autostart || now == before) return;
+    if (!reportingGames() || now == before) return;
     if (now)
         std::printf("selected %d\n", now->number);
     else
