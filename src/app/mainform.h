@@ -258,7 +258,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // Whether cuts, picks and games are reported on the standard output.
     bool reportingGames() const { return options_.autostart || options_.report; }
     // With --report, a line for each change since the last frame: the menu coming to rest,
-    // a box ticked or unticked, a field's text, the language.
+    // a box ticked or unticked, a field's text, the focus, the volume, the language.
     void reportMenuState();
     // With --seed, reseeds the generator for the board about to be made.
     void seedBoard();
@@ -282,6 +282,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool reportedRest_ = false;
     std::map<std::string, std::string> reportedControls_;
     std::string reportedLanguage_;
+    std::string reportedVolume_;
     // Games begun in this run; with autostart, when the next game starts (negative: none due).
     long gamesStarted_ = 0;
     double nextGameAt_ = -1;

@@ -44,6 +44,13 @@ void TForm1::reportMenuState() {
         changed = true;
     }
     reportedControls_ = std::move(now);
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%g", menuLink_->masterVolume());
+    if (volume != reportedVolume_) {
+        reportedVolume_ = volume;
+        std::printf("volume %s\n", volume);
+        changed = true;
+    }
     if (currentLanguage() != reportedLanguage_) {
         reportedLanguage_ = currentLanguage();
         std::printf("language %s\n", reportedLanguage_.c_str());

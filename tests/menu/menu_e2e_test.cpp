@@ -96,7 +96,9 @@ protected:
     // Gives the planet count field the focus and types into it.
     void typePlanets(const std::vector<std::string>& keys, const std::string& expected) {
         clickMenu(200, 328);
-        expectLine("^focus GLEdit1$", "a click on the planet count field");
+        // The field may have the focus already: then the click changes nothing.
+        if (game_->reported("focus") != "GLEdit1")
+            expectLine("^focus GLEdit1$", "a click on the planet count field");
         ASSERT_TRUE(game_->keys(keys));
         expectLine("^control GLEdit1 text \"" + expected + "\"$", "typing in the planet count");
     }
@@ -173,8 +175,11 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     typePlanets({"BackSpace", "BackSpace", "4", "2"}, "42");
     tick(457, 327, "aacb4x", true);
     tick(332, 369, "Soundcheckbox", false); // effects off
-    clickMenu(522, 361);                    // volume "+" twice: 0.625
+    ASSERT_EQ(game_->reported("volume"), "0.5");
+    clickMenu(522, 361); // volume "+" twice: 0.625
+    expectLine("^volume 0.5625$", "a click on the volume's +");
     clickMenu(522, 361);
+    expectLine("^volume 0.625$", "a second click on the volume's +");
     clickMenu(387, 423); // the French flag
     expectLine("^language francais$", "a click on the French flag");
     clickMenu(477, 192); // 1024 x 768: the whole screen here
@@ -197,11 +202,13 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     EXPECT_EQ(window_.height, 768);
     shot("2-restarted");
     // The boxes as the game holds them...
-    for (const char* box : {"glp2human ticked", "glp2ia unticked", "aacb4x ticked",
-                            "aacbdefault unticked", "Soundcheckbox unticked",
-                            "Musiccheckbox ticked"})
-        EXPECT_NE(game_->transcript(1000).find(std::string("control ") + box), std::string::npos)
-            << box << "; " << game_->transcript();
+    const std::pair<const char*, const char*> boxes[] = {
+        {"glp2human", "ticked"},      {"glp2ia", "unticked"},        {"aacb4x", "ticked"},
+        {"aacbdefault", "unticked"},  {"Soundcheckbox", "unticked"}, {"Musiccheckbox", "ticked"},
+        {"GLEdit1", "text \"42\""}};
+    for (const auto& [box, state] : boxes)
+        EXPECT_EQ(game_->reported(box), state) << box << "; " << game_->transcript();
+    EXPECT_EQ(game_->reported("language"), "francais");
     // ...and as the screen shows them.
     EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
     EXPECT_FALSE(tickShown(145, 245)) << "glp2ia";

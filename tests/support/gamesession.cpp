@@ -78,7 +78,16 @@ bool GameProcess::nextLine(std::string& line, double seconds) {
     if (!process_->readLine(line, seconds))
         return false;
     lines_.push_back(line);
+    static const std::regex state("^(?:control (\\S+)|(focus|language|volume)) (.*)$");
+    std::smatch m;
+    if (std::regex_match(line, m, state))
+        reported_[m[1].matched ? m[1].str() : m[2].str()] = m[3];
     return true;
+}
+
+std::string GameProcess::reported(const std::string& name) const {
+    auto it = reported_.find(name);
+    return it == reported_.end() ? std::string() : it->second;
 }
 
 bool GameProcess::waitForLine(const std::string& pattern, double seconds,

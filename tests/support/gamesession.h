@@ -3,6 +3,7 @@
 // settings file is the test's alone), started on a private X server with --report, its lines
 // read with a deadline, its window found and clicked with xdotool.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -59,6 +60,9 @@ class GameProcess {
                      std::vector<std::string>* groups = nullptr);
     // The next line, whatever it says, up to `seconds`.
     bool nextLine(std::string& line, double seconds);
+    // The last state the game reported of a control ("ticked", "unticked", "text \"12\""),
+    // or of "focus", "volume" or "language"; empty before any report.
+    std::string reported(const std::string& name) const;
     // Every line read so far, for failure messages.
     std::string transcript(std::size_t lastLines = 40) const;
     // Waits up to `seconds` for the end; the exit status, or -1 while still running.
@@ -83,6 +87,7 @@ class GameProcess {
     std::string display_;
     std::string windowId_;
     std::vector<std::string> lines_;
+    std::map<std::string, std::string> reported_;
     std::unique_ptr<ChildProcess> process_;
 };
 
