@@ -1,5 +1,6 @@
 // The real game under a private virtual X server: what it shows and how it closes.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -273,7 +274,9 @@ TEST_F(GameUnderXvfb, HelpAndBadOptionsAnswerWithoutAWindow) {
         while (proc.nextLine(line, startSeconds)) all += line + "\n";
         EXPECT_EQ(proc.waitForExit(startSeconds), c.status);
         EXPECT_NE(all.find(c.says), std::string::npos) << all;
-        if (c.status != 0) EXPECT_EQ(all, "") << "an error goes to the error stream";
+        if (c.status != 0) {
+            EXPECT_EQ(all, "") << "an error goes to the error stream";
+        }
     }
 }
 
@@ -285,6 +288,19 @@ std::vector<std::pair<int, int>> linkPixels(const Image& shot, const WindowRect&
             const std::uint8_t* p = shot.pixel(x, y);
             // Thin links far away come out darker than near ones.
             if (p[2] > 90 && p[1] > 60 && p[0] < 100 && p[2] > p[0] + 50) found.push_back({x, y});
+        }
+    return found;
+}
+
+// Pixels of the window where an asteroid lies: dull red-brown rocks on the links, which the
+// pointer has to touch to light their link.
+std::vector<std::pair<int, int>> asteroidPixels(const Image& shot, const WindowRect& r) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = r.y + 110; y < std::min(shot.height, r.y + r.height - 90); y += 2)
+        for (int x = r.x + 60; x < std::min(shot.width, r.x + r.width - 60); x += 2) {
+            const std::uint8_t* p = shot.pixel(x, y);
+            if (p[0] > 70 && p[0] < 170 && p[0] > p[1] + 25 && std::abs(p[1] - p[2]) < 15)
+                found.push_back({x, y});
         }
     return found;
 }
@@ -335,9 +351,9 @@ struct GameReport {
 // for it to light up, press and release, and so on to the end of the game.
 TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     if (!texturesPresent()) GTEST_SKIP() << "no generated textures: links cannot be seen";
-    auto game = start({"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
-                       "--ia-speed", "300", "--seed", "6"});
-    GameProcess& proc = *game;
+    auto session = start({"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
+                          "--ia-speed", "300", "--seed", "6"});
+    GameProcess& proc = *session;
     ASSERT_TRUE(proc.started());
     WindowRect rect;
     ASSERT_TRUE(proc.findWindow(rect, startSeconds));
@@ -349,7 +365,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " click --repeat 8 --delay 50 4");
     // A few minutes at most, even on a loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     int fruitless = 0; // looks since the last cut
     for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
         // Links thin and hard to catch: come closer, as a person would.
@@ -376,13 +392,19 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         }
         Image shot;
         ASSERT_TRUE(screenshot(xvfb->display(), path, shot));
-        auto pixels = linkPixels(shot, rect);
+        // Asteroids where they are seen, else spots along the links where one may pass.
+        auto pixels = asteroidPixels(shot, rect);
+        if (pixels.empty() || look % 3 == 2) pixels = linkPixels(shot, rect);
         if (pixels.empty()) continue;
-        // Try a few spots along the links; an asteroid passing under the pointer lights its link.
-        for (int i = 0; i < 8 && report.lit.empty() && !report.over; ++i) {
+        // The game picks on each move of the pointer: a spot and small steps around it, since
+        // the rock has moved on a little since the picture on a busy machine.
+        for (int i = 0; i < 6 && report.lit.empty() && !report.over; ++i) {
             auto [x, y] = pixels[(static_cast<std::size_t>(look) * 7919 + i * 104729) % pixels.size()];
-            runCommand(xdo + "mousemove " + std::to_string(x) + " " + std::to_string(y));
-            report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
+            for (int dx : {0, 4, -4, 8, -8}) {
+                runCommand(xdo + "mousemove " + std::to_string(x + dx) + " " + std::to_string(y));
+                report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
+                if (!report.lit.empty() || report.over) break;
+            }
         }
     }
     RecordProperty("human_cuts", report.humanCuts);

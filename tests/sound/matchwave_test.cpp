@@ -93,7 +93,9 @@ class MatchWave : public ::testing::Test {
             << "[sound]\nmusic=" << music << "\neffects=" << effects << "\nvolume=0.5\n";
         PlayedMatch played;
         played.recording = copy->folder() / "heard.wav";
-        GameProcess game(*copy, xvfb->display(), {"--autostart", "--ia-speed", "100", "--seed", "20"},
+        // A fixed board: the board of seed 20, for one, leaves a quiet stretch between effects.
+        GameProcess game(*copy, xvfb->display(),
+                         {"--autostart", "--ia-speed", "100", "--seed", "2"},
                          {"ALSOFT_DRIVERS=wave",
                           "ALSOFT_CONF=" + (copy->folder() / "alsoft.conf").string()});
         EXPECT_TRUE(game.started());
