@@ -8,7 +8,9 @@
 #include "app/mainform.h"
 #include "app/options.h"
 #include "engine/platform/clock.h"
+#include "engine/gui/fonts.h"
 #include "engine/platform/window.h"
+#include "engine/render/fontatlas.h"
 #include "engine/render/renderer.h"
 
 namespace vx {
@@ -68,9 +70,23 @@ int runGame(int argc, const char* const* argv) {
         std::fprintf(stderr, "vortalix3d: cannot start: %s\n", ex.what());
         return 1;
     }
+    // Without any font the game cannot show a word: say what to install before anything runs.
+    try {
+        renderer->fontAtlas(menuFont());
+        renderer->fontAtlas(scoreFont());
+    } catch (const FontMissing& ex) {
+        std::fprintf(stderr, "vortalix3d: %s\n", ex.what());
+        return 1;
+    }
     TForm1 form(*window, cl.form);
     window->setSystemPointerVisible(false);
-    frameLoop(form, *window, *renderer, cl.frameLimit);
+    try {
+        frameLoop(form, *window, *renderer, cl.frameLimit);
+    } catch (const FontMissing& ex) {
+        // The fonts went away while the game ran: nothing was saved and nothing is lost.
+        std::fprintf(stderr, "vortalix3d: %s\n", ex.what());
+        return 1;
+    }
     form.FormClose();
     // The game still closes; the player learns that the settings were not kept.
     if (!form.closeError.empty())

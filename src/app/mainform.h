@@ -28,6 +28,7 @@
 #include "engine/scene/meshgeometry.h"
 #include "menu/captionsink.h"
 #include "menu/menuform.h"
+#include "menu/settings.h"
 #include "match/matchcontroller.h"
 #include "match/matchhost.h"
 #include "scene/planetview.h"
@@ -240,6 +241,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void saveSettings();
     // The settings file beside the executable.
     std::string settingsPath() const;
+    // What the start-up found in the settings file, for the close.
+    SettingsFileState settingsState;
 
     // --- the menu's side of the window ---
     void setCaption(const std::string& controlName, const std::string& text) override;

@@ -19,14 +19,19 @@ void TForm1::buildMenu() {
         std::fprintf(stderr, "vortalix3d: menu skin: %s\n", error.c_str());
 }
 
-void TForm1::loadLanguages() { vx::loadLanguages(options_.assetDirectory + "/lang"); }
+void TForm1::loadLanguages() {
+    for (const std::string& line : vx::loadLanguages(options_.assetDirectory + "/lang"))
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 std::string TForm1::settingsPath() const {
     return options_.assetDirectory + "/" + settingsFileName;
 }
 
 void TForm1::loadSettings() {
-    vx::loadSettings(settingsPath(), *menuLink_);
+    settingsState = vx::loadSettings(settingsPath(), *menuLink_);
+    for (const std::string& line : settingsState.messages)
+        std::fprintf(stderr, "%s\n", line.c_str());
     // A delay given on the command line wins over the file's.
     if (options_.iaSpeed != FormOptions{}.iaSpeed) IAtimer.setInterval(options_.iaSpeed, now_);
 }
@@ -34,8 +39,16 @@ void TForm1::loadSettings() {
 void TForm1::saveSettings() {
     // A run shaped by the command line leaves the player's settings as they were.
     if (options_.autostart || options_.iaSpeed > 0) return;
-    if (!vx::saveSettings(settingsPath(), *menuLink_, closeError))
+    std::string message;
+    switch (vx::writeSettings(settingsPath(), *menuLink_, settingsState, message)) {
+    case SettingsSave::saved: break;
+    // The player was told at start or made the file read-only: a line is enough.
+    case SettingsSave::leftAsItWas: std::fprintf(stderr, "%s\n", message.c_str()); break;
+    case SettingsSave::failed:
+        closeError = message;
         std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+        break;
+    }
 }
 
 void TForm1::translateMenu() {

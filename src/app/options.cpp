@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+
+#include "core/quote.h"
 
 namespace vx {
 
@@ -12,8 +15,10 @@ namespace {
 
 bool readPositive(const char* text, long& out) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || end == text || v < 0)
+    // A number past the range is refused, never taken as the largest one.
+    if (!end || *end != '\0' || end == text || v < 0 || errno == ERANGE || v > INT_MAX)
         return false;
     out = v;
     return true;
@@ -70,7 +75,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             ++i;
         } else {
             cl.ok = false;
-            cl.error = "unknown or incomplete option: " + arg;
+            cl.error = "unknown or incomplete option: " + quoteToken(arg);
             return cl;
         }
     }

@@ -1,13 +1,14 @@
 #include "audio/musics.h"
 
-#include <iostream>
+#include "engine/io/safefile.h"
 
 namespace vx {
 
 void Musics::startMusic(const std::string& path, bool audible) {
     started_ = true;
+    // Standard output belongs to what --autostart reports: the player reads this on error.
     if (!stream_.open(path)) {
-        std::cout << "Unable to load music" << std::endl;
+        reportFile(path, "Unable to load music (" + stream_.error() + ")");
         return;
     }
     stream_.play();

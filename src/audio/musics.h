@@ -15,8 +15,9 @@ class Musics {
 
     explicit Musics(SoundManager& manager) : stream_(manager) {}
 
-    // Opens and plays the music, audible or not; a file that cannot be read prints
-    // "Unable to load music" on standard output and the game goes on without music.
+    // Opens and plays the music, audible or not; a file that cannot be read gives one line
+    // "Unable to load music" naming the file and why on standard error, and the game goes on
+    // without music.
     void startMusic(const std::string& path, bool audible);
     // Mutes the music or brings it back; the stream keeps running either way. Nothing
     // happens before startMusic.

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/quote.h"
+
 namespace vx {
 
 namespace {
@@ -73,7 +75,7 @@ class Reader {
     std::unique_ptr<Tgraphe> read() {
         std::string raw;
         int lineNo = 0;
-        while (std::getline(in_, raw)) {
+        while (nextLine(raw)) {
             ++lineNo;
             std::string line = trimmedStart(raw);
             if (line.empty())
@@ -92,6 +94,30 @@ class Reader {
     }
 
   private:
+    // The next line ended by LF, CR LF or a CR alone (text from any system); false at the end.
+    bool nextLine(std::string& line) {
+        line.clear();
+        std::streambuf* buf = in_.rdbuf();
+        bool any = false;
+        for (;;) {
+            int c = buf->sbumpc();
+            if (c == std::char_traits<char>::eof())
+                return any;
+            any = true;
+            if (++bytesRead_ > maxBoardTextBytes)
+                throw TextError{0, "the text is longer than " +
+                                       std::to_string(maxBoardTextBytes >> 20) + " MiB"};
+            if (c == '\n')
+                return true;
+            if (c == '\r') {
+                if (buf->sgetc() == '\n')
+                    buf->sbumpc();
+                return true;
+            }
+            line += static_cast<char>(c);
+        }
+    }
+
     void comment(const std::string& line, int lineNo) {
         auto t = tokens(line.substr(1));
         if (t.empty() || t[0] != planetTag)
@@ -100,29 +126,29 @@ class Reader {
             throw TextError{lineNo, "a placement reads \"# planet k x y z\""};
         auto k = parseInt(t[1]);
         if (!k)
-            throw TextError{lineNo, "planet number \"" + t[1] + "\" is not a number"};
+            throw TextError{lineNo, "planet number " + quoteToken(t[1]) + " is not a number"};
         Vec3 p;
         float* axes[3] = {&p.x, &p.y, &p.z};
         for (int a = 0; a < 3; ++a) {
             auto v = parseCoordinate(t[static_cast<std::size_t>(2 + a)]);
             if (!v)
-                throw TextError{lineNo, "coordinate \"" + t[static_cast<std::size_t>(2 + a)] +
-                                            "\" is not a finite number"};
+                throw TextError{lineNo, "coordinate " + quoteToken(t[static_cast<std::size_t>(2 + a)]) +
+                                            " is not a finite number"};
             *axes[a] = *v;
         }
         if (!placements_.emplace(*k, Placement{p, lineNo}).second)
-            throw TextError{lineNo, "planet " + t[1] + " is placed twice"};
+            throw TextError{lineNo, "planet " + std::to_string(*k) + " is placed twice"};
     }
 
     void countLine(const std::string& line, int lineNo) {
         auto t = tokens(line);
         auto n = parseInt(t[0]);
         if (!n)
-            throw TextError{lineNo, "planet count \"" + t[0] + "\" is not a number"};
+            throw TextError{lineNo, "planet count " + quoteToken(t[0]) + " is not a number"};
         if (t.size() > 1)
-            throw TextError{lineNo, "unexpected \"" + t[1] + "\" after the count"};
+            throw TextError{lineNo, "unexpected " + quoteToken(t[1]) + " after the count"};
         if (*n < 1 || *n > maxBoardTextPlanets)
-            throw TextError{lineNo, "planet count " + t[0] + " is outside 1.." +
+            throw TextError{lineNo, "planet count " + std::to_string(*n) + " is outside 1.." +
                                         std::to_string(maxBoardTextPlanets)};
         count_ = *n;
         linked_.assign(static_cast<std::size_t>(*n) * static_cast<std::size_t>(*n), 0);
@@ -131,10 +157,10 @@ class Reader {
     int planetIndex(const std::string& t, int lineNo) const {
         auto v = parseInt(t);
         if (!v)
-            throw TextError{lineNo, "planet \"" + t + "\" is not a number"};
+            throw TextError{lineNo, "planet " + quoteToken(t) + " is not a number"};
         if (*v < 0 || *v >= *count_)
             throw TextError{lineNo,
-                            "planet " + t + " is outside 0.." + std::to_string(*count_ - 1)};
+                            "planet " + std::to_string(*v) + " is outside 0.." + std::to_string(*count_ - 1)};
         return *v;
     }
 
@@ -147,18 +173,19 @@ class Reader {
         bool removed = false;
         if (t.size() >= 3) {
             if (t[2] != "x")
-                throw TextError{lineNo, "unexpected \"" + t[2] + "\" (only x marks a cut edge)"};
+                throw TextError{lineNo, "unexpected " + quoteToken(t[2]) + " (only x marks a cut edge)"};
             removed = true;
         }
         if (t.size() > 3)
-            throw TextError{lineNo, "unexpected \"" + t[3] + "\" after the edge"};
+            throw TextError{lineNo, "unexpected " + quoteToken(t[3]) + " after the edge"};
         if (i == j)
-            throw TextError{lineNo, "planet " + t[0] + " is joined to itself"};
+            throw TextError{lineNo, "planet " + std::to_string(i) + " is joined to itself"};
         auto n = static_cast<std::size_t>(*count_);
         auto& seen = linked_[static_cast<std::size_t>(std::min(i, j)) * n +
                              static_cast<std::size_t>(std::max(i, j))];
         if (seen)
-            throw TextError{lineNo, "planets " + t[0] + " and " + t[1] + " are joined twice"};
+            throw TextError{lineNo, "planets " + std::to_string(i) + " and " + std::to_string(j) +
+                                        " are joined twice"};
         seen = 1;
         if (edges_.size() >= static_cast<std::size_t>(maxBoardTextEdges))
             throw TextError{lineNo, "more than " + std::to_string(maxBoardTextEdges) + " edges"};
@@ -203,6 +230,7 @@ class Reader {
     };
 
     std::istream& in_;
+    std::size_t bytesRead_ = 0;
     std::optional<int> count_;
     std::vector<std::uint8_t> linked_;
     std::vector<EdgeLine> edges_;
@@ -216,7 +244,7 @@ BoardTextResult readBoardText(std::istream& in) {
     try {
         result.board = Reader(in).read();
     } catch (const TextError& e) {
-        result.error = "line " + std::to_string(e.line) + ": " + e.what;
+        result.error = e.line > 0 ? "line " + std::to_string(e.line) + ": " + e.what : e.what;
     } catch (const std::exception& e) {
         result.error = std::string("unreadable board: ") + e.what();
     }

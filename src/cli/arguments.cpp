@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/quote.h"
+
 namespace vx::cli {
 
 namespace {
@@ -23,17 +25,31 @@ std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
 int boundedInt(const std::string& option, const std::string& text, int lo, int hi) {
     auto v = parseUnsigned(text);
     if (!v || *v < static_cast<std::uint64_t>(lo) || *v > static_cast<std::uint64_t>(hi))
-        throw BadArgument{option + ": \"" + text + "\" is not a whole number in " +
+        throw BadArgument{option + ": " + quoteToken(text) + " is not a whole number in " +
                           std::to_string(lo) + ".." + std::to_string(hi)};
     return static_cast<int>(*v);
 }
 
-SeatKind seatKind(const std::string& option, const std::string& text) {
-    if (text == "computer")
-        return SeatKind::computer;
+const char* levelList = "beginner, easy, normal or expert";
+
+ComputerLevel computerLevel(const std::string& option, const std::string& text) {
+    ComputerLevel level = ComputerLevel::normal;
+    if (!parseLevel(text, level))
+        throw BadArgument{option + ": " + quoteToken(text) + " is not a level (" + levelList +
+                          ")"};
+    return level;
+}
+
+// A seat is a computer of some level ("computer" is the normal one) or a random cutter.
+void seat(const std::string& option, const std::string& text, SeatKind& kind,
+          ComputerLevel& level) {
+    kind = SeatKind::computer;
+    level = ComputerLevel::normal;
     if (text == "random")
-        return SeatKind::random;
-    throw BadArgument{option + ": \"" + text + "\" is neither computer nor random"};
+        kind = SeatKind::random;
+    else if (text != "computer" && !parseLevel(text, level))
+        throw BadArgument{option + ": " + quoteToken(text) + " is neither a level (" + levelList +
+                          "), computer nor random"};
 }
 
 Command command(const std::string& name) {
@@ -45,12 +61,16 @@ Command command(const std::string& name) {
         return Command::choose;
     if (name == "--help" || name == "-h" || name == "help")
         return Command::help;
-    throw BadArgument{"unknown command \"" + name + "\"", true};
+    throw BadArgument{"unknown command " + quoteToken(name), true};
 }
 
 bool optionAllowed(Command c, const std::string& option) {
-    if (option == "--planets" || option == "--seed")
+    if (option == "--planets")
         return c == Command::play || c == Command::generate;
+    if (option == "--seed")
+        return c == Command::play || c == Command::generate || c == Command::choose;
+    if (option == "--level")
+        return c == Command::choose;
     if (option == "--games" || option == "--p1" || option == "--p2")
         return c == Command::play;
     return false;
@@ -68,7 +88,7 @@ Arguments parse(const std::vector<std::string>& args) {
             return a;
         }
         if (!optionAllowed(a.command, option))
-            throw BadArgument{"unexpected argument \"" + option + "\" for " + args[0]};
+            throw BadArgument{"unexpected argument " + quoteToken(option) + " for " + args[0]};
         if (k + 1 >= args.size())
             throw BadArgument{option + " needs a value"};
         const std::string& value = args[++k];
@@ -80,11 +100,13 @@ Arguments parse(const std::vector<std::string>& args) {
         } else if (option == "--seed") {
             a.seed = parseUnsigned(value);
             if (!a.seed)
-                throw BadArgument{option + ": \"" + value + "\" is not a whole number"};
+                throw BadArgument{option + ": " + quoteToken(value) + " is not a whole number"};
         } else if (option == "--p1") {
-            a.p1 = seatKind(option, value);
+            seat(option, value, a.p1, a.p1Level);
+        } else if (option == "--p2") {
+            seat(option, value, a.p2, a.p2Level);
         } else {
-            a.p2 = seatKind(option, value);
+            a.level = computerLevel(option, value);
         }
     }
     if (a.command == Command::generate && !a.planetsGiven)
@@ -109,19 +131,23 @@ const char* usageText() {
     return "usage: vortalix3d-cli <command> [options]\n"
            "\n"
            "commands:\n"
-           "  play [--planets N] [--games G] [--seed S] [--p1 computer|random]\n"
-           "       [--p2 computer|random]\n"
+           "  play [--planets N] [--games G] [--seed S] [--p1 SEAT] [--p2 SEAT]\n"
            "      plays G games (1) on boards of N planets (20) and prints each result and\n"
-           "      the totals; a random seat cuts a live edge drawn uniformly\n"
+           "      the totals; SEAT is a computer level, computer (the normal level, the\n"
+           "      default) or random, a seat that cuts a live edge drawn uniformly\n"
            "  generate --planets N [--seed S]\n"
            "      prints a new board of N planets as board text\n"
-           "  choose\n"
+           "  choose [--level LEVEL] [--seed S]\n"
            "      reads one board text on standard input and prints the number of the edge\n"
-           "      the computer cuts, or none when no edge is left\n"
+           "      the computer of that level (normal) cuts, or none when no edge is left\n"
            "  --help\n"
            "      prints this text\n"
            "\n"
            "N is 1..1000, G is 1..1000000; without --seed the clock seeds the draws.\n"
+           "Computer levels: beginner (captures about half of the time, otherwise cuts at\n"
+           "random), easy (takes every capture, otherwise hands over as little as it can),\n"
+           "normal (the game's computer), expert (the normal computer, then from 20 live\n"
+           "edges on a search to the end of the game).\n"
            "Board text: the first line that is neither blank nor a # comment is the planet\n"
            "count; each further one is an edge \"i j\", or \"i j x\" once cut.\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/levels.h"
+
 namespace vx::cli {
 
 enum class Command { help, play, generate, choose };
@@ -18,6 +20,10 @@ struct Arguments {
     std::optional<std::uint64_t> seed;
     SeatKind p1 = SeatKind::computer;
     SeatKind p2 = SeatKind::computer;
+    // The level of each computer seat, and the level choose plays at.
+    ComputerLevel p1Level = ComputerLevel::normal;
+    ComputerLevel p2Level = ComputerLevel::normal;
+    ComputerLevel level = ComputerLevel::normal;
 };
 
 struct ParseResult {

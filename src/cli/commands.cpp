@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "ai/choose.h"
+#include "ai/levels.h"
 #include "board/boardtext.h"
 #include "core/random.h"
 #include "match/headlesshost.h"
@@ -37,6 +37,7 @@ int runPlay(const Arguments& args, std::ostream& out) {
     host.logging = false;
     // A random seat is a human seat whose pointer lands on a random live edge.
     host.human = {args.p1 == SeatKind::random, args.p2 == SeatKind::random};
+    host.levels = {args.p1Level, args.p2Level};
     host.countText = std::to_string(args.planets);
     MatchController match(host);
     for (int game = 1; game <= args.games; ++game) {
@@ -59,14 +60,14 @@ int runGenerate(const Arguments& args, std::ostream& out) {
     return 0;
 }
 
-int runChoose(std::istream& in, std::ostream& out, std::ostream& err) {
+int runChoose(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
     BoardTextResult r = readBoardText(in);
     if (!r.board) {
         err << "vortalix3d-cli: " << r.error << '\n';
         return exitBadInput;
     }
-    seedRandomFromClock();
-    TArete* edge = r.board->hasAreteLeft() ? chooseComputerArete(*r.board) : nullptr;
+    seed(args);
+    TArete* edge = chooseAreteAtLevel(*r.board, args.level);
     if (edge)
         out << edge->number << '\n';
     else

@@ -11,6 +11,6 @@ inline constexpr int exitBadInput = 2;
 int runPlay(const Arguments& args, std::ostream& out);
 int runGenerate(const Arguments& args, std::ostream& out);
 // Reads the board from in; bad text gives one line on err and exitBadInput.
-int runChoose(std::istream& in, std::ostream& out, std::ostream& err);
+int runChoose(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace vx::cli

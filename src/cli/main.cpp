@@ -1,4 +1,6 @@
 // vortalix3d-cli: headless games, board generation and the computer's choice, without a window.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -17,22 +19,37 @@ int main(int argc, char** argv) {
             std::cerr << usageText();
         return exitBadInput;
     }
+    int status = 1;
     try {
         switch (parsed.arguments.command) {
         case Command::help:
             std::cout << usageText();
-            return 0;
+            status = 0;
+            break;
         case Command::play:
-            return runPlay(parsed.arguments, std::cout);
+            status = runPlay(parsed.arguments, std::cout);
+            break;
         case Command::generate:
-            return runGenerate(parsed.arguments, std::cout);
+            status = runGenerate(parsed.arguments, std::cout);
+            break;
         case Command::choose:
-            return runChoose(std::cin, std::cout, std::cerr);
+            status = runChoose(parsed.arguments, std::cin, std::cout, std::cerr);
+            break;
         }
     } catch (const std::exception& e) {
         // A broken invariant in the rules: reported, never carried on.
         std::cerr << "vortalix3d-cli: " << e.what() << '\n';
         return 1;
     }
-    return 1;
+    // Output that never arrived (a full disk, a closed file) is a failure, not a success.
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        int error = errno;
+        std::cerr << "vortalix3d-cli: cannot write the output"
+                  << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+                  << '\n';
+        return 1;
+    }
+    return status;
 }

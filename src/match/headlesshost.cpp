@@ -6,6 +6,10 @@ bool HeadlessHost::playerIsHuman(int seat) const {
     return seat >= 0 && seat < 2 && human[static_cast<std::size_t>(seat)];
 }
 
+ComputerLevel HeadlessHost::computerLevel(int seat) const {
+    return seat >= 0 && seat < 2 ? levels[static_cast<std::size_t>(seat)] : ComputerLevel::normal;
+}
+
 std::string HeadlessHost::text(int index) const {
     auto it = texts.find(index);
     return it == texts.end() ? std::string() : it->second;

@@ -15,6 +15,8 @@ class HeadlessHost : public MatchHost {
   public:
     // Seat kinds as the menu's boxes would give them: true = human.
     std::array<bool, 2> human{false, false};
+    // The level of each computer seat.
+    std::array<ComputerLevel, 2> levels{ComputerLevel::normal, ComputerLevel::normal};
     std::string countText = "20";
     std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"}};
 
@@ -29,6 +31,7 @@ class HeadlessHost : public MatchHost {
     int boardsDiscarded = 0;
 
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override { return countText; }
     std::string text(int index) const override;
     void boardDiscarded(Tgraphe&) override;

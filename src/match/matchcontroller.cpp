@@ -2,17 +2,17 @@
 
 #include <charconv>
 
-#include "ai/choose.h"
+#include "ai/levels.h"
 #include "core/assertion.h"
 #include "match/players.h"
 
 namespace vx {
 
 namespace {
-std::unique_ptr<Tplayer> makePlayer(bool human) {
+std::unique_ptr<Tplayer> makePlayer(bool human, ComputerLevel level) {
     if (human)
         return std::make_unique<Thuman>();
-    return std::make_unique<TIA>();
+    return std::make_unique<TIA>(level);
 }
 } // namespace
 
@@ -37,8 +37,8 @@ void MatchController::newGame() {
     }
     players[0].reset();
     players[1].reset();
-    players[0] = makePlayer(host_.playerIsHuman(0));
-    players[1] = makePlayer(host_.playerIsHuman(1));
+    players[0] = makePlayer(host_.playerIsHuman(0), host_.computerLevel(0));
+    players[1] = makePlayer(host_.playerIsHuman(1), host_.computerLevel(1));
     // The turn passes once before the first cut, so firstPlayer makes it.
     currentPlayer = 1 - firstPlayer;
     board = std::make_unique<Tgraphe>();
@@ -66,8 +66,10 @@ void MatchController::prepareTurn() {
     host_.clearHoveredPlanet();
     // A capture never earns another move.
     currentPlayer = 1 - currentPlayer;
-    if (isComputer(*players[static_cast<std::size_t>(currentPlayer)])) {
-        board->selectArete(chooseComputerArete(*board));
+    const auto* computer =
+        dynamic_cast<const TIA*>(players[static_cast<std::size_t>(currentPlayer)].get());
+    if (computer) {
+        board->selectArete(chooseAreteAtLevel(*board, computer->level));
         check(board->selectedArete != nullptr, "mainform", "afterMove: computer chose no edge");
         const TArete& e = *board->selectedArete;
         host_.setCameraGoal(e.sommet1->position +

@@ -5,6 +5,7 @@
 // overridden.
 #include <string>
 
+#include "ai/levels.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -17,6 +18,8 @@ class MatchHost {
 
     // Whether the seat (0 = player 1, 1 = player 2) is ticked as human in the menu.
     virtual bool playerIsHuman(int /*seat*/) const { return false; }
+    // The level the seat plays at when it is a computer.
+    virtual ComputerLevel computerLevel(int /*seat*/) const { return ComputerLevel::normal; }
     // The text of the planet-count field.
     virtual std::string planetCountText() const { return {}; }
     // Text of the current language table; empty when there is none.

@@ -1,6 +1,7 @@
 #include "menu/languages.h"
 
 #include "core/utils.h"
+#include "engine/io/safefile.h"
 #include "engine/io/textfile.h"
 
 namespace vx {
@@ -18,6 +19,9 @@ LanguageState& state() {
     static LanguageState languages;
     return languages;
 }
+
+// Far above any language file: 29 short lines.
+constexpr std::uint64_t languageFileLimit = 1ull << 20;
 
 std::string fileName(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
@@ -78,19 +82,34 @@ void applyRows(const std::vector<CaptionRow>& rows, CaptionSink& sink) {
 
 } // namespace
 
-void loadLanguages(const std::string& directory) {
+std::vector<std::string> loadLanguages(const std::string& directory) {
     LanguageState& languages = state();
     std::vector<std::string> files;
+    std::vector<std::string> messages;
     listFiles(directory, "*", false, files);
     languages.languageTables.clear();
     languages.currentTable = -1;
     for (const std::string& path : files) {
+        std::string content;
+        FileProblem problem;
+        if (!readTextFile(path, content, languageFileLimit, problem)) {
+            messages.push_back(fileMessage(path, problem.reason + ", language skipped"));
+            continue;
+        }
+        if (hasBinaryBytes(content)) {
+            messages.push_back(fileMessage(path, "not a language file (binary data), skipped"));
+            continue;
+        }
         std::vector<std::string> table{fileName(path)};
-        std::vector<std::string> lines;
-        readTextLines(path, lines);
+        std::vector<std::string> lines = splitLines(content);
+        if (lines.size() < static_cast<std::size_t>(languageLineCount))
+            messages.push_back(fileMessage(path, "only " + std::to_string(lines.size()) + " of " +
+                                                     std::to_string(languageLineCount) +
+                                                     " lines, the missing captions are blank"));
         table.insert(table.end(), lines.begin(), lines.end());
         languages.languageTables.push_back(std::move(table));
     }
+    return messages;
 }
 
 bool selectLanguage(const std::string& name, CaptionSink& sink) {

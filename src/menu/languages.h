@@ -8,9 +8,14 @@
 
 namespace vx {
 
+// Lines a complete language file has: one per caption of the menu and the about box.
+inline constexpr int languageLineCount = 29;
+
 // Replaces the tables with one per file of directory, in listing order: entry 0 is the file
 // name (without directory, with any extension), entries 1.. its lines. No table is current after.
-void loadLanguages(const std::string& directory);
+// A file that cannot be read or holds binary bytes is skipped; one line for the player about
+// each skipped or short file is returned.
+std::vector<std::string> loadLanguages(const std::string& directory);
 
 // Makes the table named exactly name (letter case counts) current and captions the window from
 // it; false, with nothing changed, when no table has that name.

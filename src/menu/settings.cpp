@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/quote.h"
 #include "engine/io/inifile.h"
 #include "engine/io/numbertext.h"
+#include "engine/io/safefile.h"
 
 namespace vx {
 
@@ -51,7 +53,7 @@ int antiAliasingMode(const std::string& word) {
     return 0;
 }
 
-void loadGame(const IniFile& ini, SettingsTarget& target) {
+void loadGame(const IniFile& ini, SettingsTarget& target, SettingsFileState& state) {
     // A negative delay is no delay the timer can take: use the default and go on.
     int iaSpeed = ini.readInteger(game, "ia_speed", defaultIaSpeed);
     target.setIaTimerInterval(iaSpeed < 0 ? defaultIaSpeed : iaSpeed);
@@ -59,7 +61,29 @@ void loadGame(const IniFile& ini, SettingsTarget& target) {
     target.setDebugMode(ini.readBool(game, "debug", false));
     target.setPlayer1Human(ini.readBool(game, "player1human", true));
     target.setPlayer2Human(ini.readBool(game, "player2human", false));
-    target.selectLanguage(ini.readString(game, "lang", "english"));
+    std::string language = ini.readString(game, "lang", "english");
+    target.selectLanguage(language);
+    if (target.currentLanguage() != language) {
+        state.languageNotFound = language;
+        state.languageInstead = target.currentLanguage();
+        state.messages.push_back("vortalix3d: language " + quoteToken(language) +
+                                 " not found; the built-in captions are used");
+    }
+}
+
+// The one line telling the player what became of a settings file that was there.
+void noteFileState(const IniFile& ini, SettingsFileState& state) {
+    const std::string& path = ini.path();
+    if (ini.readProblem().any()) {
+        state.keepFile = true;
+        state.messages.push_back(fileMessage(
+            path, ini.readProblem().reason +
+                      ": settings not read, defaults used; the file is left as it is"));
+    } else if (ini.damaged()) {
+        state.messages.push_back(fileMessage(path, "unreadable settings, defaults used"));
+    } else if (ini.wasRead() && ini.sectionNames().empty()) {
+        state.messages.push_back(fileMessage(path, "empty settings file, defaults used"));
+    }
 }
 
 void loadWindow(const IniFile& ini, SettingsTarget& target) {
@@ -114,18 +138,39 @@ void writeAntiAliasing(IniFile& ini, const SettingsTarget& target) {
 
 } // namespace
 
-void loadSettings(const std::string& path, SettingsTarget& target) {
+SettingsFileState loadSettings(const std::string& path, SettingsTarget& target) {
+    SettingsFileState state;
     IniFile ini(path);
-    loadGame(ini, target);
+    noteFileState(ini, state);
+    loadGame(ini, target, state);
     loadWindow(ini, target);
     loadView(ini, target);
     loadSound(ini, target);
+    return state;
 }
 
 // The order of the writes fixes the order of a file written from scratch:
 // graphics, game, sound, and within each the keys as written here.
-bool saveSettings(const std::string& path, const SettingsTarget& target, std::string& error) {
+SettingsSave writeSettings(const std::string& path, const SettingsTarget& target,
+                           const SettingsFileState& state, std::string& message) {
+    message.clear();
+    if (state.keepFile) {
+        message = fileMessage(path, "was not read at start, so it is left as it was; the "
+                                    "settings of this session are not saved");
+        return SettingsSave::leftAsItWas;
+    }
+    std::string notWritable = IniFile::whyNotWritable(path);
+    if (!notWritable.empty()) {
+        message = fileMessage(path, notWritable + ": the settings of this session are not saved");
+        return SettingsSave::leftAsItWas;
+    }
     IniFile ini(path);
+    // Read at start but not now (changed behind the game's back): never overwrite it blind.
+    if (ini.readProblem().any()) {
+        message = fileMessage(path, ini.readProblem().reason +
+                                        ": the settings of this session are not saved");
+        return SettingsSave::leftAsItWas;
+    }
     ini.writeInteger(graphics, "window_width", target.windowWidth());
     ini.writeInteger(graphics, "window_height", target.windowHeight());
     ini.writeInteger(graphics, "window_x", target.windowLeft());
@@ -138,11 +183,19 @@ bool saveSettings(const std::string& path, const SettingsTarget& target, std::st
     ini.writeInteger(game, "ia_speed", target.iaTimerInterval());
     ini.writeBool(sound, "music", target.musicTicked());
     ini.writeBool(sound, "effects", target.effectsTicked());
-    ini.writeString(game, "lang", target.currentLanguage());
+    // A language missing at start stays the player's choice until another is made.
+    std::string language = target.currentLanguage();
+    if (!state.languageNotFound.empty() && language == state.languageInstead)
+        language = state.languageNotFound;
+    ini.writeString(game, "lang", language);
     ini.writeReal(sound, "volume", target.masterVolume());
     writeAntiAliasing(ini, target);
     ini.writeBool(graphics, "stay_on_top", target.stayOnTop());
-    return ini.save(error);
+    return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
+}
+
+bool saveSettings(const std::string& path, const SettingsTarget& target, std::string& error) {
+    return writeSettings(path, target, SettingsFileState{}, error) == SettingsSave::saved;
 }
 
 bool effectsEnabled(const SettingsTarget& target) {

@@ -6,6 +6,7 @@
 
 #include "core/utils.h"
 #include "engine/io/meshfile.h"
+#include "engine/io/safefile.h"
 #include "engine/scene/mesh.h"
 
 namespace vx {
@@ -19,8 +20,7 @@ int loadAsteroidMeshes(Node& asteroids, const std::string& directory) {
         std::string error;
         auto geometry = loadMeshFile(files[i], error);
         if (!geometry) {
-            std::fprintf(stderr, "vortalix3d: asteroid mesh %s skipped: %s\n", files[i].c_str(),
-                         error.c_str());
+            reportFile(files[i], "asteroid mesh " + error + ", skipped");
             continue;
         }
         auto& mesh = asteroids.add<Mesh>("asteroid" + std::to_string(i + 1));
@@ -37,10 +37,7 @@ std::shared_ptr<MeshGeometry> loadShellMesh(const std::string& path) {
     std::string error;
     auto geometry = loadMeshFile(path, error);
     if (!geometry)
-        std::fprintf(stderr,
-                     "vortalix3d: shell mesh %s not loaded (%s); captured planets burst without "
-                     "a shell\n",
-                     path.c_str(), error.c_str());
+        reportFile(path, "shell mesh " + error + "; captured planets burst without a shell");
     return geometry;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ai/boardconfiguration.h"
 #include "ai/choose.h"
+#include "ai/levels.h"
 #include "testboards.h"
 
 namespace vx::test {
@@ -132,6 +133,7 @@ TEST(ComputerChoice, TableOfPositions) {
         EXPECT_EQ(chosen->number, c.number);
         EXPECT_EQ(chosen->sommet1->index, c.cut.first);
         EXPECT_EQ(chosen->sommet2->index, c.cut.second);
+        EXPECT_EQ(chooseAreteAtLevel(*board, ComputerLevel::normal), chosen);
     }
 }
 

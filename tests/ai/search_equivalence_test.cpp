@@ -3,6 +3,7 @@
 
 #include "ai/boardconfiguration.h"
 #include "ai/choose.h"
+#include "ai/levels.h"
 #include "core/random.h"
 #include "testboards.h"
 
@@ -52,6 +53,8 @@ TEST(SearchEquivalence, QuickLookAheadAgreesOnEveryPositionOfManyGames) {
                     ADD_FAILURE() << "size " << size << " game " << game << ": quick " << a
                                   << ", reference " << b;
                 }
+                EXPECT_EQ(chooseAreteAtLevel(board, ComputerLevel::normal),
+                          chooseComputerArete(board));
                 TArete* chosen = mixed && randomInt(2) == 0 ? randomLiveArete(board)
                                                             : chooseComputerArete(board);
                 ASSERT_NE(chosen, nullptr);

@@ -52,9 +52,12 @@ TEST(GameAudioTest, WithoutItsAssetsTheGameGoesOnSilent) {
     audio.startMusic(dir.path().string(), true);
     EXPECT_EQ(audio.loadSamples(dir.path().string()), 0);
     audio.frameTick(0.0);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to load music\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    // The music and the samples folder, one line each.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_NE(said.find("music/space.mp3: Unable to load music (not found)"), std::string::npos)
+        << said;
     EXPECT_FALSE(audio.musics().stream().playing());
 }
 

@@ -14,11 +14,15 @@ class MusicsTest : public AudioFixture {
     const float audibleGain = 128.0f / 255.0f;
 };
 
-TEST_F(MusicsTest, AMissingMusicFileIsSaidOnStandardOutputAndTheGameGoesOn) {
+TEST_F(MusicsTest, AMissingMusicFileIsSaidOnStandardErrorNamingTheFileAndTheGameGoesOn) {
     Musics musics(*manager);
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     musics.startMusic(dir.file("music/space.mp3"), true);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to load music\n");
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(said, "vortalix3d: " + dir.file("music/space.mp3") +
+                        ": Unable to load music (not found)\n");
     musics.setMusicAudible(true);
     musics.update();
     musics.stopMusic();

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ai/choose.h"
 #include "board/boardtext.h"
+#include "bruteforce.h"
+#include "core/random.h"
 
 namespace vx {
 namespace {
@@ -116,7 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"seatKind",
                 {"play", "--p2", "human"},
                 "",
-                "--p2: \"human\" is neither computer nor random"},
+                "--p2: \"human\" is neither a level (beginner, easy, normal or expert), "
+                "computer nor random"},
+        BadCase{"seatLevelCase",
+                {"play", "--p1", "Expert"},
+                "",
+                "--p1: \"Expert\" is neither a level (beginner, easy, normal or expert), "
+                "computer nor random"},
+        BadCase{"chooseLevelUnknown",
+                {"choose", "--level", "hard"},
+                "3\n0 1\n",
+                "--level: \"hard\" is not a level (beginner, easy, normal or expert)"},
+        BadCase{"chooseLevelComputer",
+                {"choose", "--level", "computer"},
+                "3\n0 1\n",
+                "--level: \"computer\" is not a level (beginner, easy, normal or expert)"},
+        BadCase{"chooseLevelMissingValue", {"choose", "--level"}, "", "--level needs a value"},
+        BadCase{"levelForPlay",
+                {"play", "--level", "easy"},
+                "",
+                "unexpected argument \"--level\" for play"},
         BadCase{"unknownOption", {"play", "--fast"}, "", "unexpected argument \"--fast\" for play"},
         BadCase{"gamesForGenerate",
                 {"generate", "--planets", "3", "--games", "2"},
@@ -151,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"binaryNoise",
                 {"choose"},
                 std::string("3\n\x01\x02\xff 1\n", 9),
-                "line 2: planet \"\x01\x02\xff\" is not a number"}),
+                "line 2: planet \"\\x01\\x02\\xff\" is not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, UnknownOrMissingCommandShowsUsage) {
@@ -274,6 +298,103 @@ TEST(Cli, ChooseNamesALiveEdgeOrNone) {
     ASSERT_GE(k, 0);
     ASSERT_LT(k, static_cast<int>(board.board->listAretes.size()));
     EXPECT_FALSE(board.board->arete(k).removed);
+}
+
+// Positions of generated games: the board every few cuts of a game between normal computers.
+std::vector<std::unique_ptr<Tgraphe>> gamePositions(int planets, std::uint64_t seed, int every) {
+    std::vector<std::unique_ptr<Tgraphe>> out;
+    seedRandom(seed);
+    Tgraphe board;
+    board.generate(planets);
+    Tplayer players[2];
+    for (int cut = 0; board.hasAreteLeft(); ++cut) {
+        if (cut % every == 0) {
+            auto copy = readBoardText(boardText(board));
+            out.push_back(std::move(copy.board));
+        }
+        board.selectArete(chooseComputerArete(board));
+        board.removeSelectedArete(players[cut % 2]);
+    }
+    return out;
+}
+
+// Without a level, and at the normal level, choose names the edge the game's computer cuts.
+TEST(Cli, ChooseWithoutALevelIsTheNormalComputer) {
+    int positions = 0;
+    for (int planets : {8, 20, 45}) {
+        for (const auto& board : gamePositions(planets, 40 + planets, 3)) {
+            const std::string text = boardText(*board);
+            const CliRun plain = runCli({"choose"}, text);
+            ASSERT_EQ(plain.status, 0) << plain.err;
+            EXPECT_EQ(plain.out, std::to_string(chooseComputerArete(*board)->number) + "\n");
+            EXPECT_EQ(runCli({"choose", "--level", "normal"}, text).out, plain.out);
+            ++positions;
+        }
+    }
+    EXPECT_GT(positions, 20);
+}
+
+// The expert's edge reaches the best margin a plain search of the rest of the game finds.
+TEST(Cli, ChooseAtExpertLevelCutsAnOptimalEdge) {
+    int positions = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        for (const auto& board : gamePositions(10 + 3 * static_cast<int>(seed), 900 + seed, 2)) {
+            if (board->liveAreteCount() > 20)
+                continue;
+            const test::PlainPosition p = test::plainPositionOf(*board);
+            const std::vector<int> values = test::subsetCutValues(p);
+            const CliRun r = runCli({"choose", "--level", "expert"}, boardText(*board));
+            ASSERT_EQ(r.status, 0) << r.err;
+            const int cut = std::stoi(r.out);
+            const auto at = std::find(p.edgeNumbers.begin(), p.edgeNumbers.end(), cut);
+            ASSERT_NE(at, p.edgeNumbers.end()) << "not a live edge: " << cut;
+            EXPECT_EQ(values[static_cast<std::size_t>(at - p.edgeNumbers.begin())],
+                      *std::max_element(values.begin(), values.end()))
+                << boardText(*board);
+            ++positions;
+        }
+    }
+    EXPECT_GT(positions, 40);
+}
+
+TEST(Cli, EveryLevelChoosesALiveEdgeAndSeedsRepeat) {
+    const std::string text = runCli({"generate", "--planets", "25", "--seed", "8"}).out;
+    auto board = readBoardText(text);
+    ASSERT_EQ(board.error, "");
+    for (const char* level : {"beginner", "easy", "normal", "expert"}) {
+        SCOPED_TRACE(level);
+        std::set<std::string> picks;
+        for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+            const CliRun r = runCli({"choose", "--level", level, "--seed", seed}, text);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_FALSE(board.board->arete(std::stoi(r.out)).removed);
+            EXPECT_EQ(runCli({"choose", "--seed", seed, "--level", level}, text).out, r.out);
+            picks.insert(r.out);
+        }
+        // Only the beginner draws among all edges here; the others choose alike every time.
+        if (std::string(level) == "beginner") {
+            EXPECT_GT(picks.size(), 1u);
+        } else if (std::string(level) != "easy") {
+            EXPECT_EQ(picks.size(), 1u);
+        }
+    }
+    EXPECT_EQ(runCli({"choose", "--level", "expert"}, "1\n").out, "none\n");
+}
+
+TEST(Cli, PlayWithLevels) {
+    const std::vector<std::string> args{"play", "--planets", "14",   "--games", "4", "--seed", "21",
+                                        "--p1", "expert",    "--p2", "beginner"};
+    const CliRun a = runCli(args);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(checkPlayOutput(a.out, 14), 4);
+    EXPECT_EQ(runCli(args).out, a.out);
+    // computer is the normal level's other name.
+    const CliRun named = runCli({"play", "--games", "2", "--seed", "5", "--p1", "normal"});
+    const CliRun computer = runCli({"play", "--games", "2", "--seed", "5", "--p1", "computer"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, computer.out);
+    EXPECT_NE(runCli({"play", "--games", "2", "--seed", "5", "--p1", "beginner"}).out,
+              computer.out);
 }
 
 } // namespace

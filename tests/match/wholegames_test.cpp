@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ai/choose.h"
+#include "ai/levels.h"
+#include "board/boardtext.h"
 #include "core/random.h"
 #include "match/headlessplay.h"
 #include "match/players.h"
@@ -71,6 +74,52 @@ TEST_F(MatchFixture, EveryCutPassesTheTurn) {
                 ASSERT_EQ(match.currentPlayer, mover);
             }
         }
+    }
+}
+
+} // namespace
+} // namespace vx
+
+namespace vx {
+namespace {
+
+// Each computer seat plays at the level its host gives it: the normal and expert seats select
+// the cut their level makes on that position, the others part from the normal computer.
+using test::MatchFixture;
+
+TEST_F(MatchFixture, ComputerSeatsPlayAtTheirLevels) {
+    const std::pair<ComputerLevel, ComputerLevel> seatings[] = {
+        {ComputerLevel::expert, ComputerLevel::beginner},
+        {ComputerLevel::easy, ComputerLevel::normal}};
+    for (const auto& [first, second] : seatings) {
+        SCOPED_TRACE(std::string(levelName(first)) + " against " + levelName(second));
+        host.levels = {first, second};
+        host.logging = false;
+        host.countText = "14";
+        seedRandom(31);
+        match.newGame();
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto* computer = dynamic_cast<const TIA*>(match.players[seat].get());
+            ASSERT_NE(computer, nullptr);
+            EXPECT_EQ(computer->level, host.levels[static_cast<std::size_t>(seat)]);
+        }
+        int cuts = 0;
+        int apartFromNormal = 0;
+        while (match.gameInProgress()) {
+            TArete* selected = match.board->selectedArete;
+            ASSERT_NE(selected, nullptr);
+            const ComputerLevel level = host.levels[static_cast<std::size_t>(match.currentPlayer)];
+            auto copy = readBoardText(boardText(*match.board));
+            if (level == ComputerLevel::normal || level == ComputerLevel::expert)
+                EXPECT_EQ(chooseAreteAtLevel(*copy.board, level)->number, selected->number);
+            else
+                apartFromNormal += chooseComputerArete(*copy.board)->number != selected->number;
+            EXPECT_FALSE(selected->removed);
+            match.commitSelectedArete();
+            ++cuts;
+        }
+        EXPECT_GT(cuts, 10);
+        EXPECT_GT(apartFromNormal, 0);
     }
 }
 

@@ -25,8 +25,15 @@ void MusicStream::detach() {
 
 bool MusicStream::open(const std::string& path) {
     SoundFile file;
-    if (!file.open(path) || file.channels() > 2)
+    if (!file.open(path)) {
+        error_ = file.error();
         return false;
+    }
+    if (file.channels() > 2) {
+        error_ = "more than two channels";
+        return false;
+    }
+    error_.clear();
     close();
     file_ = std::move(file);
     loops_ = 0;

@@ -27,6 +27,8 @@ class MusicStream {
     // False when the file is missing or cannot be decoded; nothing else changes then.
     bool open(const std::string& path);
     bool isOpen() const { return file_.isOpen(); }
+    // Why the last open failed, in a few words.
+    const std::string& error() const { return error_; }
     // Starts playing from the current place; with no audio device the stream stays quiet.
     void play();
     bool playing() const;
@@ -58,6 +60,7 @@ class MusicStream {
 
     SoundManager* manager_;
     SoundFile file_;
+    std::string error_;
     unsigned source_ = 0;
     unsigned buffers_[kBufferCount] = {};
     std::vector<std::int16_t> block_;

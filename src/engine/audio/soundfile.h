@@ -15,8 +15,10 @@ class SoundFile {
     SoundFile(SoundFile&& other) noexcept;
     SoundFile& operator=(SoundFile&& other) noexcept;
 
-    // False when the file is missing, unreadable or not a sound the decoder knows.
+    // False when the file is missing, unreadable or not a sound the decoder knows; error() then
+    // says which, in a few words. Only a regular file is opened (a FIFO never blocks the game).
     bool open(const std::string& path);
+    const std::string& error() const { return error_; }
     void close();
     bool isOpen() const { return handle_ != nullptr; }
 
@@ -32,8 +34,18 @@ class SoundFile {
     // The whole file as mono 16-bit frames: channels are averaged.
     std::vector<std::int16_t> readAllMono();
 
+    // The decoder complained about the file's data: its own messages were held back and one
+    // line naming the file was printed instead.
+    bool damaged() const { return damaged_; }
+
   private:
+    // Says once, naming the file, that the decoder found damaged data.
+    void noteDamage();
+
     void* handle_ = nullptr;
+    std::string path_;
+    std::string error_;
+    bool damaged_ = false;
     int sampleRate_ = 0;
     int channels_ = 0;
     std::int64_t frames_ = 0;

@@ -1,10 +1,20 @@
 #include "engine/gui/skin.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "core/quote.h"
+#include "engine/io/safefile.h"
+#include "engine/io/textfile.h"
+
 namespace vx {
+
+namespace {
+
+// A layout is a few short lines.
+constexpr std::uint64_t layoutFileLimit = 1ull << 20;
+
+} // namespace
 
 const SkinPiece* GuiSkin::find(const std::string& name) const {
     auto it = pieces.find(name);
@@ -12,16 +22,18 @@ const SkinPiece* GuiSkin::find(const std::string& name) const {
 }
 
 bool loadSkinLayout(const std::string& path, GuiSkin& skin, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
+    std::string text;
+    FileProblem problem;
+    if (!readTextFile(path, text, layoutFileLimit, problem)) {
+        error = printablePath(path) + ": " + problem.reason;
         return false;
     }
-    std::string line;
+    GuiSkin read = skin;
+    read.pieces.clear();
     int number = 0;
-    while (std::getline(in, line)) {
+    for (const std::string& line : splitLines(text)) {
         ++number;
-        auto first = line.find_first_not_of(" \t\r");
+        auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream fields(line);
         std::string name, extra;
@@ -29,11 +41,20 @@ bool loadSkinLayout(const std::string& path, GuiSkin& skin, std::string& error) 
         if (!(fields >> name >> p.x >> p.y >> p.width >> p.height >> p.left >> p.top >> p.right >>
               p.bottom) ||
             (fields >> extra) || p.width <= 0 || p.height <= 0) {
-            error = path + ":" + std::to_string(number) + ": not a piece: " + line;
+            error = printablePath(path) + ":" + std::to_string(number) +
+                    ": not a piece: " + quoteToken(line);
             return false;
         }
-        skin.pieces[name] = p;
+        read.pieces[name] = p;
     }
+    std::string missing;
+    for (const std::string& name : skinPieceNames())
+        if (!read.find(name)) missing += (missing.empty() ? "" : ", ") + name;
+    if (!missing.empty()) {
+        error = printablePath(path) + ": cut short or not a layout, no piece for " + missing;
+        return false;
+    }
+    skin = std::move(read);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // "name x y width height left top right bottom" ('#' lines and blank lines skipped).
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -20,8 +21,17 @@ struct GuiSkin {
     const SkinPiece* find(const std::string& name) const;
 };
 
-// Reads the layout file into skin; false with a reason when the file is missing or a line is
-// not a piece (the pieces read before it are kept).
+// The pieces the controls draw: a layout without one of them is cut short or not a layout.
+inline const std::vector<std::string>& skinPieceNames() {
+    static const std::vector<std::string> names = {
+        "form",      "panel", "edit", "checkbox_unchecked", "checkbox_checked", "button_up",
+        "button_down"};
+    return names;
+}
+
+// Reads the layout file into skin; false with a one-line reason naming the file when it is
+// missing, not a regular file, has a line that is not a piece, or lacks a piece the controls
+// draw. On failure the skin is left as it was.
 bool loadSkinLayout(const std::string& path, GuiSkin& skin, std::string& error);
 
 // The nine source and target rectangles of a piece drawn over a target rectangle, corners

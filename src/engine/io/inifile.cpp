@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/quote.h"
 
 #include "engine/io/numbertext.h"
 #include "engine/io/textfile.h"
@@ -57,14 +60,18 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Creates or truncates path and writes data to the disk; false with the reason in error.
-bool writeWholeFile(const std::string& path, const std::string& data, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Creates path afresh with the given permissions and writes data to the disk; false with the
+// reason in error.
+bool writeWholeFile(const std::string& path, const std::string& data, mode_t mode,
+                    std::string& error) {
+    // O_EXCL with O_NOFOLLOW: whatever stood at this name was removed just before, and a link
+    // put there since is never followed.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = systemError("Cannot create", path);
         return false;
     }
-    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     if (!written)
         error = systemError("Cannot write", path);
     if (::close(fd) != 0 && written) {
@@ -85,12 +92,63 @@ void syncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
+mode_t currentUmask() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 } // namespace
+
+std::string IniFile::whyNotWritable(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return "not a regular file";
+        // The player took every write permission away: that is a wish, even for root.
+        if ((info.st_mode & 0222) == 0)
+            return "read-only";
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno == EROFS ? "on a read-only file system" : "read-only";
+    }
+    std::string folder = folderOf(path);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return "its folder " + printablePath(folder) + " does not exist";
+        return "its folder " + printablePath(folder) + " is read-only";
+    }
+    return "";
+}
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
     std::string content;
-    if (readTextFile(path_, content))
-        parse(content);
+    if (!readTextFile(path_, content, sizeLimit, readProblem_)) {
+        // A missing file is the first run, not a problem.
+        if (readProblem_.fault == FileFault::missing)
+            readProblem_ = FileProblem{};
+        return;
+    }
+    wasRead_ = true;
+    if (hasBinaryBytes(content)) {
+        damaged_ = true;
+        return;
+    }
+    parse(content);
+    // Text with lines of its own but not one section is not a settings file either.
+    if (sections_.empty()) {
+        for (const std::string& raw : splitLines(content)) {
+            std::string_view line = trim(raw);
+            if (!line.empty() && line.front() != ';')
+                damaged_ = true;
+        }
+    }
 }
 
 void IniFile::parse(std::string_view text) {
@@ -132,8 +190,18 @@ bool IniFile::save(std::string& error) const {
         return false;
     }
     std::string fresh = path_ + ".new";
+    // A save killed half-way leaves its new file behind: it is only ever a stale copy.
+    if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) {
+        error = systemError("Cannot remove", fresh);
+        return false;
+    }
+    // The replacement keeps the old file's permissions (a private file stays private).
+    struct stat old {};
+    mode_t mode = 0666 & ~currentUmask();
+    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 07777;
     // Only a complete new file may replace the old one.
-    bool saved = writeWholeFile(fresh, text(), error);
+    bool saved = writeWholeFile(fresh, text(), mode, error);
     if (saved && ::rename(fresh.c_str(), path_.c_str()) != 0) {
         saved = false;
         error = systemError("Cannot replace", path_);

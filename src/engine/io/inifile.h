@@ -2,9 +2,12 @@
 // A settings file of "[section]" lines and "key=value" lines, read whole, changed in memory and
 // written back whole. Section and key names match without regard to letter case; values are
 // kept exactly. Unknown sections and keys survive a rewrite; comments and blank lines do not.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/io/safefile.h"
 
 namespace vx {
 
@@ -12,7 +15,11 @@ class IniFile {
   public:
     // An empty file that save() will write at path.
     IniFile() = default;
-    // Reads path; a file that is missing or cannot be read gives an empty one.
+    // Settings files larger than this are refused: no settings file of the game comes near it.
+    static constexpr std::uint64_t sizeLimit = 1ull << 20;
+
+    // Reads path; a file that is missing or cannot be read gives an empty one, and so does a
+    // damaged one (see damaged()).
     explicit IniFile(std::string path);
 
     const std::string& path() const { return path_; }
@@ -22,8 +29,22 @@ class IniFile {
     std::string text() const;
 
     // Writes a new file beside the old one and renames it over, so the previous file is never
-    // lost; false with a readable reason in error when it fails.
+    // lost; false with a readable reason in error when it fails. A leftover of an interrupted
+    // save is removed first; the new file keeps the permissions of the one it replaces.
     bool save(std::string& error) const;
+
+    // Why the file at path cannot be replaced: "" when it can, otherwise "read-only" for a file
+    // without any write permission (even for root, who could write it anyway) or the reason the
+    // file or its folder does not take writes from this user.
+    static std::string whyNotWritable(const std::string& path);
+
+    // The file was there as a regular file and was read (its content may still be damaged).
+    bool wasRead() const { return wasRead_; }
+    // What kept the file from being read; none when it was read or simply does not exist.
+    const FileProblem& readProblem() const { return readProblem_; }
+    // The text read is no settings file (binary bytes, or lines but no section at all): none of
+    // it was kept.
+    bool damaged() const { return damaged_; }
 
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
@@ -62,6 +83,9 @@ class IniFile {
 
     std::string path_;
     std::vector<Section> sections_;
+    bool wasRead_ = false;
+    bool damaged_ = false;
+    FileProblem readProblem_;
 };
 
 } // namespace vx

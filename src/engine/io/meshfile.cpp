@@ -1,15 +1,21 @@
 #include "engine/io/meshfile.h"
 
 #include <exception>
-#include <filesystem>
+#include <unistd.h>
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "core/quote.h"
+#include "engine/io/safefile.h"
+
 namespace vx {
 
 namespace {
+
+// Far above any mesh of the game.
+constexpr std::uint64_t meshFileLimit = 64ull << 20;
 
 void appendMesh(const aiMesh& m, MeshGeometry& out) {
     for (unsigned f = 0; f < m.mNumFaces; ++f) {
@@ -29,31 +35,34 @@ void appendMesh(const aiMesh& m, MeshGeometry& out) {
 } // namespace
 
 std::shared_ptr<MeshGeometry> loadMeshFile(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no such file";
+    // Only a regular file reaches the importer: a FIFO or a device would block it.
+    FileProblem problem;
+    int fd = openRegularFile(path, meshFileLimit, problem);
+    if (fd < 0) {
+        error = problem.reason;
         return nullptr;
     }
+    ::close(fd);
     try {
         Assimp::Importer importer;
         const aiScene* scene = importer.ReadFile(
             path, aiProcess_Triangulate | aiProcess_GenNormals | aiProcess_PreTransformVertices |
                       aiProcess_SortByPType);
         if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
-            error = importer.GetErrorString();
-            if (error.empty()) error = "not a readable mesh";
+            error = printableText(importer.GetErrorString(), 120);
+            error = error.empty() ? "not a readable mesh" : "not a readable mesh (" + error + ")";
             return nullptr;
         }
         auto geometry = std::make_shared<MeshGeometry>();
         for (unsigned i = 0; i < scene->mNumMeshes; ++i) appendMesh(*scene->mMeshes[i], *geometry);
         if (geometry->vertices.empty()) {
-            error = "no triangles";
+            error = "not a readable mesh (no triangles)";
             return nullptr;
         }
         geometry->centreOnBarycentre();
         return geometry;
     } catch (const std::exception& ex) {
-        error = ex.what();
+        error = "not a readable mesh (" + printableText(ex.what(), 120) + ")";
         return nullptr;
     }
 }

@@ -1,9 +1,5 @@
 #include "engine/io/textfile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace vx {
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -26,20 +22,14 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+bool readTextFile(const std::string& path, std::string& text, std::uint64_t maxBytes,
+                  FileProblem& problem) {
+    return readRegularFile(path, text, maxBytes, problem);
+}
+
 bool readTextFile(const std::string& path, std::string& text) {
-    text.clear();
-    // A directory opens as a stream on Linux and then reads as empty: refuse it here.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    text = std::move(content);
-    return true;
+    FileProblem problem;
+    return readRegularFile(path, text, defaultFileLimit, problem);
 }
 
 bool readTextLines(const std::string& path, std::vector<std::string>& lines) {

@@ -5,40 +5,62 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+
+#include "engine/io/safefile.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace vx {
 
-std::string findFontFile(const std::string& family, bool bold) {
-    std::string result;
+FontMissing::FontMissing(const std::string& family)
+    : std::runtime_error("no font found for " + family +
+                         ": install the Debian packages fonts-dejavu-core and "
+                         "fonts-dejavu-extra") {}
+
+std::vector<std::string> findFontFiles(const std::string& family, bool bold) {
+    std::vector<std::string> files;
     if (!FcInit())
-        return result;
+        return files;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult res;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &res)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            result = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
+    // Best match first, then the fonts that could stand in for it.
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &res)) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+                files.emplace_back(reinterpret_cast<const char*>(file));
+        }
+        FcFontSetDestroy(set);
     }
     FcPatternDestroy(pattern);
-    return result;
+    return files;
+}
+
+std::string findFontFile(const std::string& family, bool bold) {
+    std::vector<std::string> files = findFontFiles(family, bold);
+    return files.empty() ? std::string() : files.front();
 }
 
 FontAtlas::FontAtlas(const Font& font) {
-    file_ = findFontFile(font.family, font.bold);
     FT_Library lib;
     if (FT_Init_FreeType(&lib))
         throw std::runtime_error("FreeType does not start");
-    FT_Face face;
-    if (file_.empty() || FT_New_Face(lib, file_.c_str(), 0, &face)) {
+    FT_Face face = nullptr;
+    for (const std::string& file : findFontFiles(font.family, font.bold)) {
+        if (FT_New_Face(lib, file.c_str(), 0, &face) == 0) {
+            file_ = file;
+            break;
+        }
+        face = nullptr;
+        reportFile(file, "damaged font file, skipped");
+    }
+    if (!face) {
         FT_Done_FreeType(lib);
-        throw std::runtime_error("no font file for " + font.family);
+        throw FontMissing(font.family);
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.pixelSize));
     ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);

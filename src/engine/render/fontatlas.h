@@ -2,7 +2,9 @@
 // The glyphs 32..125 of a font rendered once into one texture, with their metrics.
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/render/glresources.h"
 #include "engine/scene/font.h"
@@ -22,7 +24,9 @@ class FontAtlas {
     static constexpr int firstChar = 32;
     static constexpr int lastChar = 125;
 
-    // Builds the atlas; throws std::runtime_error when no usable face is found.
+    // Builds the atlas from the first font fontconfig offers for the family that FreeType can
+    // read (a damaged file is named on standard error and skipped); throws FontMissing when
+    // there is none.
     explicit FontAtlas(const Font& font);
     const Glyph* glyph(char c) const;
     int ascender() const { return ascender_; }
@@ -40,7 +44,16 @@ class FontAtlas {
     GlTexture texture_;
 };
 
+// No font at all could be found for a family: the game cannot draw its text. what() is one
+// line naming the family and the Debian packages that bring it.
+class FontMissing : public std::runtime_error {
+  public:
+    explicit FontMissing(const std::string& family);
+};
+
 // The font file fontconfig picks for a family and weight; empty when none.
 std::string findFontFile(const std::string& family, bool bold);
+// Every font file fontconfig offers for a family and weight, best first.
+std::vector<std::string> findFontFiles(const std::string& family, bool bold);
 
 } // namespace vx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/io/safefile.h"
 #include "engine/render/image.h"
 
 namespace vx {
@@ -39,9 +40,9 @@ GLuint TextureCache::texture(const MaterialLibrary& library, const Material& mat
         return it->second.id();
     Image image;
     std::string path = library.texturePath(material);
-    if (!loadImage(path, image)) {
-        std::fprintf(stderr, "vortalix3d: texture image %s not found, drawn plain grey\n",
-                     path.c_str());
+    std::string error;
+    if (!loadImage(path, image, &error)) {
+        reportFile(path, error + ", texture drawn plain grey");
         ++missing_;
         image = plainGrey();
     } else {

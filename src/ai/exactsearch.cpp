@@ -1,0 +1,303 @@
+#include "ai/exactsearch.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "board/graphe.h"
+#include "core/assertion.h"
+
+namespace vx {
+
+namespace {
+// Up to this many links every position has its own slot, indexed by its live set.
+constexpr int kDirectBitsCap = 22;
+// Slots of the hashed table of larger searches.
+constexpr int kHashedBits = 21;
+
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x7fb5d329728ea185ULL;
+    x ^= x >> 27;
+    x *= 0x81dadef4bc2dd44dULL;
+    return x ^ (x >> 33);
+}
+} // namespace
+
+LiveLinks liveLinksOf(const Tgraphe& board) {
+    LiveLinks links;
+    std::vector<int> local(board.listSommets.size(), -1);
+    auto localPlanet = [&](const Tsommet& s) {
+        int& id = local[static_cast<std::size_t>(s.index)];
+        if (id < 0)
+            id = links.planetCount++;
+        return static_cast<std::uint8_t>(id);
+    };
+    for (const auto& e : board.listAretes) {
+        if (e->removed)
+            continue;
+        check(links.count() < kMaxExactLinks, "composantes", "liveLinksOf: too many live links");
+        links.edgeNumbers.push_back(e->number);
+        links.end1.push_back(localPlanet(*e->sommet1));
+        links.end2.push_back(localPlanet(*e->sommet2));
+    }
+    return links;
+}
+
+ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
+    const int m = links_.count();
+    check(m <= kMaxExactLinks, "composantes", "ExactSearch: too many live links");
+    degree_.assign(static_cast<std::size_t>(links_.planetCount), 0);
+    linksAt_.assign(static_cast<std::size_t>(links_.planetCount), 0);
+    for (int k = 0; k < m; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        ++degree_[links_.end1[i]];
+        ++degree_[links_.end2[i]];
+        linksAt_[links_.end1[i]] |= std::uint64_t{1} << k;
+        linksAt_[links_.end2[i]] |= std::uint64_t{1} << k;
+    }
+    all_ = (std::uint64_t{1} << m) - 1;
+    if (m <= kDirectBitsCap) {
+        direct_.resize(std::size_t{1} << m);
+    } else {
+        hashed_.resize(std::size_t{1} << kHashedBits);
+        hashMask_ = (std::uint64_t{1} << kHashedBits) - 1;
+    }
+}
+
+const ExactSearch::Bounds* ExactSearch::remembered(std::uint64_t live) const {
+    if (!direct_.empty())
+        return &direct_[live];
+    const HashedBounds& h = hashed_[mix(live) & hashMask_];
+    return h.key == live ? &h.bounds : nullptr;
+}
+
+ExactSearch::Bounds& ExactSearch::slotFor(std::uint64_t live) {
+    if (!direct_.empty())
+        return direct_[live];
+    HashedBounds& h = hashed_[mix(live) & hashMask_];
+    if (h.key != live) {
+        h.key = live;
+        h.bounds = Bounds{};
+    }
+    return h.bounds;
+}
+
+int ExactSearch::gain(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return (degree_[links_.end1[i]] == 1) + (degree_[links_.end2[i]] == 1);
+}
+
+void ExactSearch::cut(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    --degree_[links_.end1[i]];
+    --degree_[links_.end2[i]];
+}
+
+void ExactSearch::restore(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    ++degree_[links_.end1[i]];
+    ++degree_[links_.end2[i]];
+}
+
+int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
+    ++nodes_;
+    // One pass sorts the cuts: lone links (both planets won at once), single captures, cuts
+    // that hand the opponent no capture, and the cuts that do.
+    std::uint64_t lone = 0;
+    std::int8_t singles[kMaxExactLinks];
+    int singleCount = 0;
+    std::int8_t quiet[kMaxExactLinks];
+    int quietCount = 0;
+    std::int8_t giving[kMaxExactLinks];
+    int givingCount = 0;
+    for (std::uint64_t bits = live; bits; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        const auto i = static_cast<std::size_t>(k);
+        const int d1 = degree_[links_.end1[i]];
+        const int d2 = degree_[links_.end2[i]];
+        const auto id = static_cast<std::int8_t>(k);
+        if (d1 == 1 && d2 == 1)
+            lone |= std::uint64_t{1} << k;
+        else if (d1 == 1 || d2 == 1)
+            singles[singleCount++] = id;
+        else if (d1 > 2 && d2 > 2)
+            quiet[quietCount++] = id;
+        else
+            giving[givingCount++] = id;
+    }
+    // Two lone links cancel out: whoever takes one, the other takes the other, and the rest
+    // is played as if neither was there.
+    while (lone & (lone - 1)) {
+        const std::uint64_t first = lone & (~lone + 1);
+        const std::uint64_t rest = lone ^ first;
+        const std::uint64_t pair = first | (rest & (~rest + 1));
+        live &= ~pair;
+        lone &= ~pair;
+        planets -= 4;
+    }
+    if (live == 0)
+        return 0;
+    // The margin has the parity of the planets still linked and stays within them; the last
+    // cut of the game wins two, so the player who does not make it ends at least 4 behind
+    // the most that is left.
+    const bool moverCutsLast = std::popcount(live) % 2 == 1;
+    const int most = moverCutsLast ? planets : planets - 4;
+    const int least = moverCutsLast ? 4 - planets : -planets;
+    if (most <= alpha)
+        return most;
+    if (least >= beta)
+        return least;
+    if ((live & (live - 1)) == 0)
+        return 2;
+    // A lone link left over is always worth taking at once (see the header).
+    if (lone) {
+        const int k = std::countr_zero(lone);
+        cut(k);
+        const int v = 2 - search(live & ~lone, planets - 2, 2 - beta, 2 - alpha);
+        restore(k);
+        return v;
+    }
+
+    int best = -1;
+    if (const Bounds* known = remembered(live)) {
+        if (known->lower == known->upper || known->lower >= beta)
+            return known->lower;
+        if (known->upper <= alpha)
+            return known->upper;
+        best = known->best;
+    }
+    const int alpha0 = alpha;
+    const int beta0 = beta;
+
+    // The remembered best cut goes first, then the groups in the order above.
+    std::int8_t order[kMaxExactLinks];
+    int n = 0;
+    if (best >= 0 && (live >> best & 1))
+        order[n++] = static_cast<std::int8_t>(best);
+    auto append = [&](const std::int8_t* group, int count) {
+        for (int j = 0; j < count; ++j)
+            if (group[j] != best)
+                order[n++] = group[j];
+    };
+    append(singles, singleCount);
+    append(quiet, quietCount);
+    append(giving, givingCount);
+
+    // What is already known of the positions after each cut may settle this one at once.
+    if (!direct_.empty()) {
+        for (int j = 0; j < n; ++j)
+            __builtin_prefetch(&direct_[live & ~(std::uint64_t{1} << order[j])]);
+        for (int j = 0; j < n; ++j) {
+            const Bounds& after = direct_[live & ~(std::uint64_t{1} << order[j])];
+            const int v = gain(order[j]) - after.upper;
+            if (v >= beta) {
+                Bounds& slot = slotFor(live);
+                slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, v));
+                slot.best = order[j];
+                return v;
+            }
+        }
+    }
+
+    // cap: the most this position can be worth. Any cut x bounds it: V + g(x) + V(after x)
+    // <= 4, so every child value known from below lowers it.
+    int cap = most;
+    int value = -1000;
+    int bestCut = order[0];
+    for (int j = 0; j < n; ++j) {
+        const int k = order[j];
+        const int g = gain(k);
+        const std::uint64_t after = live & ~(std::uint64_t{1} << k);
+        cut(k);
+        int child;
+        int childAlpha = g - beta;
+        if (j == 0) {
+            child = search(after, planets - g, childAlpha, g - alpha);
+        } else {
+            // Later cuts only have to be shown no better than the best so far; the rare one
+            // that is better is searched again with the whole window.
+            childAlpha = g - alpha - 1;
+            child = search(after, planets - g, childAlpha, g - alpha);
+            if (g - child > alpha && g - child < beta) {
+                childAlpha = g - beta;
+                child = search(after, planets - g, childAlpha, g - alpha);
+            }
+        }
+        restore(k);
+        const int v = g - child;
+        // A child result above its window's floor is exact or a bound from below.
+        if (child > childAlpha)
+            cap = std::min(cap, 4 - g - child);
+        // Every margin has the parity of the planets in play.
+        cap -= (cap - planets) & 1;
+        if (v > value) {
+            value = v;
+            bestCut = k;
+        }
+        if (value > alpha)
+            alpha = value;
+        if (alpha >= beta)
+            break;
+        if (cap <= alpha) {
+            // Nothing better is left: value has reached the cap, or the cap is below the window.
+            value = std::max(value, cap);
+            break;
+        }
+        if (cap < beta - 1)
+            beta = cap + 1;
+    }
+
+    Bounds& slot = slotFor(live);
+    if (value <= alpha0)
+        slot.upper = static_cast<std::int8_t>(std::min<int>(slot.upper, value));
+    else if (value >= beta0)
+        slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, value));
+    else
+        slot.lower = slot.upper = static_cast<std::int8_t>(value);
+    slot.best = static_cast<std::int8_t>(bestCut);
+    return value;
+}
+
+int ExactSearch::value() {
+    const int planets = links_.planetCount;
+    return search(all_, planets, -planets - 1, planets + 1);
+}
+
+int ExactSearch::valueOfCut(int k) {
+    check(k >= 0 && k < links_.count(), "composantes", "valueOfCut: no such link");
+    const int planets = links_.planetCount;
+    const int g = gain(k);
+    cut(k);
+    const int v =
+        g - search(all_ & ~(std::uint64_t{1} << k), planets - g, -planets - 1, planets + 1);
+    restore(k);
+    return v;
+}
+
+int ExactSearch::bestLink(int preferred) {
+    if (links_.count() == 0)
+        return -1;
+    const int target = value();
+    const int planets = links_.planetCount;
+    auto reaches = [&](int k) {
+        const int g = gain(k);
+        cut(k);
+        // A null window around the target: is the opponent held to g - target or less?
+        const int child =
+            search(all_ & ~(std::uint64_t{1} << k), planets - g, g - target, g - target + 1);
+        restore(k);
+        return g - child >= target;
+    };
+    if (preferred >= 0 && preferred < links_.count() && reaches(preferred))
+        return preferred;
+    const Bounds* root = remembered(all_);
+    if (root && root->best >= 0 && reaches(root->best))
+        return root->best;
+    for (int k = 0; k < links_.count(); ++k)
+        if (reaches(k))
+            return k;
+    check(false, "composantes", "bestLink: no cut reaches the value");
+    return -1;
+}
+
+} // namespace vx
