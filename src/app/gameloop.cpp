@@ -49,7 +49,7 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
 int runGame(int argc, const char* const* argv) {
     CommandLine cl = parseCommandLine(argc, argv);
     if (!cl.ok) {
-        std::fprintf(stderr, "vortalix3d: %s (see --help)\n", cl.error.c_str());
+        std::fprintf(stderr, "vortalix3d: %s\n", cl.error.c_str());
         return 2;
     }
     if (cl.help) {
