@@ -57,11 +57,19 @@ ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
     }
     all_ = (std::uint64_t{1} << m) - 1;
     if (m <= kDirectBitsCap) {
-        direct_.resize(std::size_t{1} << m);
+        direct_.swap(spareTable_);
+        direct_.assign(std::size_t{1} << m, Bounds{});
     } else {
         hashed_.resize(std::size_t{1} << kHashedBits);
         hashMask_ = (std::uint64_t{1} << kHashedBits) - 1;
     }
+}
+
+thread_local std::vector<ExactSearch::Bounds> ExactSearch::spareTable_;
+
+ExactSearch::~ExactSearch() {
+    if (direct_.capacity() > spareTable_.capacity())
+        spareTable_.swap(direct_);
 }
 
 const ExactSearch::Bounds* ExactSearch::remembered(std::uint64_t live) const {
@@ -183,25 +191,30 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     append(quiet, quietCount);
     append(giving, givingCount);
 
+    // cap: the most this position can be worth. Any cut x bounds it: V + g(x) + V(after x)
+    // <= 4, so every child value known from below lowers it.
+    int cap = most;
     // What is already known of the positions after each cut may settle this one at once.
     if (!direct_.empty()) {
         for (int j = 0; j < n; ++j)
             __builtin_prefetch(&direct_[live & ~(std::uint64_t{1} << order[j])]);
         for (int j = 0; j < n; ++j) {
             const Bounds& after = direct_[live & ~(std::uint64_t{1} << order[j])];
-            const int v = gain(order[j]) - after.upper;
-            if (v >= beta) {
+            const int g = gain(order[j]);
+            if (g - after.upper >= beta) {
                 Bounds& slot = slotFor(live);
-                slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, v));
+                slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, g - after.upper));
                 slot.best = order[j];
-                return v;
+                return g - after.upper;
             }
+            cap = std::min(cap, 4 - g - after.lower);
         }
+        cap -= (cap - planets) & 1;
+        if (cap <= alpha)
+            return cap;
+        if (cap < beta - 1)
+            beta = cap + 1;
     }
-
-    // cap: the most this position can be worth. Any cut x bounds it: V + g(x) + V(after x)
-    // <= 4, so every child value known from below lowers it.
-    int cap = most;
     int value = -1000;
     int bestCut = order[0];
     for (int j = 0; j < n; ++j) {

@@ -32,6 +32,9 @@ inline constexpr int kMaxExactLinks = 60;
 class ExactSearch {
   public:
     explicit ExactSearch(LiveLinks links);
+    ~ExactSearch();
+    ExactSearch(const ExactSearch&) = delete;
+    ExactSearch& operator=(const ExactSearch&) = delete;
 
     // Own points minus the opponent's to the end of the game, for the player to move.
     int value();
@@ -74,6 +77,9 @@ class ExactSearch {
     std::uint64_t all_ = 0;
     // Searches of few links remember every position by its live set; larger ones hash it.
     std::vector<Bounds> direct_;
+    // The last table of the thread, kept for the next search: fresh memory of that size costs
+    // more to map than the search takes to fill it.
+    static thread_local std::vector<Bounds> spareTable_;
     std::vector<HashedBounds> hashed_;
     std::uint64_t hashMask_ = 0;
     std::uint64_t nodes_ = 0;

@@ -32,6 +32,7 @@ void TForm1::frameStep(double dt, double time) {
     animateWindow(dt);
     spinX *= static_cast<float>(std::pow(0.5, dt));
     spinY *= static_cast<float>(std::pow(0.5, dt));
+    applyStickSpin();
     if (boardView_) {
         // A fifth of the way per frame, whatever the frame rate.
         glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
@@ -40,6 +41,7 @@ void TForm1::frameStep(double dt, double time) {
     if (!buttonDown)
         unpressButtons();
     placeMenu(dt);
+    placeGameControls();
     updatePointerSprite(dt);
     if (boardView_)
         updateHoverHalo(dt, time);

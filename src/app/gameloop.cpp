@@ -7,22 +7,28 @@
 
 #include "app/mainform.h"
 #include "app/options.h"
+#include "app/scriptedpad.h"
+#include "core/version.h"
+#include "engine/io/exedir.h"
 #include "engine/platform/clock.h"
 #include "engine/gui/fonts.h"
 #include "engine/platform/window.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/renderer.h"
+#include "menu/settings.h"
 
 namespace vx {
 
 namespace {
 
-void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit) {
+void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
+               ScriptedPad* pad) {
     Clock clock;
     long frames = 0;
     std::string title;
     clock.tick();
     while (!form.closeRequested()) {
+        if (pad) pad->pump();
         Event e;
         while (window.poll(e))
             form.handleEvent(e);
@@ -56,7 +62,17 @@ int runGame(int argc, const char* const* argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
-    cl.form.assetDirectory = executableDirectory();
+    if (cl.showVersion) {
+        std::printf("vortalix3d %s\n", gameVersion);
+        return 0;
+    }
+    std::string exeDir = executableDirectory();
+    cl.form.assetDirectory = findDataDirectory(exeDir);
+    if (cl.form.assetDirectory.empty()) {
+        std::fprintf(stderr, "vortalix3d: %s\n", missingDataMessage(exeDir).c_str());
+        return 1;
+    }
+    cl.form.settingsFile = settingsFilePath(exeDir, cl.form.assetDirectory, settingsFileName);
     std::string error;
     auto window = Window::open("Vortalix 3d", Bounds{0, 0, 800, 600}, error);
     if (!window) {
@@ -80,8 +96,16 @@ int runGame(int argc, const char* const* argv) {
     }
     TForm1 form(*window, cl.form);
     window->setSystemPointerVisible(false);
+    std::unique_ptr<ScriptedPad> pad;
+    if (!cl.virtualPadScript.empty()) {
+        pad = std::make_unique<ScriptedPad>();
+        if (!pad->open(*window, cl.virtualPadScript, error)) {
+            std::fprintf(stderr, "vortalix3d: %s\n", error.c_str());
+            return 1;
+        }
+    }
     try {
-        frameLoop(form, *window, *renderer, cl.frameLimit);
+        frameLoop(form, *window, *renderer, cl.frameLimit, pad.get());
     } catch (const FontMissing& ex) {
         // The fonts went away while the game ran: nothing was saved and nothing is lost.
         std::fprintf(stderr, "vortalix3d: %s\n", ex.what());

@@ -32,6 +32,10 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 }
 
 TForm1::~TForm1() {
+    // The match and its board go before the scene (members end in reverse order), so the
+    // board's view lets go of the board here, while both still exist.
+    if (match.board)
+        boardDiscarded(*match.board);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -67,6 +71,7 @@ void TForm1::buildScene() {
 
     GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
     buildMenu();
+    buildGameControls();
 
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
@@ -191,6 +196,10 @@ void TForm1::FormClose() {
 
 void TForm1::setView(bool game) {
     if (sounds && game != inGameView) sounds->viewSwitched();
+    if (options_.autostart && game != inGameView) {
+        std::printf("view: %s\n", game ? "game" : "menu");
+        std::fflush(stdout);
+    }
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
     } else {

@@ -38,8 +38,10 @@
 namespace vx {
 
 struct FormOptions {
-    // Folder holding textures/, lang/, samples/ ... (the executable's folder).
+    // Folder holding textures/, lang/, samples/ ... (the executable's folder in a build).
     std::string assetDirectory = ".";
+    // The settings file to read and write ("": vortalix3d.ini in assetDirectory).
+    std::string settingsFile;
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
     // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on
@@ -144,6 +146,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- what the match asks of the window ---
     // The seat boxes and the planet count field of the menu.
     bool playerIsHuman(int seat) const override;
+    ComputerLevel computerLevel(int seat) const override;
     std::string planetCountText() const override;
     std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
@@ -183,9 +186,31 @@ class TForm1 : public MatchHost, public CaptionSink {
     void sceneViewerMouseMove(int x, int y);
     void sceneViewerMouseUp(PointerButton button, int x, int y);
     void FormMouseWheel(int wheelDelta);
-    void FormKeyDown(int key);
+    // Ctrl held with the key: Ctrl+Z takes a move back.
+    void FormKeyDown(int key, bool ctrl = false);
     void FormKeyUp(int key);
     void FormKeyPress(std::uint32_t character);
+    // --- play by keyboard and game controller ---
+    // Lights the nearest live link on screen in the direction (dx, dy) from the lit one, or
+    // the link nearest the centre when none is lit; only while a person is to move.
+    void moveSelection(int dx, int dy);
+    // The person to move cuts the lit link.
+    void cutLitArete();
+    // Takes back to the person's previous move (one cut against another person).
+    void takeBack();
+    // Lights the link the strongest computer would cut, until the pointer moves or a cut.
+    void showHint();
+    // One zoom step: +1 closer, -1 farther.
+    void zoomStep(int direction);
+    void padButtonDown(PadButton button);
+    // A game controller was plugged in; reported with autostart.
+    void padConnected();
+    void padAxis(PadAxis axis, float value);
+    // The right stick's tilt in [-1, 1], 0 inside its dead zone: it turns the view.
+    float rightStickX = 0, rightStickY = 0;
+    // The game view's controls in the menu strip: take back and hint.
+    GuiButton* undoButton = nullptr;
+    GuiButton* hintButton = nullptr;
     // The strip along the top and the borders by which the window is dragged.
     bool inFrameZone(int x, int y) const;
     // The scroll band under the point: 0 none, 1 top, 2 right, 3 bottom, 4 left.
@@ -271,6 +296,19 @@ class TForm1 : public MatchHost, public CaptionSink {
     void startNextGameWhenDue();
     void buildMenu();
     void hookHudSteps();
+    // The link's middle in the world, where it shows on screen.
+    glm::vec3 areteScreenPoint(const TArete& arete) const;
+    bool personToMove() const;
+    // Lights the link from the keys or the pad, reported like a pick.
+    void lightArete(TArete* arete);
+    // Whether a pointer at (x, y) leaves a hint lit: it has not moved away since the hint.
+    bool hintHoldsAgainst(int x, int y) const;
+    void buildGameControls();
+    // Places and shows the game view's controls for the window and the turn, every frame.
+    void placeGameControls();
+    bool onGameControl(int x, int y) const;
+    // The right stick's turn of the view, every frame.
+    void applyStickSpin();
 
     WindowFrame& frame_;
     FormOptions options_;
@@ -292,6 +330,13 @@ class TForm1 : public MatchHost, public CaptionSink {
     // The window's position at the last press or move, to tell the pointer's movement on the
     // screen from the window's own glide during a drag.
     int lastWindowLeft_ = 0, lastWindowTop_ = 0;
+    // The side (-1, 0, 1) each axis of the left stick was last pushed to.
+    int leftStickX_ = 0, leftStickY_ = 0;
+    // A hint is lit, given with the pointer at (hintX_, hintY_).
+    bool hintShown_ = false;
+    int hintX_ = 0, hintY_ = 0;
+    // The current press fell on a game view control: it neither turns nor cuts.
+    bool pressOnGameControl_ = false;
 };
 
 // The one main window object, for the parts of the game that need the hub.

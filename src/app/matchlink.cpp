@@ -21,6 +21,7 @@ bool TForm1::currentPlayerIsComputer() const {
 void TForm1::commitSelectedArete() {
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
+    hintShown_ = false;
     match.commitSelectedArete();
     if (reportingGames()) {
         const int s1 = match.players[0]->score, s2 = match.players[1]->score;

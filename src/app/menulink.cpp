@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ai/levels.h"
 #include "app/mainform.h"
 #include "engine/platform/filechooser.h"
 #include "engine/platform/opendocument.h"
@@ -98,7 +99,10 @@ void MenuLink::stopSample(const GuiControl& control, const std::string& sample) 
 
 // ----- languages, documents -----
 
-void MenuLink::selectLanguage(const std::string& name) { vx::selectLanguage(name, form_); }
+void MenuLink::selectLanguage(const std::string& name) {
+    vx::selectLanguage(name, form_);
+    form_.menu->captionLevelButtons();
+}
 std::string MenuLink::currentLanguage() const { return vx::currentLanguage(); }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
 bool MenuLink::openDocument(const std::string& path) { return vx::openDocument(path); }
@@ -127,6 +131,20 @@ bool MenuLink::player1Human() const { return form_.menu->glp1human->checked(); }
 void MenuLink::setPlayer1Human(bool human) { form_.menu->setPlayer1Human(human); }
 bool MenuLink::player2Human() const { return form_.menu->glp2human->checked(); }
 void MenuLink::setPlayer2Human(bool human) { form_.menu->setPlayer2Human(human); }
+
+// The menu numbers the levels as the computer does, beginner first.
+static_assert(static_cast<int>(ComputerLevel::normal) == kDefaultLevel &&
+              kLevelCount == static_cast<int>(std::size(kComputerLevels)));
+
+std::string MenuLink::computerLevelName(int seat) const {
+    return levelName(static_cast<ComputerLevel>(form_.menu->computerLevel(seat)));
+}
+
+void MenuLink::setComputerLevelName(int seat, const std::string& name) {
+    ComputerLevel level = ComputerLevel::normal;
+    parseLevel(name, level);
+    form_.menu->setComputerLevel(seat, static_cast<int>(level));
+}
 void MenuLink::setAntiAliasing(int mode) { form_.menu->setAntiAliasing(mode); }
 
 bool MenuLink::antiAliasingBoxTicked(AntiAliasingBox box) const {

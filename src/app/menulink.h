@@ -52,6 +52,8 @@ public:
     void setPlayer1Human(bool human) override;
     bool player2Human() const override;
     void setPlayer2Human(bool human) override;
+    std::string computerLevelName(int seat) const override;
+    void setComputerLevelName(int seat, const std::string& name) override;
     std::string currentLanguage() const override;
     int windowLeft() const override;
     int windowTop() const override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mainform.h"
+#include "engine/io/exedir.h"
 #include "menu/languages.h"
 #include "menu/settings.h"
 
@@ -25,6 +26,7 @@ void TForm1::loadLanguages() {
 }
 
 std::string TForm1::settingsPath() const {
+    if (!options_.settingsFile.empty()) return options_.settingsFile;
     return options_.assetDirectory + "/" + settingsFileName;
 }
 
@@ -40,6 +42,12 @@ void TForm1::saveSettings() {
     // A run shaped by the command line leaves the player's settings as they were.
     if (options_.autostart || options_.iaSpeed > 0) return;
     std::string message;
+    // A player's first save makes the settings folder in the home.
+    if (!createParentFolder(settingsPath(), message)) {
+        closeError = message;
+        std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+        return;
+    }
     switch (vx::writeSettings(settingsPath(), *menuLink_, settingsState, message)) {
     case SettingsSave::saved: break;
     // The player was told at start or made the file read-only: a line is enough.
@@ -60,6 +68,8 @@ void TForm1::attachButtonSounds() {
     for (GuiButton* b : menu->releasedButtons()) menu->attachButtonSounds(*b);
     menu->attachButtonSounds(*menu->incvolumebutton);
     menu->attachButtonSounds(*menu->decvolumebutton);
+    menu->attachButtonSounds(*menu->p1LevelButton);
+    menu->attachButtonSounds(*menu->p2LevelButton);
     MenuForm& m = *menu;
     for (GuiCheckBox* box : {m.glp1human, m.glp1ia, m.glp2human, m.glp2ia, m.aacbdefault, m.aacbnone,
                              m.aacb2x, m.aacb4x, m.Soundcheckbox, m.Musiccheckbox})
@@ -82,6 +92,10 @@ bool TForm1::playerIsHuman(int seat) const {
     return (seat == 0 ? menu->glp1human : menu->glp2human)->checked();
 }
 
+ComputerLevel TForm1::computerLevel(int seat) const {
+    return static_cast<ComputerLevel>(menu->computerLevel(seat));
+}
+
 std::string TForm1::planetCountText() const { return menu->GLEdit1->caption; }
 
 std::string TForm1::text(int index) const { return vx::text(index); }
@@ -89,6 +103,7 @@ std::string TForm1::text(int index) const { return vx::text(index); }
 void TForm1::updateScorePanel() {
     menu->showResult(match.annonceCaption, match.p1ScoreCaption, match.p2ScoreCaption,
                      match.general1, match.general2);
+    menu->showHelpCounts(match.helpCaption);
 }
 
 void TForm1::setCaption(const std::string& controlName, const std::string& text) {

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/quote.h"
 
@@ -47,6 +46,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         std::uint64_t seed = 0;
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.showVersion = true;
         } else if (arg == "--autostart") {
             cl.form.autostart = true;
         } else if (arg == "--report") {
@@ -66,6 +67,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                    value >= 1 && value <= 100) {
             cl.form.planets = static_cast<int>(value);
             ++i;
+        } else if (arg == "--virtual-pad" && i + 1 < argc) {
+            cl.virtualPadScript = argv[++i];
         } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
                    readPositive(argv[i + 1], value)) {
             if (arg == "--ia-speed")
@@ -96,16 +99,9 @@ const char* usageText() {
            "                       the menu coming to rest, a box ticked, a field changed,\n"
            "                       the language, each game's start, cut and end\n"
            "  --frames N           close after N drawn frames\n"
+           "  --version            the game's version\n"
            "  --help               this text\n"
            "Runs shaped by --autostart or --ia-speed leave the settings file as it was.\n";
-}
-
-std::string executableDirectory() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return ".";
-    return exe.parent_path().string();
 }
 
 } // namespace vx

@@ -12,16 +12,20 @@ struct CommandLine {
     long frameLimit = 0;
     // --help: print the usage and stop.
     bool help = false;
+    // For tests: a file or pipe of pad commands that move a virtual game controller
+    // ("press a", "release a", "axis leftx -1"); empty for none.
+    std::string virtualPadScript;
+    // --version: print the version and stop.
+    bool showVersion = false;
     bool ok = true;
     std::string error;
 };
 
 // Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS,
-// --frames N, --seed S, --games N, --report and --help; anything else is an error.
+// --frames N, --seed S, --games N, --report, --virtual-pad PATH, --version and --help; anything
+// else is an error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 // What --help prints.
 const char* usageText();
-// The folder of the running executable ("." when unknown).
-std::string executableDirectory();
 
 } // namespace vx

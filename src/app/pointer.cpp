@@ -26,7 +26,10 @@ void TForm1::handleEvent(const Event& e) {
     case EventType::PointerMove: sceneViewerMouseMove(e.x, e.y); break;
     case EventType::PointerUp: sceneViewerMouseUp(e.button, e.x, e.y); break;
     case EventType::Wheel: FormMouseWheel(e.wheelDelta); break;
-    case EventType::KeyDown: FormKeyDown(e.key); break;
+    case EventType::KeyDown: FormKeyDown(e.key, e.ctrl); break;
+    case EventType::PadConnected: padConnected(); break;
+    case EventType::PadButtonDown: padButtonDown(e.padButton); break;
+    case EventType::PadAxis: padAxis(e.padAxis, e.axisValue); break;
     case EventType::KeyUp: FormKeyUp(e.key); break;
     case EventType::Character: FormKeyPress(e.character); break;
     default: break;
@@ -55,8 +58,11 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
     targetLeft = b.left;
     targetTop = b.top;
     if (sounds) sounds->pointerPressed(inGameView);
+    pressOnGameControl_ = inGameView && onGameControl(x, y);
     GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
-    if (inFrameZone(x, y)) {
+    if (pressOnGameControl_) {
+        // The control has done its work; the press is not the menu strip's nor a cut's.
+    } else if (inFrameZone(x, y)) {
         setWindowDrag(true);
     } else if (inGameView && y >= b.height - menuStrip) {
         setView(false);
@@ -85,7 +91,8 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
             if (turning) {
                 spinX += static_cast<float>(x - lastX);
                 spinY += static_cast<float>(y - lastY);
-            } else if (boardView_ && currentPlayerIsHuman()) {
+            } else if (boardView_ && currentPlayerIsHuman() && !hintHoldsAgainst(x, y)) {
+                hintShown_ = false;
                 Ray ray = screenToRay(*camera, x, y);
                 const TArete* before = boardView_->board().selectedArete;
                 boardView_->pickArete(ray.start, ray.direction);
@@ -128,8 +135,10 @@ void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
 void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
     buttonDown = false;
     GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
-    if (inGameView && boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman())
+    if (inGameView && boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman() &&
+        !pressOnGameControl_)
         commitSelectedArete();
+    pressOnGameControl_ = false;
     turning = false;
     setWindowDrag(false);
 }
@@ -138,9 +147,19 @@ void TForm1::FormMouseWheel(int wheelDelta) {
     wheelAccum += 0.2f * static_cast<float>(wheelDelta);
 }
 
-void TForm1::FormKeyDown(int key) {
+void TForm1::FormKeyDown(int key, bool ctrl) {
     if (inGameView) {
         if (key == keys::Escape || key == keys::Tab || key == keys::Space) setView(false);
+        else if (key == keys::Left) moveSelection(-1, 0);
+        else if (key == keys::Right) moveSelection(1, 0);
+        else if (key == keys::Up) moveSelection(0, -1);
+        else if (key == keys::Down) moveSelection(0, 1);
+        else if (key == keys::Return) cutLitArete();
+        else if (key == keys::Backspace || (ctrl && key == 'z')) takeBack();
+        else if (key == 'h') showHint();
+        // '=' shares its key with '+' on many keyboards.
+        else if (key == '+' || key == '=') zoomStep(1);
+        else if (key == '-') zoomStep(-1);
         return;
     }
     if (key == keys::Escape) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mainform.h"
+#include "ai/levels.h"
 #include "core/random.h"
 #include "engine/gui/checkbox.h"
 #include "engine/gui/edit.h"
@@ -32,6 +33,9 @@ void TForm1::reportMenuState() {
     std::map<std::string, std::string> now;
     now["focus"] = "";
     collectControls(*GLBaseControl1, now);
+    // The level buttons step through the computer's levels; their state is the level.
+    now["p1LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(0)));
+    now["p2LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(1)));
     bool changed = false;
     for (const auto& [name, state] : now) {
         auto was = reportedControls_.find(name);
@@ -100,6 +104,8 @@ void TForm1::newGameFinished() {
 void TForm1::gameEnded() {
     if (reportingGames()) {
         std::printf("game over: %d-%d\n", match.players[0]->score, match.players[1]->score);
+        if (!match.helpCaption.empty())
+            std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
         std::fflush(stdout);
     }
     if (options_.autostart && (options_.games == 0 || gamesStarted_ < options_.games))

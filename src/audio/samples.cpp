@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/audio/soundfile.h"
 #include "engine/io/safefile.h"
 
 namespace vx {
@@ -19,8 +20,13 @@ int loadSamples(SampleLibrary& library, const std::string& directory) {
         return 0;
     std::vector<std::string> names(kSampleNames.begin(), kSampleNames.end());
     std::vector<std::string> failed = library.loadDirectory(directory, names);
-    for (const std::string& name : failed)
-        reportFile(directory + "/" + name, "sound sample could not be read, skipped");
+    for (const std::string& name : failed) {
+        // Asked again for the reason: only failures pay for it.
+        SoundFile probe;
+        std::string path = directory + "/" + name;
+        std::string why = probe.open(path) ? "the audio device refused it" : probe.error();
+        reportFile(path, "sound sample could not be read (" + why + "), skipped");
+    }
     return static_cast<int>(names.size() - failed.size());
 }
 

@@ -30,6 +30,16 @@ void TArete::cut(Tplayer& player) {
     sommet2->loseArete(player);
 }
 
+void TArete::uncut(Tplayer& player) {
+    check(removed, "aretes", "TArete.uncut: edge not removed");
+    removed = false;
+    selected = false;
+    // The reverse of the cut's order.
+    sommet2->regainArete(player);
+    sommet1->regainArete(player);
+    if (auto* o = board_->observer()) o->areteRestored(*this);
+}
+
 float TArete::currentLength() const { return distance(sommet1->position, sommet2->position); }
 
 Vec3 TArete::midpoint() const {

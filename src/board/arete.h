@@ -26,6 +26,8 @@ public:
 
     // Removes the edge on behalf of the player; each endpoint loses an edge.
     void cut(Tplayer& player);
+    // Undoes the cut the player made: the edge is live again and each endpoint regains it.
+    void uncut(Tplayer& player);
     float currentLength() const;
     Vec3 midpoint() const;
 

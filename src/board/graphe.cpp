@@ -301,4 +301,15 @@ void Tgraphe::removeAreteBetween(int i, int j, Tplayer& player) {
     labelComponents();
 }
 
+void Tgraphe::restoreArete(TArete& arete, Tplayer& player) {
+    check(arete.removed, "graphes", "restoreArete: edge not removed");
+    clearSelection();
+    const auto i = static_cast<std::size_t>(arete.sommet1->index);
+    const auto j = static_cast<std::size_t>(arete.sommet2->index);
+    adjacency.at(i).at(j) = 1;
+    adjacency.at(j).at(i) = 1;
+    arete.uncut(player);
+    labelComponents();
+}
+
 } // namespace vx

@@ -47,6 +47,10 @@ class Tgraphe {
     // The move: cuts the selected edge for the player.
     void removeSelectedArete(Tplayer& player);
     void removeAreteBetween(int i, int j, Tplayer& player);
+    // The exact undo of the latest cut still standing: the edge cut by the player is live
+    // again, each planet that cut captured is live again and leaves the player's score, and
+    // the components are relabelled. Cuts are taken back in the reverse of their order.
+    void restoreArete(TArete& arete, Tplayer& player);
 
     Tsommet& sommet(int i) const { return *listSommets.at(static_cast<std::size_t>(i)); }
     TArete& arete(int i) const { return *listAretes.at(static_cast<std::size_t>(i)); }

@@ -24,6 +24,10 @@ public:
     virtual void ignite(Tsommet&) {}
     // The capturing player has been credited: the planet turns to metal and its shell bursts.
     virtual void captureBurst(Tsommet&) {}
+    // A cut was taken back: the edge is live again and shows its line and asteroids.
+    virtual void areteRestored(TArete&) {}
+    // A take-back gave a captured planet an edge again: it is a live planet once more.
+    virtual void planetRestored(Tsommet&) {}
 };
 
 } // namespace vx

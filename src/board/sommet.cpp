@@ -19,6 +19,15 @@ void Tsommet::loseArete(Tplayer& player) {
     }
 }
 
+void Tsommet::regainArete(Tplayer& player) {
+    const bool captured = degree == 0;
+    ++degree;
+    if (captured) {
+        --player.score;
+        if (auto* o = board_->observer()) o->planetRestored(*this);
+    }
+}
+
 void Tsommet::ignite() {
     if (degree > 0) return;
     if (auto* o = board_->observer()) o->ignite(*this);

@@ -27,6 +27,9 @@ public:
     bool isCaptured() const { return degree == 0; }
     // The capture rule: one edge fewer; the last one lost credits the player.
     void loseArete(class Tplayer& player);
+    // The undo of loseArete: a planet without edges was captured by the cut being taken
+    // back, so it leaves the player's score and is a live planet again.
+    void regainArete(class Tplayer& player);
     // Capture fire request, only for a planet without edges.
     void ignite();
 

@@ -61,6 +61,8 @@ Command command(const std::string& name) {
         return Command::choose;
     if (name == "--help" || name == "-h" || name == "help")
         return Command::help;
+    if (name == "--version")
+        return Command::version;
     throw BadArgument{"unknown command " + quoteToken(name), true};
 }
 
@@ -85,6 +87,10 @@ Arguments parse(const std::vector<std::string>& args) {
         const std::string& option = args[k];
         if (option == "--help" || option == "-h") {
             a.command = Command::help;
+            return a;
+        }
+        if (option == "--version") {
+            a.command = Command::version;
             return a;
         }
         if (!optionAllowed(a.command, option))
@@ -142,6 +148,8 @@ const char* usageText() {
            "      the computer of that level (normal) cuts, or none when no edge is left\n"
            "  --help\n"
            "      prints this text\n"
+           "  --version\n"
+           "      prints the version\n"
            "\n"
            "N is 1..1000, G is 1..1000000; without --seed the clock seeds the draws.\n"
            "Computer levels: beginner (captures about half of the time, otherwise cuts at\n"

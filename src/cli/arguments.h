@@ -9,7 +9,7 @@
 
 namespace vx::cli {
 
-enum class Command { help, play, generate, choose };
+enum class Command { help, version, play, generate, choose };
 enum class SeatKind { computer, random };
 
 struct Arguments {

@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
     using namespace vx::cli;
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
         switch (parsed.arguments.command) {
         case Command::help:
             std::cout << usageText();
+            status = 0;
+            break;
+        case Command::version:
+            std::cout << "vortalix3d-cli " << vx::gameVersion << '\n';
             status = 0;
             break;
         case Command::play:

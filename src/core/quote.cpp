@@ -7,12 +7,23 @@ namespace {
 void appendEscaped(std::string& out, unsigned char c) {
     static const char digits[] = "0123456789abcdef";
     switch (c) {
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\\': out += "\\\\"; return;
-    case '"': out += "\\\""; return;
-    default: break;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    case '"':
+        out += "\\\"";
+        return;
+    default:
+        break;
     }
     if (c >= 0x20 && c < 0x7f) {
         out += static_cast<char>(c);

@@ -18,7 +18,8 @@ class HeadlessHost : public MatchHost {
     // The level of each computer seat.
     std::array<ComputerLevel, 2> levels{ComputerLevel::normal, ComputerLevel::normal};
     std::string countText = "20";
-    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"}};
+    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"},
+                                   {36, "Hints:"}, {37, "Take-backs:"}};
 
     // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
     bool logging = true;

@@ -50,6 +50,10 @@ void MatchController::newGame() {
     // Cleared before the first turn, not after it: a board without edges ends inside that
     // call and its draw must stay announced.
     annonceCaption.clear();
+    helpCaption.clear();
+    cutHistory.clear();
+    hintsGiven = 0;
+    takeBacks = 0;
     afterMove();
     host_.newGameFinished();
 }
@@ -103,11 +107,17 @@ void MatchController::finishGame() {
     }
     p1ScoreCaption = std::to_string(totalScore1);
     p2ScoreCaption = std::to_string(totalScore2);
+    helpCaption.clear();
+    if (isHuman(*players[0]) || isHuman(*players[1]))
+        helpCaption = host_.text(textHintsGiven) + " " + std::to_string(hintsGiven) + "   " +
+                      host_.text(textTakeBacks) + " " + std::to_string(takeBacks);
     firstPlayer = 1 - firstPlayer;
 }
 
 void MatchController::commitSelectedArete() {
     check(board != nullptr, "mainform", "commitSelectedArete: no board");
+    check(board->selectedArete != nullptr, "mainform", "commitSelectedArete: no selected edge");
+    cutHistory.push_back({board->selectedArete->number, currentPlayer});
     board->removeSelectedArete(*players[static_cast<std::size_t>(currentPlayer)]);
     afterMove();
 }
@@ -118,8 +128,56 @@ void MatchController::resetTotals() {
     p1ScoreCaption = "0";
     p2ScoreCaption = "0";
     annonceCaption.clear();
+    helpCaption.clear();
     general1 = "gen1pascontent";
     general2 = "gen2pascontent";
+}
+
+bool MatchController::canTakeBack() const {
+    if (!gameInProgress() || !isHuman(*players[static_cast<std::size_t>(currentPlayer)]))
+        return false;
+    for (const CutRecord& r : cutHistory)
+        if (isHuman(*players[static_cast<std::size_t>(r.seat)]))
+            return true;
+    return false;
+}
+
+bool MatchController::takeBack() {
+    if (!canTakeBack())
+        return false;
+    // Back through the computer's cuts to the person's last one, which is undone too.
+    for (;;) {
+        const CutRecord r = cutHistory.back();
+        cutHistory.pop_back();
+        Tplayer& author = *players[static_cast<std::size_t>(r.seat)];
+        board->restoreArete(board->arete(r.number), author);
+        if (isHuman(author)) {
+            currentPlayer = r.seat;
+            break;
+        }
+    }
+    board->clearSelection();
+    host_.clearHoveredPlanet();
+    host_.setIAtimerEnabled(false);
+    ++takeBacks;
+    return true;
+}
+
+TArete* MatchController::hintArete() const {
+    if (!board)
+        return nullptr;
+    return chooseAreteAtLevel(*board, ComputerLevel::expert);
+}
+
+bool MatchController::giveHint() {
+    if (!gameInProgress() || !isHuman(*players[static_cast<std::size_t>(currentPlayer)]))
+        return false;
+    TArete* e = hintArete();
+    if (!e)
+        return false;
+    board->selectArete(e);
+    ++hintsGiven;
+    return true;
 }
 
 bool MatchController::gameInProgress() const {

@@ -8,8 +8,9 @@
 
 namespace vx {
 
-// Lines a complete language file has: one per caption of the menu and the about box.
-inline constexpr int languageLineCount = 29;
+// Lines a complete language file has: one per caption of the menu, the about box and the
+// computer's four levels.
+inline constexpr int languageLineCount = 33;
 
 // Replaces the tables with one per file of directory, in listing order: entry 0 is the file
 // name (without directory, with any extension), entries 1.. its lines. No table is current after.

@@ -85,6 +85,13 @@ void MenuForm::buildGamePanel() {
     glp2human = box(*GLPanel5, "glp2human", 145, 225, false);
     ordilabel2 = make<GuiLabel>(*GLPanel5, "ordilabel2", 175, 227, 50, 50, "ordinateur");
     glp2ia = box(*GLPanel5, "glp2ia", 145, 245, true);
+    // Under each seat's name, shown while the seat is a computer.
+    p1LevelButton = make<GuiButton>(*GLPanel5, "p1LevelButton", 56, 195, 80, 18);
+    p2LevelButton = make<GuiButton>(*GLPanel5, "p2LevelButton", 56, 250, 80, 18);
+    setComputerLevel(0, kDefaultLevel);
+    setComputerLevel(1, kDefaultLevel);
+    p1LevelButton->visible = !glp1human->checked();
+    p2LevelButton->visible = !glp2human->checked();
     nouvellepartiebutton =
         make<GuiButton>(*GLPanel1, "nouvellepartiebutton", 48, 382, 215, 50, "Nouvelle partie");
     Jeulabel = make<GuiLabel>(*GLPanel1, "Jeulabel", 145, 95, 50, 50, "Jeu");
@@ -93,6 +100,8 @@ void MenuForm::buildGamePanel() {
 void MenuForm::buildScorePanel() {
     GLPanel3 = make<GuiPanel>(*GLForm1, "GLPanel3", 570, 100, 200, 440);
     annoncelabel = make<GuiLabel>(*GLPanel3, "annoncelabel", 590, 110, 50, 50);
+    helpcountlabel = make<GuiLabel>(*GLPanel3, "helpcountlabel", 590, 140, 50, 20);
+    helpcountlabel->font = Font{"DejaVu Sans Condensed", false, 11};
     p1label2 = make<GuiLabel>(*GLPanel3, "p1label2", 590, 160, 50, 50, "Joueur 1 :");
     p1scorelabel = make<GuiLabel>(*GLPanel3, "p1scorelabel", 700, 160, 50, 50, "0");
     p1scorelabel->font = scoreFont();
@@ -177,6 +186,8 @@ void MenuForm::wireHandlers() {
     click(decvolumebutton, &MenuForm::decvolumebuttonButtonClick, this);
     click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
     click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
+    p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
+    p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
         c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
     };
@@ -204,11 +215,35 @@ int MenuForm::planetCountValue() const { return decimalOrZero(GLEdit1->caption);
 void MenuForm::setPlayer1Human(bool human) {
     glp1human->setChecked(human);
     glp1ia->setChecked(!human);
+    p1LevelButton->visible = !human;
 }
 
 void MenuForm::setPlayer2Human(bool human) {
     glp2human->setChecked(human);
     glp2ia->setChecked(!human);
+    p2LevelButton->visible = !human;
+}
+
+int MenuForm::computerLevel(int seat) const { return computerLevels_[seat == 0 ? 0 : 1]; }
+
+void MenuForm::setComputerLevel(int seat, int level) {
+    computerLevels_[seat == 0 ? 0 : 1] = std::clamp(level, 0, kLevelCount - 1);
+    captionLevelButtons();
+}
+
+void MenuForm::captionLevelButtons() {
+    // Without a language table the menu keeps its built-in French captions.
+    static const char* const builtIn[kLevelCount] = {"debutant", "facile", "normal", "expert"};
+    GuiButton* buttons[2] = {p1LevelButton, p2LevelButton};
+    for (int seat = 0; seat < 2; ++seat) {
+        const int level = computerLevels_[seat];
+        const std::string caption = text(kFirstLevelText + level);
+        buttons[seat]->caption = caption.empty() ? builtIn[level] : caption;
+    }
+}
+
+void MenuForm::stepComputerLevel(int seat) {
+    setComputerLevel(seat, (computerLevel(seat) + 1) % kLevelCount);
 }
 
 void MenuForm::setAntiAliasing(int mode) {
@@ -234,6 +269,8 @@ void MenuForm::showResult(const std::string& announcement, const std::string& to
     general1->material = face1;
     general2->material = face2;
 }
+
+void MenuForm::showHelpCounts(const std::string& counts) { helpcountlabel->caption = counts; }
 
 // ----- per-frame steps -----
 
@@ -278,6 +315,7 @@ std::vector<GuiButton*> MenuForm::releasedButtons() const {
 
 void MenuForm::unpressButtons() {
     for (GuiButton* b : releasedButtons()) b->pressed = false;
+    p1LevelButton->pressed = p2LevelButton->pressed = false;
 }
 
 void MenuForm::updateResetVisibility() {
@@ -337,7 +375,11 @@ void MenuForm::revenirbuttonButtonClick() {
 void MenuForm::QuitterbuttonButtonClick() { host_.closeWindow(); }
 
 std::string MenuForm::helpPath(const std::string& language) const {
-    std::string doc = host_.assetDirectory() + "/doc/help_";
+    return helpPagePath(host_.assetDirectory(), language);
+}
+
+std::string helpPagePath(const std::string& assetDirectory, const std::string& language) {
+    std::string doc = assetDirectory + "/doc/help_";
     std::string path = doc + language + ".html";
     if (fileExists(path)) return path;
     path = doc + "english.html";

@@ -18,6 +18,12 @@
 
 namespace vx {
 
+// Language texts of the four computer levels, beginner to expert.
+inline constexpr int kFirstLevelText = 30;
+inline constexpr int kLevelCount = 4;
+// The level a computer seat has until one is chosen: normal.
+inline constexpr int kDefaultLevel = 2;
+
 class MenuForm {
 public:
     // Builds the control tree under root (the 800 x 600 root control at (0, 0)).
@@ -37,6 +43,8 @@ public:
     GuiLabel *p1label = nullptr, *humanlabel1 = nullptr, *ordilabel1 = nullptr, *p2label = nullptr,
              *humanlabel2 = nullptr, *ordilabel2 = nullptr;
     GuiCheckBox *glp1human = nullptr, *glp1ia = nullptr, *glp2human = nullptr, *glp2ia = nullptr;
+    // The level of each computer seat; a click steps to the next one.
+    GuiButton *p1LevelButton = nullptr, *p2LevelButton = nullptr;
     GuiButton* nouvellepartiebutton = nullptr;
     GuiLabel *Jeulabel = nullptr, *FPSdisplay = nullptr;
     GuiPanel* GLPanel3 = nullptr;
@@ -44,6 +52,8 @@ public:
              *p2label2 = nullptr, *p2scorelabel = nullptr;
     GuiImage *general1 = nullptr, *general2 = nullptr;
     GuiButton* resetscorebutton = nullptr;
+    // The hints and take-backs of the last game, under its announcement.
+    GuiLabel* helpcountlabel = nullptr;
     GuiPanel *GLPanel2 = nullptr, *GLPanel6 = nullptr, *GLPanel7 = nullptr, *GLPanel8 = nullptr,
              *GLPanel10 = nullptr;
     GuiLabel *optionslabel = nullptr, *resolutionlabel = nullptr, *antialiaslabel = nullptr,
@@ -71,6 +81,11 @@ public:
     void setPlanetCount(int n);
     void setPlayer1Human(bool human);
     void setPlayer2Human(bool human);
+    // The computer level of a seat (0 = player 1): 0 beginner, 1 easy, 2 normal, 3 expert.
+    int computerLevel(int seat) const;
+    void setComputerLevel(int seat, int level);
+    // Captions the level buttons in the current language.
+    void captionLevelButtons();
     // Ticks the box of the mode and sets the 3D view's mode.
     void setAntiAliasing(int mode);
     bool effectsEnabled() const { return Soundcheckbox->checked(); }
@@ -80,6 +95,8 @@ public:
     // generals' faces (material names).
     void showResult(const std::string& announcement, const std::string& total1,
                     const std::string& total2, const std::string& face1, const std::string& face2);
+    // The hints and take-backs of the finished game; empty hides them.
+    void showHelpCounts(const std::string& counts);
 
     // --- per-frame steps ---
     // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.
@@ -114,6 +131,7 @@ public:
     void glp1iaMouseDown();
     void glp2humanMouseDown();
     void glp2iaMouseDown();
+    void stepComputerLevel(int seat);
     void res800x600ButtonClick();
     void res1024x768ButtonClick();
     void resfullscreenButtonClick();
@@ -134,7 +152,7 @@ public:
     // when neither exists.
     std::string helpPath(const std::string& language) const;
 
-    // The 13 buttons a frame with no pointer button held releases.
+    // The 13 buttons a frame with no pointer button held releases (not the level buttons).
     std::vector<GuiButton*> releasedButtons() const;
 
 private:
@@ -150,8 +168,13 @@ private:
     void showLanguageList();
 
     MenuHost& host_;
+    int computerLevels_[2] = {kDefaultLevel, kDefaultLevel};
     // The Musiccheckbox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;
 };
+
+// The help page of a language under the asset directory: doc/help_<language>.html, else the
+// English one; empty when neither exists.
+std::string helpPagePath(const std::string& assetDirectory, const std::string& language);
 
 } // namespace vx

@@ -61,6 +61,14 @@ void loadGame(const IniFile& ini, SettingsTarget& target, SettingsFileState& sta
     target.setDebugMode(ini.readBool(game, "debug", false));
     target.setPlayer1Human(ini.readBool(game, "player1human", true));
     target.setPlayer2Human(ini.readBool(game, "player2human", false));
+    for (int seat = 0; seat < 2; ++seat) {
+        const char* key = seat == 0 ? "p1_level" : "p2_level";
+        const std::string level = ini.readString(game, key, "normal");
+        target.setComputerLevelName(seat, level);
+        if (target.computerLevelName(seat) != level)
+            state.messages.push_back("vortalix3d: " + std::string(key) + " " + quoteToken(level) +
+                                     " is no computer level; the normal one is used");
+    }
     std::string language = ini.readString(game, "lang", "english");
     target.selectLanguage(language);
     if (target.currentLanguage() != language) {
@@ -179,6 +187,8 @@ SettingsSave writeSettings(const std::string& path, const SettingsTarget& target
     ini.writeBool(game, "debug", target.debugMode());
     ini.writeBool(game, "player1human", target.player1Human());
     ini.writeBool(game, "player2human", target.player2Human());
+    ini.writeString(game, "p1_level", target.computerLevelName(0));
+    ini.writeString(game, "p2_level", target.computerLevelName(1));
     ini.writeInteger(game, "nodes", planetCountToWrite(target));
     ini.writeInteger(game, "ia_speed", target.iaTimerInterval());
     ini.writeBool(sound, "music", target.musicTicked());

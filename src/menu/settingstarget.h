@@ -31,6 +31,11 @@ class SettingsTarget {
     virtual bool player2Human() const = 0;
     virtual void setPlayer2Human(bool human) = 0;
 
+    // The level of a computer seat (0 = player 1) by its name, "beginner" to "expert"; a name
+    // that is no level leaves the seat at the normal level.
+    virtual std::string computerLevelName(int seat) const = 0;
+    virtual void setComputerLevelName(int seat, const std::string& name) = 0;
+
     // Selects the language of that name and re-captions the menu; nothing when there is none.
     virtual void selectLanguage(const std::string& name) = 0;
     virtual std::string currentLanguage() const = 0;

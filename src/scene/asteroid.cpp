@@ -17,6 +17,7 @@ Tasteroid::Tasteroid(TArete& arete, const WorldContext& world, const BoardFrame&
     masterIndex = randomInt(meshes);
     master = nearMaster();
     for (int k = 0; k < 3; ++k) scale[k] = (randomFloat() + 1) * 0.002f;
+    baseScale_ = scale;
     visible = true;
     float speed = 180 * randomFloat();
     spin = toGlm(randomUnitVector()) * speed;
@@ -25,6 +26,12 @@ Tasteroid::Tasteroid(TArete& arete, const WorldContext& world, const BoardFrame&
     float along = randomFloat();
     position = a + along * (b - a) + 0.01f * toGlm(randomUnitVector());
     target = randomFloat() < 0.5f ? planetA : planetB;
+}
+
+void Tasteroid::revive() {
+    scale = baseScale_;
+    visible = true;
+    velocity = glm::vec3(0.0f);
 }
 
 Node* Tasteroid::nearMaster() const {

@@ -37,10 +37,14 @@ public:
     float shrinkRate = 0.2f;
 
     TArete& arete() const { return *arete_; }
+    // A take-back made the edge live again: the asteroid is back at its own size.
+    void revive();
     void doProgress(double dt, double time) override;
 
 private:
     Node* nearMaster() const;
+    // The size drawn at creation, from which a cut shrinks the asteroid away.
+    glm::vec3 baseScale_{1.0f};
     TArete* arete_;
     const WorldContext* world_;
     const BoardFrame* frame_;

@@ -40,6 +40,14 @@ void GrapheView::ignite(Tsommet& s) {
 
 void GrapheView::captureBurst(Tsommet& s) { planet(s.index).captureBurst(); }
 
+void GrapheView::areteRestored(TArete& a) {
+    AreteView& view = arete(a.number);
+    view.line->visible = true;
+    for (Tasteroid* asteroid : view.listAsteroids) asteroid->revive();
+}
+
+void GrapheView::planetRestored(Tsommet& s) { planet(s.index).revive(); }
+
 void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
     const Vec3 p = toVec3(start), d = toVec3(direction);
     for (AreteView* view : aretes_) {

@@ -45,6 +45,8 @@ public:
     void lineHidden(TArete& a) override;
     void ignite(Tsommet& s) override;
     void captureBurst(Tsommet& s) override;
+    void areteRestored(TArete& a) override;
+    void planetRestored(Tsommet& s) override;
 
     // Keeps the planets on the board's layout and notes where the camera is.
     void doProgress(double dt, double time) override;

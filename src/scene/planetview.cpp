@@ -18,6 +18,17 @@ PlanetView::PlanetView(Tsommet& s, const WorldContext& world)
     rotation.y = 180 * randomFloat();
     rotation.z = 180 * randomFloat();
     material = planetKinds[randomInt(9)];
+    skin_ = material;
+}
+
+void PlanetView::revive() {
+    material = skin_;
+    scale = glm::vec3(1.0f);
+    visible = true;
+    if (shell) removeChild(*shell);
+    shell = nullptr;
+    for (PointCloud* f : fires) removeChild(*f);
+    fires.clear();
 }
 
 void PlanetView::ignite() {

@@ -32,11 +32,15 @@ public:
     void ignite();
     // The planet and its new shell turn to metal and the shell bursts.
     void captureBurst();
+    // A take-back gave the planet an edge again: its own skin and size, no fire, no shell.
+    void revive();
     void doProgress(double dt, double time) override;
 
 private:
     Tsommet* sommet_;
     const WorldContext* world_;
+    // The skin drawn at creation, worn again when a capture is taken back.
+    std::string skin_;
 };
 
 } // namespace vx

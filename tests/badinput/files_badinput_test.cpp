@@ -44,12 +44,14 @@ TEST(QuoteToken, ShortPrintableAndEscaped) {
         {std::string(61, 'x'), "\"" + std::string(60, 'x') + "\"..."},
         {std::string(10 << 20, 'y'), "\"" + std::string(60, 'y') + "\"..."},
         // The cut counts bytes of the token, not of its escapes.
-        {std::string(100, '\x01'), "\"" + [] {
-             std::string s;
-             for (int i = 0; i < 60; ++i)
-                 s += "\\x01";
-             return s;
-         }() + "\"..."},
+        {std::string(100, '\x01'), "\"" +
+                                       [] {
+                                           std::string s;
+                                           for (int i = 0; i < 60; ++i)
+                                               s += "\\x01";
+                                           return s;
+                                       }() +
+                                       "\"..."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quoteToken(c.token), c.shown) << c.shown;
@@ -119,9 +121,9 @@ TEST(SafeFile, OnlyRegularFilesWithinTheLimitAreRead) {
         FileProblem problem;
         bool read = false;
         auto attempt = [&] {
-            ASSERT_TRUE(returnsPromptly(
-                [&] { read = readRegularFile(c.path, content, 1000, problem); }))
-                << "the read blocked";
+            ASSERT_TRUE(returnsPromptly([&] {
+                read = readRegularFile(c.path, content, 1000, problem);
+            })) << "the read blocked";
         };
         if (c.asPlayer)
             asNobody(attempt);
@@ -135,7 +137,8 @@ TEST(SafeFile, OnlyRegularFilesWithinTheLimitAreRead) {
 }
 
 TEST(SafeFile, BinaryBytesAreTold) {
-    EXPECT_FALSE(hasBinaryBytes("[game]\r\nlang=fran\xc3\xa7" "ais\t\f\v\n"));
+    EXPECT_FALSE(hasBinaryBytes("[game]\r\nlang=fran\xc3\xa7"
+                                "ais\t\f\v\n"));
     EXPECT_TRUE(hasBinaryBytes(std::string("a\0b", 3)));
     EXPECT_TRUE(hasBinaryBytes("\x1b[2J"));
     EXPECT_TRUE(hasBinaryBytes("\x7f"));
@@ -172,8 +175,7 @@ TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
             continue;
         }
         ASSERT_EQ(state.messages.size(), 1u);
-        EXPECT_EQ(state.messages[0],
-                  "vortalix3d: " + dir.file(settingsFileName) + ": " + c.says);
+        EXPECT_EQ(state.messages[0], "vortalix3d: " + dir.file(settingsFileName) + ": " + c.says);
         // Defaults, and the close writes a whole settings file in place of the damaged one.
         EXPECT_EQ(target.s.planetCount, "20");
         std::string message;
@@ -271,7 +273,8 @@ TEST(SettingsFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
         FakeTarget target;
         loadSettings(path, target);
         std::string error;
-        ASSERT_TRUE(returnsPromptly([&] { EXPECT_TRUE(saveSettings(path, target, error)) << error; }));
+        ASSERT_TRUE(
+            returnsPromptly([&] { EXPECT_TRUE(saveSettings(path, target, error)) << error; }));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
         EXPECT_EQ(dir.read("other"), "not the settings\n");
         EXPECT_EQ(IniFile(path).readInteger("game", "nodes", 0), 33);
@@ -291,6 +294,20 @@ TEST(SettingsFile, TheRewriteKeepsTheFilesPermissions) {
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, mode);
     }
+}
+
+// A level that is no level is said, and the seat plays at the normal level.
+TEST(SettingsFile, AnUnknownComputerLevelIsSaid) {
+    TempDir dir;
+    std::string path =
+        dir.write(settingsFileName, "[game]\np1_level=hard\np2_level=expert\n");
+    FakeTarget target;
+    SettingsFileState state = loadSettings(path, target);
+    ASSERT_EQ(state.messages.size(), 1u);
+    EXPECT_EQ(state.messages[0],
+              "vortalix3d: p1_level \"hard\" is no computer level; the normal one is used");
+    EXPECT_EQ(target.s.p1Level, "normal");
+    EXPECT_EQ(target.s.p2Level, "expert");
 }
 
 // A language the file names but the game lacks stays the player's choice.

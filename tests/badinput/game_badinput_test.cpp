@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 
+#include "menu/languages.h"
 #include "runprogram.h"
 #include "xvfbserver.h"
 
@@ -114,13 +115,11 @@ struct GameCase {
 };
 
 GameCase makeCase(const char* name, std::function<void(const fs::path&)> prepare, int status,
-                  std::vector<Expected> lines,
-                  SettingsAfter settings = SettingsAfter::rewritten, bool asNobody = false,
-                  std::vector<std::string> environment = {},
+                  std::vector<Expected> lines, SettingsAfter settings = SettingsAfter::rewritten,
+                  bool asNobody = false, std::vector<std::string> environment = {},
                   std::function<void(const fs::path&)> check = {}) {
-    return GameCase{name,     std::move(prepare), status,
-                    std::move(lines), settings, asNobody,
-                    std::move(environment), std::move(check)};
+    return GameCase{name,     std::move(prepare),     status,          std::move(lines), settings,
+                    asNobody, std::move(environment), std::move(check)};
 }
 
 void PrintTo(const GameCase& c, std::ostream* os) {
@@ -142,7 +141,8 @@ class GameBadInput : public ::testing::TestWithParam<GameCase> {
         dir_ = pattern;
         // The game finds its files beside its executable: a copy, not a link.
         fs::copy_file(VX_GAME, dir_ / "vortalix3d");
-        for (const char* sub : {"lang", "doc", "layout", "meshes", "music", "samples", "textures"}) {
+        for (const char* sub :
+             {"lang", "doc", "layout", "meshes", "music", "samples", "textures"}) {
             ASSERT_TRUE(fs::exists(runtimeDir / sub)) << "missing " << runtimeDir / sub;
             fs::copy(runtimeDir / sub, dir_ / sub, fs::copy_options::recursive);
         }
@@ -249,78 +249,87 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase("goodFilesSayNothing", nullptr, 0, {}, SettingsAfter::rewritten, false, {},
                  keepsPlayersKeys),
         makeCase("garbageText",
-                 [](const fs::path& d) { writeFile(d / ini, "hello\nthis is no settings\n"); },
-                 0,
+                 [](const fs::path& d) { writeFile(d / ini, "hello\nthis is no settings\n"); }, 0,
                  {{{ini, "unreadable settings, defaults used"}}}),
-        makeCase("binaryBytes",
-                 [](const fs::path& d) { writeFile(d / ini, seededBytes(3000, 1)); },
-                 0,
-                 {{{ini, "unreadable settings, defaults used"}}}),
+        makeCase("binaryBytes", [](const fs::path& d) { writeFile(d / ini, seededBytes(3000, 1)); },
+                 0, {{{ini, "unreadable settings, defaults used"}}}),
         makeCase("binaryInsideGoodLines",
                  [](const fs::path& d) {
                      writeFile(d / ini, playerSettings + std::string("x=\0\x01\n", 5));
                  },
-                 0,
-                 {{{ini, "unreadable settings, defaults used"}}}),
+                 0, {{{ini, "unreadable settings, defaults used"}}}),
         makeCase("emptyFile", [](const fs::path& d) { writeFile(d / ini, ""); }, 0,
                  {{{ini, "empty settings file, defaults used"}}}),
-        makeCase("hundredMegabytes",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, playerSettings);
-                     fs::resize_file(d / ini, 100u << 20);
-                 },
-                 0,
-                 {{{ini, "larger than 1 MiB", "left as it is"}}, {{ini, "not saved"}}},
-                 SettingsAfter::untouched),
-        makeCase("fifoDoesNotBlock",
-                 [](const fs::path& d) {
-                     fs::remove(d / ini);
-                     ASSERT_EQ(::mkfifo((d / ini).c_str(), 0644), 0);
-                 },
-                 0,
-                 {{{ini, "not a regular file", "left as it is"}}, {{ini, "not saved"}}},
-                 SettingsAfter::untouched),
-        makeCase("folderInItsPlace",
-                 [](const fs::path& d) {
-                     fs::remove(d / ini);
-                     fs::create_directory(d / ini);
-                 },
-                 0,
-                 {{{ini, "a folder, not a file"}}, {{ini, "not saved"}}},
-                 SettingsAfter::untouched),
-        makeCase("unreadableByThePlayer",
-                 [](const fs::path& d) { fs::permissions(d / ini, fs::perms::none); }, 0,
-                 {{{ini, "permission denied", "left as it is"}}, {{ini, "not saved"}}},
-                 SettingsAfter::untouched, true),
-        makeCase("readOnlyFile",
-                 [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
-                 {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, true),
+        makeCase(
+            "hundredMegabytes",
+            [](const fs::path& d) {
+                writeFile(d / ini, playerSettings);
+                fs::resize_file(d / ini, 100u << 20);
+            },
+            0, {{{ini, "larger than 1 MiB", "left as it is"}}, {{ini, "not saved"}}},
+            SettingsAfter::untouched),
+        makeCase(
+            "fifoDoesNotBlock",
+            [](const fs::path& d) {
+                fs::remove(d / ini);
+                ASSERT_EQ(::mkfifo((d / ini).c_str(), 0644), 0);
+            },
+            0, {{{ini, "not a regular file", "left as it is"}}, {{ini, "not saved"}}},
+            SettingsAfter::untouched),
+        makeCase(
+            "folderInItsPlace",
+            [](const fs::path& d) {
+                fs::remove(d / ini);
+                fs::create_directory(d / ini);
+            },
+            0, {{{ini, "a folder, not a file"}}, {{ini, "not saved"}}}, SettingsAfter::untouched),
+        makeCase(
+            "unreadableByThePlayer",
+            [](const fs::path& d) { fs::permissions(d / ini, fs::perms::none); }, 0,
+            {{{ini, "permission denied", "left as it is"}}, {{ini, "not saved"}}},
+            SettingsAfter::untouched, true),
+        makeCase(
+            "readOnlyFile", [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
+            {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, true),
         // Root could write it, but a file without write permission is the player's wish.
-        makeCase("readOnlyFileForRoot",
-                 [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
-                 {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, false),
-        makeCase("readOnlyFolder",
-                 [](const fs::path& d) { ASSERT_EQ(::chmod(d.c_str(), 0555), 0); },
-                 0, {{{ini, "is read-only", "not saved"}}}, SettingsAfter::untouched, true),
-        makeCase("staleNewFileFromAKilledSave",
-                 [](const fs::path& d) {
-                     writeFile(d / (ini + ".new"), "[game]\nnodes=");
-                 },
-                 0, {}, SettingsAfter::rewritten, false, {}, keepsPlayersKeys),
-        makeCase("unknownLanguageIsKept",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, "[game]\nlang=klingon\n");
-                 },
-                 0, {{{"language \"klingon\" not found"}}}, SettingsAfter::rewritten, false, {},
-                 [](const fs::path& d) {
-                     EXPECT_NE(settingsText(d).find("lang=klingon\n"), std::string::npos);
-                 }),
-        makeCase("missingLanguageFolder",
-                 [](const fs::path& d) { fs::remove_all(d / "lang"); }, 0,
-                 {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
-                 [](const fs::path& d) {
-                     EXPECT_NE(settingsText(d).find("lang=english\n"), std::string::npos);
-                 })),
+        makeCase(
+            "readOnlyFileForRoot", [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
+            {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, false),
+        // A copy in a folder the player cannot write keeps its file as it is and saves in the
+        // player's own settings folder instead.
+        makeCase(
+            "readOnlyFolder",
+            [](const fs::path& d) {
+                fs::create_directory(d / "home");
+                ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+            },
+            0, {}, SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"},
+            [](const fs::path& d) {
+                EXPECT_TRUE(fs::exists(d / "home/vortalix3d" / settingsName));
+            }),
+        makeCase(
+            "staleNewFileFromAKilledSave",
+            [](const fs::path& d) { writeFile(d / (ini + ".new"), "[game]\nnodes="); }, 0, {},
+            SettingsAfter::rewritten, false, {}, keepsPlayersKeys),
+        makeCase(
+            "unknownLanguageIsKept",
+            [](const fs::path& d) { writeFile(d / ini, "[game]\nlang=klingon\n"); }, 0,
+            {{{"language \"klingon\" not found"}}}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                EXPECT_NE(settingsText(d).find("lang=klingon\n"), std::string::npos);
+            }),
+        // The folder stays (it tells where the game's data is); its files are gone.
+        makeCase(
+            "noLanguageFiles",
+            [](const fs::path& d) {
+                for (const char* name : {"english", "francais"})
+                    fs::remove(d / "lang" / name);
+            },
+            0,
+            {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                EXPECT_NE(settingsText(d).find("lang=english\n"), std::string::npos);
+            })),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,18 +342,46 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& d) { writeFile(d / "lang/random", seededBytes(500, 2)); }, 0,
                  {{{"lang/random", "not a language file"}}}),
         makeCase("truncatedLanguage", [](const fs::path& d) { truncateTo(d / "lang/english", 30); },
-                 0, {{{"lang/english", "of 29 lines"}}}),
+                 0, {{{"lang/english", "of " + std::to_string(languageLineCount) + " lines"}}}),
         makeCase("randomBytesTexture",
-                 [](const fs::path& d) { writeFile(d / "textures/star1.png", seededBytes(900, 3)); },
+                 [](const fs::path& d) {
+                     writeFile(d / "textures/star1.png", seededBytes(900, 3));
+                 },
                  0, {{{"textures/star1.png", "not a PNG image"}}}),
         makeCase("truncatedTexture",
                  [](const fs::path& d) { truncateTo(d / "textures/star1.png", 200); }, 0,
                  {{{"textures/star1.png", "damaged PNG image"}}}),
-        makeCase("missingTexture",
-                 [](const fs::path& d) { fs::remove(d / "textures/star1.png"); }, 0,
-                 {{{"textures/star1.png", "not found"}}}),
+        // A FIFO in place of any asset is refused at once: no reader waits for a writer.
+        makeCase("fifoTexture",
+                 [](const fs::path& d) {
+                     fs::remove(d / "textures/star1.png");
+                     ASSERT_EQ(::mkfifo((d / "textures/star1.png").c_str(), 0644), 0);
+                 },
+                 0, {{{"textures/star1.png", "not a regular file"}}}),
+        makeCase("fifoMusic",
+                 [](const fs::path& d) {
+                     fs::remove(d / "music/space.mp3");
+                     ASSERT_EQ(::mkfifo((d / "music/space.mp3").c_str(), 0644), 0);
+                 },
+                 0, {{{"music/space.mp3", "Unable to load music", "not a regular file"}}}),
+        makeCase("fifoSample",
+                 [](const fs::path& d) {
+                     fs::remove(d / "samples/select.mp3");
+                     ASSERT_EQ(::mkfifo((d / "samples/select.mp3").c_str(), 0644), 0);
+                 },
+                 0, {{{"samples/select.mp3", "could not be read", "not a regular file"}}}),
+        makeCase("fifoShellMesh",
+                 [](const fs::path& d) {
+                     fs::remove(d / "meshes/planet.obj");
+                     ASSERT_EQ(::mkfifo((d / "meshes/planet.obj").c_str(), 0644), 0);
+                 },
+                 0, {{{"meshes/planet.obj", "not a regular file"}}}),
+        makeCase("missingTexture", [](const fs::path& d) { fs::remove(d / "textures/star1.png"); },
+                 0, {{{"textures/star1.png", "not found"}}}),
         makeCase("randomBytesShellMesh",
-                 [](const fs::path& d) { writeFile(d / "meshes/planet.obj", seededBytes(4000, 4)); },
+                 [](const fs::path& d) {
+                     writeFile(d / "meshes/planet.obj", seededBytes(4000, 4));
+                 },
                  0, {{{"meshes/planet.obj", "not a readable mesh"}}}),
         makeCase("randomBytesAsteroidMesh",
                  [](const fs::path& d) {
@@ -352,8 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, {{{"meshes/asteroids/zz.3ds", "not a readable mesh", "skipped"}}}),
         makeCase("randomBytesSample",
-                 [](const fs::path& d) { writeFile(d / "samples/select.mp3", seededBytes(4000, 6)); },
-                 0, {{{"samples/select.mp3", "could not be read"}}}),
+                 [](const fs::path& d) {
+                     writeFile(d / "samples/select.mp3", seededBytes(4000, 6));
+                 },
+                 0, {{{"samples/select.mp3", "could not be read", "not a sound file"}}}),
         makeCase("missingMusic", [](const fs::path& d) { fs::remove(d / "music/space.mp3"); }, 0,
                  {{{"music/space.mp3", "Unable to load music", "not found"}}}),
         makeCase("missingMusicFolder", [](const fs::path& d) { fs::remove_all(d / "music"); }, 0,

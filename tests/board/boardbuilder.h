@@ -40,6 +40,8 @@ class RecordingObserver : public BoardObserver {
     void lineHidden(TArete& e) override { add("line hidden e", e.number); }
     void ignite(Tsommet& s) override { add("ignite s", s.index); }
     void captureBurst(Tsommet& s) override { add("burst s", s.index); }
+    void areteRestored(TArete& e) override { add("restored e", e.number); }
+    void planetRestored(Tsommet& s) override { add("live again s", s.index); }
 
   private:
     void add(const char* what, int n) { events.push_back(what + std::to_string(n)); }

@@ -14,6 +14,7 @@
 #include "board/boardtext.h"
 #include "bruteforce.h"
 #include "core/random.h"
+#include "core/version.h"
 
 namespace vx {
 namespace {
@@ -197,6 +198,20 @@ TEST(Cli, HelpPrintsUsage) {
         EXPECT_EQ(r.err, "");
         EXPECT_NE(r.out.find("usage: vortalix3d-cli"), std::string::npos);
         EXPECT_NE(r.out.find("generate --planets N"), std::string::npos);
+    }
+}
+
+// The version is the project's own, wherever --version stands.
+TEST(Cli, VersionPrintsTheProjectVersion) {
+    ASSERT_TRUE(std::regex_match(std::string(gameVersion), std::regex(R"(\d+\.\d+\.\d+)")))
+        << gameVersion;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, std::vector<std::string>{"play", "--version"},
+          std::vector<std::string>{"generate", "--version"}}) {
+        CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 0) << args.size();
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, std::string("vortalix3d-cli ") + gameVersion + "\n");
     }
 }
 

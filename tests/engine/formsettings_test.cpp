@@ -37,7 +37,7 @@ class FormSettingsFile : public ::testing::Test {
 TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
     write("[graphics]\nwindow_width=1024\nwindow_height=700\nwindow_x=5\nwindow_y=6\nvsync=1\n"
           "anti_aliasing=4x\n[game]\nia_speed=1000\nnodes=35\nplayer1human=0\nplayer2human=1\n"
-          "debug=1\n");
+          "debug=1\np1_level=expert\np2_level=beginner\n");
     testing::FormFixture f(1280, 1024, dir.string(), 0);
     TForm1& form = *f.form;
     EXPECT_EQ(form.targetWidth, 1024);
@@ -49,6 +49,8 @@ TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
     EXPECT_EQ(form.planetCountText(), "35");
     EXPECT_FALSE(form.playerIsHuman(0));
     EXPECT_TRUE(form.playerIsHuman(1));
+    EXPECT_EQ(form.computerLevel(0), ComputerLevel::expert);
+    EXPECT_EQ(form.computerLevel(1), ComputerLevel::beginner);
     EXPECT_TRUE(form.debugMode);
     EXPECT_TRUE(form.vsync);
     EXPECT_EQ(form.antiAliasing, 5);
@@ -61,6 +63,9 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
         EXPECT_EQ(f.form->IAtimer.interval(), 4000);
         EXPECT_TRUE(f.form->playerIsHuman(0));
         EXPECT_FALSE(f.form->playerIsHuman(1));
+        EXPECT_EQ(f.form->computerLevel(0), ComputerLevel::normal);
+        EXPECT_EQ(f.form->computerLevel(1), ComputerLevel::normal);
+        f.form->menu->setComputerLevel(1, 1);
         f.form->IAtimer.setInterval(2500, 0);
         f.form->menu->setPlanetCount(12);
         f.form->FormClose();
@@ -68,11 +73,14 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
     std::string text = read();
     EXPECT_NE(text.find("ia_speed=2500"), std::string::npos) << text;
     EXPECT_NE(text.find("nodes=12"), std::string::npos) << text;
+    EXPECT_NE(text.find("p1_level=normal"), std::string::npos) << text;
+    EXPECT_NE(text.find("p2_level=easy"), std::string::npos) << text;
     EXPECT_NE(text.find("window_x=112"), std::string::npos) << text;
     EXPECT_NE(text.find("anti_aliasing=default"), std::string::npos) << text;
     testing::FormFixture again(1024, 768, dir.string(), 0);
     EXPECT_EQ(again.form->IAtimer.interval(), 2500);
     EXPECT_EQ(again.form->planetCountText(), "12");
+    EXPECT_EQ(again.form->computerLevel(1), ComputerLevel::easy);
 }
 
 TEST_F(FormSettingsFile, CommandLinePaceOverridesAndLeavesTheFileAlone) {

@@ -33,6 +33,31 @@ TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
     EXPECT_EQ(f.form->scene.root.child(0).name, "mainlight");
 }
 
+// Each new game replaces the board and its view together, and the view lets go of the board
+// before the board goes, at a new game and when the window object goes. The sanitizer build
+// turns a view that outlives its board into a failure of this test.
+TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
+    FormFixture f;
+    auto graphViews = [&] {
+        int n = 0;
+        for (auto& c : f.form->scene.root.children())
+            n += c->name == "graphe";
+        return n;
+    };
+    for (int game = 0; game < 3; ++game) {
+        f.form->match.newGame();
+        f.ticks(2);
+        Tgraphe* board = f.form->match.board.get();
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(f.form->board(), nullptr);
+        EXPECT_EQ(&f.form->board()->board(), board) << "game " << game;
+        EXPECT_EQ(board->observer(), f.form->board()) << "game " << game;
+        EXPECT_EQ(graphViews(), 1) << "game " << game;
+    }
+    f.form.reset();
+    EXPECT_EQ(Form1, nullptr);
+}
+
 TEST(FormMakeUp, SkyCameraLightAndMaterials) {
     FormFixture f;
     TForm1& form = *f.form;

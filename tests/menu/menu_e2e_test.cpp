@@ -146,6 +146,8 @@ protected:
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     start();
     tick(152, 197, "glp1ia", true); // the computer plays for player 1
+    clickMenu(96, 204);              // its level button, shown now: normal steps to expert
+    expectLine("^control p1LevelButton level expert$", "a click on player 1's level button");
     typePlanets({"BackSpace", "BackSpace", "1", "2"}, "12");
     shot("1-menu");
     clickMenu(155, 407); // Nouvelle partie
@@ -161,6 +163,8 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     std::string ini = quitAndReadSettings();
     EXPECT_NE(ini.find("player1human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("player2human=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("p1_level=expert"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("p2_level=normal"), std::string::npos) << ini;
     EXPECT_NE(ini.find("nodes=12"), std::string::npos) << ini;
     EXPECT_NE(ini.find("lang=francais"), std::string::npos) << ini;
     EXPECT_NE(ini.find("window_width=800"), std::string::npos) << ini;

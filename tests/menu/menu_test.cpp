@@ -339,3 +339,39 @@ TEST_F(Menu, ScorePanelShowsTheResult) {
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+// The level button of a computer seat steps through the four levels and wraps; it is shown
+// only while its seat is a computer, and a seat's level survives turning human and back.
+TEST_F(Menu, LevelButtonsStepThroughTheLevelsOfComputerSeats) {
+    EXPECT_FALSE(menu.p1LevelButton->visible) << "player 1 starts human";
+    ASSERT_TRUE(menu.p2LevelButton->visible);
+    EXPECT_EQ(menu.computerLevel(1), kDefaultLevel);
+    EXPECT_EQ(menu.p2LevelButton->caption, "normal");
+    const std::pair<int, const char*> steps[] = {
+        {3, "expert"}, {0, "debutant"}, {1, "facile"}, {2, "normal"}, {3, "expert"}};
+    for (const auto& [level, caption] : steps) {
+        press(menu.p2LevelButton);
+        EXPECT_EQ(menu.computerLevel(1), level);
+        EXPECT_EQ(menu.p2LevelButton->caption, caption);
+    }
+    EXPECT_EQ(menu.computerLevel(0), kDefaultLevel) << "the other seat keeps its level";
+
+    press(menu.glp2human);
+    EXPECT_FALSE(menu.p2LevelButton->visible);
+    press(menu.glp1ia);
+    ASSERT_TRUE(menu.p1LevelButton->visible);
+    press(menu.p1LevelButton);
+    EXPECT_EQ(menu.computerLevel(0), 3);
+    press(menu.glp2ia);
+    EXPECT_TRUE(menu.p2LevelButton->visible);
+    EXPECT_EQ(menu.computerLevel(1), 3);
+
+    menu.setComputerLevel(0, 9);
+    EXPECT_EQ(menu.computerLevel(0), kLevelCount - 1) << "out-of-range levels are clamped";
+}
+
+} // namespace
+} // namespace vx

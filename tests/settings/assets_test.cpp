@@ -4,6 +4,7 @@
 
 #include "engine/io/textfile.h"
 #include "menu/languages.h"
+#include "menu/menuform.h"
 #include "recordingsink.h"
 
 namespace vx {
@@ -17,10 +18,12 @@ std::vector<std::string> languageLines(const std::string& name) {
     return lines;
 }
 
-TEST(LanguageFiles, TwentyNineLinesTheMenuFontCanDraw) {
+TEST(LanguageFiles, ThirtySevenLinesTheMenuFontCanDraw) {
     for (const char* name : {"english", "francais"}) {
         std::vector<std::string> lines = languageLines(name);
-        EXPECT_EQ(lines.size(), 29u) << name;
+        // The menu's 29 texts, the four computer levels, then the hint and take-back controls
+        // and their counts.
+        EXPECT_EQ(lines.size(), 37u) << name;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             EXPECT_FALSE(lines[k].empty()) << name << " line " << k + 1;
             for (unsigned char c : lines[k]) {
@@ -58,11 +61,30 @@ TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
         {24, "Effets"},
         {25, "Jeu"},
         {26, "Un jeu passionnant de suppression d'aretes..."},
+        {34, "Indice"},
+        {35, "Annuler"},
+        {36, "Indices :"},
+        {37, "Coups repris :"},
     };
     std::vector<std::string> lines = languageLines("francais");
-    ASSERT_EQ(lines.size(), 29u);
+    ASSERT_EQ(lines.size(), 37u);
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(lines[index - 1], caption) << index;
+}
+
+// The computer levels, beginner to expert, each language naming all four apart.
+TEST(LanguageFiles, TheFourComputerLevelsAreNamed) {
+    const std::map<std::string, std::vector<std::string>> levels = {
+        {"english", {"beginner", "easy", "normal", "expert"}},
+        {"francais", {"debutant", "facile", "normal", "expert"}}};
+    for (const auto& [name, words] : levels) {
+        std::vector<std::string> lines = languageLines(name);
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(kFirstLevelText + kLevelCount - 1));
+        for (int level = 0; level < kLevelCount; ++level)
+            EXPECT_EQ(lines[static_cast<std::size_t>(kFirstLevelText + level - 1)],
+                      words[static_cast<std::size_t>(level)])
+                << name << " level " << level;
+    }
 }
 
 TEST(LanguageFiles, TheFlagsFindBothLanguages) {

@@ -16,6 +16,7 @@ struct HolderState {
     bool debug = false;
     bool p1Human = true;
     bool p2Human = false;
+    std::string p1Level = "normal", p2Level = "normal";
     std::string language = "fr";
     int width = 0, height = 0, left = 0, top = 0;
     int targetWidth = 0, targetHeight = 0;
@@ -63,6 +64,16 @@ class FakeTarget : public SettingsTarget {
     void setPlayer2Human(bool h) override {
         s.p2Human = h;
         log.push_back("player2human");
+    }
+    std::string computerLevelName(int seat) const override {
+        return seat == 0 ? s.p1Level : s.p2Level;
+    }
+    // As the window does: a name that is no level gives the normal level.
+    void setComputerLevelName(int seat, const std::string& name) override {
+        const bool known =
+            name == "beginner" || name == "easy" || name == "normal" || name == "expert";
+        (seat == 0 ? s.p1Level : s.p2Level) = known ? name : "normal";
+        log.push_back(seat == 0 ? "p1_level" : "p2_level");
     }
     void selectLanguage(const std::string& name) override {
         if (languages.count(name))

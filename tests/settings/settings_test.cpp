@@ -39,7 +39,8 @@ HolderState defaultsOn1024x768() {
 const std::string firstRunFile =
     "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\nvsync=0\n"
     "anti_aliasing=default\nstay_on_top=0\n\n"
-    "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\nnodes=20\nia_speed=4000\nlang=english\n\n"
+    "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\np1_level=normal\np2_level=normal\nnodes=20\n"
+    "ia_speed=4000\nlang=english\n\n"
     "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n";
 
 TEST(Settings, NoFileGivesEveryDefaultAndAFirstCloseWritesTheFullFile) {
@@ -59,9 +60,10 @@ TEST(Settings, LoadsInStartUpOrder) {
     FakeTarget target;
     loadSettings(dir.file(settingsFileName), target);
     const std::vector<std::string> order = {
-        "ia_speed",    "nodes",         "debug",       "player1human",    "player2human",
-        "lang",        "target size",   "window size", "window position", "vsync",
-        "stay_on_top", "anti_aliasing", "volume",      "effects",         "music"};
+        "ia_speed",        "nodes",    "debug",       "player1human",  "player2human",
+        "p1_level",        "p2_level", "lang",        "target size",   "window size",
+        "window position", "vsync",    "stay_on_top", "anti_aliasing", "volume",
+        "effects",         "music"};
     EXPECT_EQ(target.log, order);
 }
 
@@ -96,6 +98,13 @@ TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
              s.p1Human = false;
              s.p2Human = true;
          }},
+        {"computer levels", "[game]\np1_level=expert\np2_level=beginner\n",
+         [](HolderState& s) {
+             s.p1Level = "expert";
+             s.p2Level = "beginner";
+         }},
+        {"a level that is no level, or in capitals, is the normal one",
+         "[game]\np1_level=Expert\np2_level=computer\n", [](HolderState&) {}},
         {"a boolean that is no integer keeps its default", "[sound]\neffects=no\nmusic=off\n",
          [](HolderState&) {}},
         {"names in any case; first occurrence wins",
@@ -201,6 +210,8 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
     first.s.debug = true;
     first.s.p1Human = false;
     first.s.p2Human = true;
+    first.s.p1Level = "easy";
+    first.s.p2Level = "expert";
     first.s.language = "francais";
     first.s.width = 1024;
     first.s.height = 700;
@@ -242,7 +253,7 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
     EXPECT_EQ(dir.read(settingsFileName),
               "[mine]\nnote=keep this\n\n"
               "[game]\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
-              "ia_speed=4000\nlang=english\n\n"
+              "p1_level=normal\np2_level=normal\nia_speed=4000\nlang=english\n\n"
               "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
               "vsync=0\nanti_aliasing=default\nstay_on_top=0\n\n"
               "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n");

@@ -3,6 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -15,6 +21,27 @@ namespace vx::testing {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment) {
+    // A sanitized child reports into files of its own, so that a report fails the test even
+    // when the child is stopped or its exit status is not checked. Unsanitized children ignore it.
+    char dirTemplate[] = "/tmp/vx-child-sanitizer-XXXXXX";
+    if (mkdtemp(dirTemplate))
+        sanitizerDir_ = dirTemplate;
+    std::vector<std::string> sanitizerEnvironment;
+    if (!sanitizerDir_.empty()) {
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            const char* inherited = std::getenv(name);
+            std::string value = inherited ? inherited : "";
+            if (!value.empty())
+                value += ':';
+            // The software GL driver is unloaded before the leak check at exit, which then
+            // cannot tell its blocks from the game's: the game's leaks are checked in-process
+            // by the tests that build the whole main window, memory errors here as everywhere.
+            if (std::string(name) == "ASAN_OPTIONS")
+                value += "detect_leaks=0:";
+            sanitizerEnvironment.push_back(std::string(name) + "=" + value +
+                                           "log_path=" + sanitizerDir_ + "/report");
+        }
+    }
     int fds[2];
     if (pipe(fds) != 0)
         return;
@@ -23,6 +50,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
+        for (const auto& e : sanitizerEnvironment)
+            putenv(const_cast<char*>(e.c_str()));
         for (const auto& e : environment)
             putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
@@ -46,6 +75,27 @@ ChildProcess::~ChildProcess() {
     terminate();
     if (out_ >= 0)
         close(out_);
+    std::string report = sanitizerReport();
+    if (!report.empty())
+        ADD_FAILURE() << "the sanitizer reported in the child process:\n" << report;
+    if (!sanitizerDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(sanitizerDir_, ec);
+    }
+}
+
+std::string ChildProcess::sanitizerReport() const {
+    std::string report;
+    std::error_code ec;
+    if (sanitizerDir_.empty())
+        return report;
+    for (const auto& entry : std::filesystem::directory_iterator(sanitizerDir_, ec)) {
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        report += text.str();
+    }
+    return report;
 }
 
 bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {

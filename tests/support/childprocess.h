@@ -22,8 +22,13 @@ class ChildProcess {
     int wait(double timeoutSeconds);
     bool running();
     void terminate();
+    // What a sanitizer in the child reported (memory errors, undefined behaviour, leaks); empty
+    // when it reported nothing. The destructor fails the running test on a report.
+    std::string sanitizerReport() const;
 
   private:
+    // Where the child's sanitizer writes its reports instead of the terminal.
+    std::string sanitizerDir_;
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffer_;

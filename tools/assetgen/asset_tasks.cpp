@@ -5,6 +5,7 @@
 #include "frame_images.h"
 #include "general_faces.h"
 #include "gui_skin.h"
+#include "icon_images.h"
 #include "marker_images.h"
 #include "metal_image.h"
 #include "planet_skins.h"
@@ -43,6 +44,10 @@ std::vector<AssetTask> allTasks() {
     for (int k = 0; k < 7; ++k)
         tasks.push_back(
             {std::string("textures/") + kPointerNames[k] + ".png", std::bind(writePointer, _1, k)});
+    for (int size : kIconSizes)
+        tasks.push_back({"icons/vortalix3d-" + std::to_string(size) + ".png",
+                         std::bind(writeIconPng, _1, size)});
+    tasks.push_back({"icons/vortalix3d.svg", writeIconSvg});
     for (int player : {1, 2})
         for (bool pleased : {true, false})
             tasks.push_back({"textures/gen" + std::to_string(player) +

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const bool verbose = std::getenv("VX_ASSETGEN_VERBOSE") != nullptr;
-    for (const char* sub : {"textures", "layout", "meshes/asteroids", "samples", "music"}) {
+    for (const char* sub : {"textures", "layout", "meshes/asteroids", "samples", "music", "icons"}) {
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(out) / sub, error);
         if (error) {

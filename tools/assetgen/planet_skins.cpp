@@ -177,7 +177,7 @@ constexpr Skin kSkins[9] = {mercury, venus, earth, mars, jupiter, saturn, uranus
 
 } // namespace
 
-bool writePlanetSkin(const std::string& dir, int kind) {
+PlanetSurface planetSurface(int kind) {
     AssetRandom rnd(1000 + kind);
     Noise noise(uint32_t(77 + kind * 131));
     std::vector<Crater> craters;
@@ -185,12 +185,19 @@ bool writePlanetSkin(const std::string& dir, int kind) {
         craters = scatterCraters(rnd, 260, 0.02f, 0.32f);
     if (kind == 3)
         craters = scatterCraters(rnd, 70, 0.02f, 0.18f);
+    return [noise, craters, kind](float x, float y, float z) {
+        float lat = std::asin(std::clamp(y, -1.0f, 1.0f));
+        return kSkins[kind](noise, craters, Dir{x, y, z}, lat);
+    };
+}
+
+bool writePlanetSkin(const std::string& dir, int kind) {
+    PlanetSurface surface = planetSurface(kind);
     Canvas c(kWidth, kHeight);
     // The longitude is sampled on the sphere itself, so the left and right edges meet.
     c.paint([&](float x, float y) {
         float lon = x / kWidth * 2 * kPi, lat = (0.5f - y / kHeight) * kPi;
-        Dir p{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
-        return kSkins[kind](noise, craters, p, lat);
+        return surface(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
     });
     return c.writePng(dir + "/textures/" + kPlanetKinds[kind] + ".png", AlphaOut::Opaque);
 }

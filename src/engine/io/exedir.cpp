@@ -1,17 +1,113 @@
 #include "engine/io/exedir.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vx {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+bool holdsData(const std::string& dir) {
+    std::error_code error;
+    return fs::is_directory(fs::path(dir) / "lang", error);
+}
+
+bool writableFolder(const std::string& dir) {
+    return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    // A session without HOME (a service, su without -l) still has a home in the password file.
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return "";
+}
+
+} // namespace
+
 std::string executableDirectory() {
     std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error || exe.empty()) {
-        std::filesystem::path here = std::filesystem::current_path(error);
+        fs::path here = fs::current_path(error);
         return error ? std::string(".") : here.string();
     }
     return exe.parent_path().string();
+}
+
+std::vector<std::string> dataDirectoryCandidates(const std::string& exeDir) {
+    fs::path installed = (fs::path(exeDir) / ".." / "share" / "vortalix3d").lexically_normal();
+    std::string shared = installed.string();
+    if (shared.size() > 1 && shared.back() == '/')
+        shared.pop_back();
+    return {exeDir, shared};
+}
+
+std::string findDataDirectory(const std::string& exeDir) {
+    for (const std::string& dir : dataDirectoryCandidates(exeDir))
+        if (holdsData(dir))
+            return dir;
+    return "";
+}
+
+std::string missingDataMessage(const std::string& exeDir) {
+    std::string text = "cannot find the game's data (its lang folder) in";
+    std::vector<std::string> dirs = dataDirectoryCandidates(exeDir);
+    for (std::size_t i = 0; i < dirs.size(); ++i)
+        text += (i == 0 ? " " : i + 1 == dirs.size() ? " nor in " : ", ") + dirs[i];
+    return text;
+}
+
+std::string userSettingsDirectory() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    // Relative values are to be ignored: they would depend on the folder the game starts in.
+    fs::path base =
+        config && config[0] == '/' ? fs::path(config) : fs::path(homeDirectory()) / ".config";
+    return (base / "vortalix3d").string();
+}
+
+std::string settingsFilePath(const std::string& exeDir, const std::string& dataDir,
+                             const std::string& fileName) {
+    std::string beside = exeDir + "/" + fileName;
+    std::error_code error;
+    // Saving writes a new file and renames it, so the folder itself must be writable.
+    bool portable = dataDir == exeDir || fs::exists(beside, error);
+    if (portable && writableFolder(exeDir))
+        return beside;
+    return userSettingsDirectory() + "/" + fileName;
+}
+
+bool createParentFolder(const std::string& filePath, std::string& error) {
+    fs::path folder = fs::path(filePath).parent_path();
+    if (folder.empty())
+        return true;
+    std::error_code code;
+    if (fs::is_directory(folder, code))
+        return true;
+    // Each missing level is made in turn, from the top, with the user's access only.
+    fs::path built;
+    for (const fs::path& part : folder) {
+        built /= part;
+        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "Cannot create the folder " + built.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (!fs::is_directory(folder, code)) {
+        error = "Cannot create the folder " + folder.string() + ": not a folder";
+        return false;
+    }
+    return true;
 }
 
 } // namespace vx

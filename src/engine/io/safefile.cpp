@@ -16,18 +16,24 @@ namespace {
 FileFault faultOf(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return FileFault::missing;
+    case ENOTDIR:
+        return FileFault::missing;
     case EACCES:
-    case EPERM: return FileFault::denied;
-    default: return FileFault::readError;
+    case EPERM:
+        return FileFault::denied;
+    default:
+        return FileFault::readError;
     }
 }
 
 std::string reasonOf(int error) {
     switch (faultOf(error)) {
-    case FileFault::missing: return "not found";
-    case FileFault::denied: return "permission denied";
-    default: return std::string("cannot be read (") + std::strerror(error) + ")";
+    case FileFault::missing:
+        return "not found";
+    case FileFault::denied:
+        return "permission denied";
+    default:
+        return std::string("cannot be read (") + std::strerror(error) + ")";
     }
 }
 

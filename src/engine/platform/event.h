@@ -13,9 +13,16 @@ enum class EventType {
     Wheel,
     KeyDown,
     KeyUp,
-    Character
+    Character,
+    PadConnected,
+    PadButtonDown,
+    PadButtonUp,
+    PadAxis
 };
 enum class PointerButton { None, Left, Middle, Right };
+// The buttons and sticks of a game controller, by their place on the pad.
+enum class PadButton { None, A, B, X, Y, Back, Start, Up, Down, Left, Right };
+enum class PadAxis { None, LeftX, LeftY, RightX, RightY };
 
 // Key codes: printable keys are their lower-case character; the rest are below.
 namespace keys {
@@ -45,6 +52,10 @@ struct Event {
     int key = 0;
     // Typed character (Unicode code point).
     std::uint32_t character = 0;
+    PadButton padButton = PadButton::None;
+    PadAxis padAxis = PadAxis::None;
+    // A stick's position on its axis in [-1, 1]; right and down are positive.
+    float axisValue = 0;
     bool shift = false, ctrl = false, alt = false;
 };
 

@@ -26,12 +26,70 @@ int translateKey(SDL_Keycode k) {
         return keys::End;
     case SDLK_F1:
         return keys::F1;
+    case SDLK_KP_PLUS:
+        return '+';
+    case SDLK_KP_MINUS:
+        return '-';
+    case SDLK_KP_ENTER:
+        return keys::Return;
     default:
         break;
     }
     if (k >= 0 && k < 128)
         return static_cast<int>(k);
     return keys::Other;
+}
+
+PadButton translatePadButton(Uint8 b) {
+    switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+    default: return PadButton::None;
+    }
+}
+
+int sdlPadButton(PadButton b) {
+    switch (b) {
+    case PadButton::A: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::B: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::X: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::Y: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::Start: return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::Up: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    default: return SDL_CONTROLLER_BUTTON_INVALID;
+    }
+}
+
+PadAxis translatePadAxis(Uint8 a) {
+    switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxis::RightY;
+    default: return PadAxis::None;
+    }
+}
+
+int sdlPadAxis(PadAxis a) {
+    switch (a) {
+    case PadAxis::LeftX: return SDL_CONTROLLER_AXIS_LEFTX;
+    case PadAxis::LeftY: return SDL_CONTROLLER_AXIS_LEFTY;
+    case PadAxis::RightX: return SDL_CONTROLLER_AXIS_RIGHTX;
+    case PadAxis::RightY: return SDL_CONTROLLER_AXIS_RIGHTY;
+    default: return SDL_CONTROLLER_AXIS_INVALID;
+    }
 }
 
 PointerButton translateButton(Uint8 b) {
@@ -109,6 +167,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
         SDL_Quit();
         return nullptr;
     }
+    // Pads are welcome but not needed: without the subsystem the game plays as before.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -137,6 +197,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
 }
 
 Window::~Window() {
+    if (virtualPad_)
+        SDL_JoystickClose(virtualPad_);
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -270,8 +332,37 @@ bool Window::poll(Event& e) {
         case SDL_KEYUP:
             e.type = s.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
             e.key = translateKey(s.key.keysym.sym);
-            modifiers(e);
+            // The keys held with this one, not the state once the whole queue was read: a
+            // quick Ctrl+Z has released Ctrl by the time its Z is handled.
+            e.shift = (s.key.keysym.mod & KMOD_SHIFT) != 0;
+            e.ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
+            e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
             return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameControllerOpen(s.cdevice.which)) {
+                e.type = EventType::PadConnected;
+                return true;
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(s.cdevice.which))
+                SDL_GameControllerClose(pad);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.type = s.type == SDL_CONTROLLERBUTTONDOWN ? EventType::PadButtonDown
+                                                        : EventType::PadButtonUp;
+            e.padButton = translatePadButton(s.cbutton.button);
+            if (e.padButton != PadButton::None)
+                return true;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            e.type = EventType::PadAxis;
+            e.padAxis = translatePadAxis(s.caxis.axis);
+            e.axisValue = std::clamp(static_cast<float>(s.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            if (e.padAxis != PadAxis::None)
+                return true;
+            break;
         case SDL_TEXTINPUT:
             e.type = EventType::Character;
             e.character = firstCodePoint(s.text.text);
@@ -293,6 +384,34 @@ bool Window::poll(Event& e) {
         }
     }
     return false;
+}
+
+bool Window::attachVirtualPad(std::string& error) {
+    if (virtualPad_)
+        return true;
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        error = std::string("no game controller support (") + SDL_GetError() + ")";
+        return false;
+    }
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0 || !(virtualPad_ = SDL_JoystickOpen(index))) {
+        error = std::string("cannot attach a virtual pad (") + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+void Window::setVirtualPadButton(PadButton button, bool down) {
+    if (virtualPad_)
+        SDL_JoystickSetVirtualButton(virtualPad_, sdlPadButton(button), down ? 1 : 0);
+}
+
+void Window::setVirtualPadAxis(PadAxis axis, float value) {
+    if (!virtualPad_)
+        return;
+    const float v = std::clamp(value, -1.0f, 1.0f);
+    SDL_JoystickSetVirtualAxis(virtualPad_, sdlPadAxis(axis), static_cast<Sint16>(v * 32767.0f));
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "engine/platform/windowframe.h"
 
 struct SDL_Window;
+struct _SDL_Joystick;
 
 namespace vx {
 
@@ -40,11 +41,18 @@ class Window : public WindowFrame {
     void swap();
     // The next waiting event translated for the game; false when none is waiting.
     bool poll(Event& e);
+    // A game controller with no device behind it, moved by the calls below; its input comes
+    // through the same events as a real pad's. False with a reason when it cannot be made.
+    bool attachVirtualPad(std::string& error);
+    void setVirtualPadButton(PadButton button, bool down);
+    void setVirtualPadAxis(PadAxis axis, float value);
 
   private:
     Window() = default;
     void notePointer(int x, int y);
     SDL_Window* window_ = nullptr;
+    // The virtual pad's joystick, for setting its state; null without one.
+    ::_SDL_Joystick* virtualPad_ = nullptr;
     void* context_ = nullptr;
     bool onTop_ = false;
     bool vsync_ = false;

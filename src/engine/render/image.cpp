@@ -1,5 +1,8 @@
 #include "engine/render/image.h"
 
+// Every image of the game is a PNG. The JPEG decoder of the system's image header writes past
+// its Huffman tables on a corrupt file, so it is left out rather than handed outside input.
+#define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -41,8 +44,6 @@ bool loadImage(const std::string& path, Image& image, std::string* error) {
         if (error) {
             if (startsWith(bytes, "\x89PNG\r\n\x1a\n"))
                 *error = "damaged PNG image";
-            else if (startsWith(bytes, "\xff\xd8\xff"))
-                *error = "damaged JPEG image";
             else
                 *error = "not a PNG image";
         }

@@ -17,8 +17,8 @@ struct Image {
     }
 };
 
-// Reads a PNG or JPEG file; false (and an empty image) when it cannot be read, with the reason
-// in error when asked: "not found", "not a regular file", "not a PNG image", ...
+// Reads a PNG file; false (and an empty image) when it cannot be read, with the reason in error
+// when asked: "not found", "not a regular file", "not a PNG image", ...
 bool loadImage(const std::string& path, Image& image, std::string* error = nullptr);
 bool savePng(const std::string& path, const Image& image);
 

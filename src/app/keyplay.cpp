@@ -1,0 +1,232 @@
+// Play without the pointer: the keys and a game controller light the links one after the
+// other on screen, cut the lit one, take moves back, ask for a hint, zoom and turn the view.
+// The game view's Hint and Undo controls do the same with a press.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "app/mainform.h"
+#include "match/players.h"
+#include "menu/languages.h"
+#include "scene/vecconvert.h"
+
+namespace vx {
+
+namespace {
+// A stick past this lights the next link once; it must come back under the rest mark first.
+constexpr float stickStep = 0.5f;
+constexpr float stickRest = 0.3f;
+// The right stick turns the view like a drag of this many pixels per second at full tilt.
+constexpr float stickSpin = 300;
+constexpr float stickDeadZone = 0.2f;
+// One zoom key press brings the camera this much closer or farther.
+constexpr double zoomKeyFactor = 1.25;
+// The pointer may shake this many pixels without putting out a hint.
+constexpr int hintSteadiness = 3;
+// Sizes of the game view's controls, in the menu strip along the bottom.
+constexpr float controlWidth = 90, controlHeight = 26, controlMargin = 14;
+constexpr int menuStripHeight = 36;
+} // namespace
+
+glm::vec3 TForm1::areteScreenPoint(const TArete& arete) const {
+    const glm::vec3 a = boardView_->planet(arete.sommet1->index).absolutePosition();
+    const glm::vec3 b = boardView_->planet(arete.sommet2->index).absolutePosition();
+    return 0.5f * (a + b);
+}
+
+bool TForm1::personToMove() const {
+    return boardView_ && inGameView && match.gameInProgress() && currentPlayerIsHuman();
+}
+
+void TForm1::lightArete(TArete* arete) {
+    Tgraphe& board = boardView_->board();
+    const TArete* before = board.selectedArete;
+    board.selectArete(arete);
+    hintShown_ = false;
+    hoveredPlanet = nullptr;
+    // The camera turns to the lit link, as it does to the computer's.
+    if (arete) cameraTarget->goal = areteScreenPoint(*arete);
+    reportSelection(before);
+}
+
+void TForm1::moveSelection(int dx, int dy) {
+    if (!personToMove()) return;
+    Tgraphe& board = boardView_->board();
+    const Bounds b = frame_.bounds();
+    const TArete* lit = board.selectedArete;
+    glm::vec2 from(0.5f * static_cast<float>(b.width), 0.5f * static_cast<float>(b.height));
+    if (lit) {
+        glm::vec3 p = camera->project(areteScreenPoint(*lit));
+        from = {p.x, p.y};
+    }
+    const glm::vec2 direction(static_cast<float>(dx), static_cast<float>(dy));
+    TArete* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    bool bestInCone = false;
+    for (const auto& e : board.listAretes) {
+        if (e->removed || e.get() == lit) continue;
+        const glm::vec3 world = areteScreenPoint(*e);
+        if (!camera->inFront(world)) continue;
+        const glm::vec3 p = camera->project(world);
+        const glm::vec2 d = glm::vec2(p.x, p.y) - from;
+        float score = 0;
+        bool inCone = true;
+        if (lit) {
+            const float along = glm::dot(d, direction);
+            if (along <= 0) continue;
+            const float across = std::abs(d.x * direction.y - d.y * direction.x);
+            // Links within 60 degrees of the direction come first; the nearest of them wins,
+            // a link straight ahead before one as near but off to the side.
+            inCone = across <= 1.8f * along;
+            score = along + 2 * across;
+        } else {
+            score = glm::length(d);
+        }
+        if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+            best = e.get();
+            bestScore = score;
+            bestInCone = inCone;
+        }
+    }
+    if (best) lightArete(best);
+}
+
+void TForm1::cutLitArete() {
+    if (personToMove() && boardView_->board().selectedArete) commitSelectedArete();
+}
+
+void TForm1::takeBack() {
+    if (!personToMove()) return;
+    const std::size_t cutsBefore = match.cutHistory.size();
+    std::vector<std::int32_t> undone;
+    for (std::size_t k = cutsBefore; k-- > 0;) undone.push_back(match.cutHistory[k].number);
+    if (!match.takeBack()) return;
+    hintShown_ = false;
+    if (!options_.autostart) return;
+    undone.resize(cutsBefore - match.cutHistory.size());
+    for (std::int32_t number : undone) std::printf("restored %d\n", number);
+    std::printf("taken back: %d-%d, player %d to move\n", match.players[0]->score,
+                match.players[1]->score, match.currentPlayer + 1);
+    std::fflush(stdout);
+}
+
+void TForm1::showHint() {
+    if (!personToMove()) return;
+    const TArete* before = boardView_->board().selectedArete;
+    if (!match.giveHint()) return;
+    TArete* hinted = boardView_->board().selectedArete;
+    hintShown_ = true;
+    hintX_ = lastX;
+    hintY_ = lastY;
+    hoveredPlanet = nullptr;
+    cameraTarget->goal = areteScreenPoint(*hinted);
+    reportSelection(before);
+    if (!options_.autostart) return;
+    std::printf("hint %d\n", hinted->number);
+    std::fflush(stdout);
+}
+
+bool TForm1::hintHoldsAgainst(int x, int y) const {
+    return hintShown_ && std::abs(x - hintX_) <= hintSteadiness &&
+           std::abs(y - hintY_) <= hintSteadiness;
+}
+
+void TForm1::zoomStep(int direction) {
+    desiredDistance = std::clamp(desiredDistance * std::pow(zoomKeyFactor, -direction), 20.0, 100.0);
+}
+
+void TForm1::padConnected() {
+    if (!options_.autostart) return;
+    std::printf("gamepad connected\n");
+    std::fflush(stdout);
+}
+
+void TForm1::padButtonDown(PadButton button) {
+    if (button == PadButton::Start) {
+        // Start opens the menu, and in the menu goes back to a game on the board.
+        if (inGameView)
+            setView(false);
+        else if (boardView_)
+            setView(true);
+        return;
+    }
+    if (!inGameView) return;
+    switch (button) {
+    case PadButton::Up: moveSelection(0, -1); break;
+    case PadButton::Down: moveSelection(0, 1); break;
+    case PadButton::Left: moveSelection(-1, 0); break;
+    case PadButton::Right: moveSelection(1, 0); break;
+    case PadButton::A: cutLitArete(); break;
+    case PadButton::B: takeBack(); break;
+    case PadButton::Y: showHint(); break;
+    default: break;
+    }
+}
+
+void TForm1::padAxis(PadAxis axis, float value) {
+    auto step = [this, value](int& held, bool horizontal) {
+        const int side = value >= stickStep ? 1 : value <= -stickStep ? -1 : 0;
+        if (std::abs(value) < stickRest) held = 0;
+        if (side == 0 || side == held) return;
+        held = side;
+        if (!inGameView) return;
+        if (horizontal)
+            moveSelection(side, 0);
+        else
+            moveSelection(0, side);
+    };
+    switch (axis) {
+    case PadAxis::LeftX: step(leftStickX_, true); break;
+    case PadAxis::LeftY: step(leftStickY_, false); break;
+    case PadAxis::RightX: rightStickX = std::abs(value) < stickDeadZone ? 0 : value; break;
+    case PadAxis::RightY: rightStickY = std::abs(value) < stickDeadZone ? 0 : value; break;
+    default: break;
+    }
+}
+
+void TForm1::applyStickSpin() {
+    if (!inGameView) return;
+    if (rightStickX != 0) spinX = stickSpin * rightStickX;
+    if (rightStickY != 0) spinY = stickSpin * rightStickY;
+}
+
+void TForm1::buildGameControls() {
+    undoButton = &GLBaseControl1->add<GuiButton>("undoButton");
+    hintButton = &GLBaseControl1->add<GuiButton>("hintButton");
+    undoButton->caption = "Undo";
+    hintButton->caption = "Hint";
+    for (GuiButton* button : {undoButton, hintButton}) {
+        button->rect = GuiRect{0, 0, controlWidth, controlHeight};
+        button->visible = false;
+    }
+    undoButton->onClick = [this](GuiButton&) { takeBack(); };
+    hintButton->onClick = [this](GuiButton&) { showHint(); };
+}
+
+void TForm1::placeGameControls() {
+    const Bounds b = frame_.bounds();
+    const float top = static_cast<float>(b.height - menuStripHeight) +
+                      0.5f * (static_cast<float>(menuStripHeight) - controlHeight);
+    undoButton->rect.left = controlMargin;
+    undoButton->rect.top = top;
+    hintButton->rect.left = static_cast<float>(b.width) - controlMargin - controlWidth;
+    hintButton->rect.top = top;
+    const bool person = personToMove();
+    hintButton->visible = person;
+    undoButton->visible = person && match.canTakeBack();
+    const std::string hint = vx::text(textHintButton), undo = vx::text(textUndoButton);
+    if (!hint.empty()) hintButton->caption = hint;
+    if (!undo.empty()) undoButton->caption = undo;
+}
+
+bool TForm1::onGameControl(int x, int y) const {
+    for (const GuiButton* button : {undoButton, hintButton}) {
+        if (button->visible && button->rect.contains(static_cast<float>(x), static_cast<float>(y)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vx

@@ -1,0 +1,351 @@
+// Take-backs and hints in the match: a take-back gives the person back the position, the scores
+// and the turn of their previous move, and a hint lights a best cut.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/random.h"
+#include "match/headlessplay.h"
+#include "match/players.h"
+#include "matchfixture.h"
+
+namespace vx {
+namespace {
+
+// Everything a take-back must give back.
+struct MatchState {
+    std::vector<int> degrees, componentIds;
+    std::vector<bool> removed;
+    Tadjacency adjacency;
+    int componentCount = 0;
+    int score1 = 0, score2 = 0;
+    int currentPlayer = 0;
+    std::size_t cutsMade = 0;
+    bool operator==(const MatchState&) const = default;
+};
+
+MatchState stateOf(const MatchController& match) {
+    MatchState s;
+    for (const auto& p : match.board->listSommets) {
+        s.degrees.push_back(p->degree);
+        s.componentIds.push_back(p->componentId);
+    }
+    for (const auto& e : match.board->listAretes)
+        s.removed.push_back(e->removed);
+    s.adjacency = match.board->adjacency;
+    s.componentCount = match.board->componentCount;
+    s.score1 = match.players[0]->score;
+    s.score2 = match.players[1]->score;
+    s.currentPlayer = match.currentPlayer;
+    s.cutsMade = match.cutHistory.size();
+    return s;
+}
+
+struct SeatsCase {
+    const char* name;
+    bool human1, human2;
+    int planets;
+    std::uint64_t seed;
+};
+
+void PrintTo(const SeatsCase& c, std::ostream* os) { *os << c.name; }
+
+class TakeBackGames : public test::MatchFixture, public ::testing::WithParamInterface<SeatsCase> {
+  protected:
+    // Plays the seeded game; stops at the start of the person's turn number `stopAt` (counting
+    // from 0) or at the end. Returns the state at the start of every person's turn and the
+    // edges the computer cut, in order.
+    std::vector<MatchState> play(int stopAt, std::vector<int>& computerCuts) {
+        const SeatsCase& c = GetParam();
+        seedRandom(c.seed);
+        host.human = {c.human1, c.human2};
+        host.countText = std::to_string(c.planets);
+        host.logging = false;
+        // Each run of the game opens alike, though the run before may have finished a game.
+        match.firstPlayer = 0;
+        match.newGame();
+        std::vector<MatchState> turns;
+        while (match.gameInProgress()) {
+            if (isComputer(*match.players[static_cast<std::size_t>(match.currentPlayer)])) {
+                computerCuts.push_back(match.board->selectedArete->number);
+                match.commitSelectedArete();
+                continue;
+            }
+            turns.push_back(stateOf(match));
+            if (static_cast<int>(turns.size()) - 1 == stopAt)
+                break;
+            match.board->selectArete(randomLiveArete(*match.board));
+            match.commitSelectedArete();
+        }
+        return turns;
+    }
+};
+
+// The person's turns of a whole seeded game; then the same game again, stopped at the last of
+// them and taken back turn by turn to the first: each take-back lands exactly on the position,
+// scores and turn of the person's previous move. Replaying the same cuts then makes the
+// computer answer as it did the first time.
+TEST_P(TakeBackGames, EachTakeBackReturnsToThePersonsPreviousTurn) {
+    std::vector<int> fullGameComputerCuts;
+    const auto allTurns = play(-1, fullGameComputerCuts);
+    ASSERT_GE(allTurns.size(), 2u) << "too short a game to take anything back";
+    const int last = static_cast<int>(allTurns.size()) - 1;
+    std::vector<int> computerCuts;
+    auto turns = play(last, computerCuts);
+    ASSERT_TRUE(match.gameInProgress());
+    ASSERT_EQ(turns.size(), allTurns.size());
+    for (int k = last - 1; k >= 0; --k) {
+        ASSERT_TRUE(match.canTakeBack()) << "at the person's turn " << k + 1;
+        ASSERT_TRUE(match.takeBack());
+        ASSERT_TRUE(stateOf(match) == allTurns[static_cast<std::size_t>(k)])
+            << "taking back to the person's turn " << k;
+        EXPECT_EQ(match.board->selectedArete, nullptr);
+        EXPECT_FALSE(host.iaTimerEnabled);
+    }
+    EXPECT_FALSE(match.canTakeBack()) << "nothing of a person's is left to take back";
+    EXPECT_FALSE(match.takeBack());
+    EXPECT_TRUE(stateOf(match) == allTurns.front());
+    EXPECT_EQ(match.takeBacks, last);
+
+    // The same person's cuts from here: the computer cuts what it cut the first time.
+    std::vector<int> replayed(computerCuts.begin(),
+                              computerCuts.begin() +
+                                  static_cast<long>(allTurns.front().cutsMade));
+    std::vector<int> personCuts;
+    {
+        // The person's cuts of the first run, read from a fresh run of the same seed.
+        HeadlessHost h2;
+        h2.logging = false;
+        MatchController m2(h2);
+        seedRandom(GetParam().seed);
+        h2.human = host.human;
+        h2.countText = host.countText;
+        m2.newGame();
+        while (m2.gameInProgress()) {
+            if (isComputer(*m2.players[static_cast<std::size_t>(m2.currentPlayer)])) {
+                m2.commitSelectedArete();
+                continue;
+            }
+            TArete* e = randomLiveArete(*m2.board);
+            personCuts.push_back(e->number);
+            m2.board->selectArete(e);
+            m2.commitSelectedArete();
+        }
+    }
+    std::size_t next = 0;
+    while (match.gameInProgress()) {
+        if (isComputer(*match.players[static_cast<std::size_t>(match.currentPlayer)])) {
+            replayed.push_back(match.board->selectedArete->number);
+            match.commitSelectedArete();
+            continue;
+        }
+        ASSERT_LT(next, personCuts.size());
+        match.board->selectArete(&match.board->arete(personCuts[next++]));
+        match.commitSelectedArete();
+    }
+    EXPECT_EQ(replayed, fullGameComputerCuts);
+    EXPECT_FALSE(match.canTakeBack()) << "a finished game is not taken back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, TakeBackGames,
+    ::testing::Values(SeatsCase{"personOpensAgainstComputer8", true, false, 8, 11},
+                      SeatsCase{"personOpensAgainstComputer20", true, false, 20, 12},
+                      SeatsCase{"computerOpensAgainstPerson20", false, true, 20, 13},
+                      SeatsCase{"computerOpensAgainstPerson45", false, true, 45, 14},
+                      SeatsCase{"twoPeople12", true, true, 12, 15},
+                      SeatsCase{"twoPeople30", true, true, 30, 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using test::MatchFixture;
+
+// Against another person each take-back is one cut, and the turn goes to its author.
+TEST_F(MatchFixture, BetweenTwoPeopleATakeBackIsOneCut) {
+    startHumanGameOn("4\n0 1\n1 2\n2 3\n");
+    const int opener = match.currentPlayer;
+    humanCuts(0);
+    humanCuts(2);
+    ASSERT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 1);
+    ASSERT_EQ(match.players[static_cast<std::size_t>(1 - opener)]->score, 1);
+    ASSERT_TRUE(match.takeBack());
+    EXPECT_EQ(match.currentPlayer, 1 - opener);
+    EXPECT_FALSE(match.board->arete(2).removed);
+    EXPECT_TRUE(match.board->arete(0).removed);
+    EXPECT_EQ(match.players[static_cast<std::size_t>(1 - opener)]->score, 0);
+    EXPECT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 1);
+    ASSERT_TRUE(match.takeBack());
+    EXPECT_EQ(match.currentPlayer, opener);
+    EXPECT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 0);
+    EXPECT_FALSE(match.takeBack());
+}
+
+// Take-backs belong to a person's turn of a game in progress.
+TEST_F(MatchFixture, NoTakeBackOutsideAPersonsTurn) {
+    struct Case {
+        const char* name;
+        bool human1, human2;
+    };
+    for (const Case c : {Case{"two computers", false, false}, Case{"computer opens", false, true}}) {
+        seedRandom(21);
+        host.human = {c.human1, c.human2};
+        host.countText = "10";
+        match.newGame();
+        // The computer's first cut is made, the person has not cut yet (or nobody is a person).
+        match.commitSelectedArete();
+        const auto before = stateOf(match);
+        EXPECT_FALSE(match.canTakeBack()) << c.name;
+        EXPECT_FALSE(match.takeBack()) << c.name;
+        EXPECT_TRUE(stateOf(match) == before) << c.name;
+        EXPECT_EQ(match.takeBacks, 0) << c.name;
+    }
+    // The game is over: its result stands.
+    seedRandom(22);
+    host.human = {true, false};
+    match.newGame();
+    playToEnd(match, randomLiveArete);
+    const int total = match.totalScore1 + match.totalScore2;
+    EXPECT_FALSE(match.takeBack());
+    EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
+}
+
+// A best cut of the position by exhaustive search: the mover's best score difference from here
+// on, over every order of the remaining cuts (the turn passes after every cut).
+class ExactValue {
+  public:
+    explicit ExactValue(const Tgraphe& board) {
+        for (const auto& e : board.listAretes)
+            if (!e->removed) edges_.push_back({e->sommet1->index, e->sommet2->index});
+        degrees_.resize(board.listSommets.size());
+        for (const auto& s : board.listSommets)
+            degrees_[static_cast<std::size_t>(s->index)] = s->degree;
+    }
+    std::size_t liveCount() const { return edges_.size(); }
+    // The value after cutting live edge k (in board order among the live ones), for the cutter.
+    int valueOfCut(std::size_t k) { return cutValue(0, k); }
+    int value() { return best(0); }
+
+  private:
+    int cutValue(std::uint32_t gone, std::size_t k) {
+        auto deg = degrees_;
+        for (std::size_t m = 0; m < edges_.size(); ++m)
+            if (gone & (1u << m)) {
+                --deg[static_cast<std::size_t>(edges_[m].first)];
+                --deg[static_cast<std::size_t>(edges_[m].second)];
+            }
+        const int points = (deg[static_cast<std::size_t>(edges_[k].first)] == 1) +
+                           (deg[static_cast<std::size_t>(edges_[k].second)] == 1);
+        return points - best(gone | (1u << k));
+    }
+    int best(std::uint32_t gone) {
+        if (gone == (1u << edges_.size()) - 1) return 0;
+        if (auto it = memo_.find(gone); it != memo_.end()) return it->second;
+        int v = -1000;
+        for (std::size_t k = 0; k < edges_.size(); ++k)
+            if (!(gone & (1u << k))) v = std::max(v, cutValue(gone, k));
+        memo_[gone] = v;
+        return v;
+    }
+    std::vector<std::pair<int, int>> edges_;
+    std::vector<int> degrees_;
+    std::map<std::uint32_t, int> memo_;
+};
+
+// On small positions of seeded games, the hinted link is one of the best cuts there are, it is
+// lit as the pointer would light it, and each hint is counted.
+TEST_F(MatchFixture, AHintLightsABestCut) {
+    host.human = {true, true};
+    host.logging = false;
+    int positions = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        seedRandom(seed);
+        host.countText = std::to_string(4 + seed % 5);
+        match.newGame();
+        while (match.gameInProgress()) {
+            if (match.board->liveAreteCount() <= 6) {
+                ExactValue exact(*match.board);
+                const int hintsBefore = match.hintsGiven;
+                ASSERT_TRUE(match.giveHint());
+                EXPECT_EQ(match.hintsGiven, hintsBefore + 1);
+                TArete* lit = match.board->selectedArete;
+                ASSERT_NE(lit, nullptr);
+                EXPECT_TRUE(lit->selected);
+                EXPECT_FALSE(lit->removed);
+                std::size_t k = 0;
+                for (const auto& e : match.board->listAretes) {
+                    if (e.get() == lit) break;
+                    if (!e->removed) ++k;
+                }
+                EXPECT_EQ(exact.valueOfCut(k), exact.value())
+                    << "seed " << seed << ": hinted edge " << lit->number << " is not a best cut"
+                    << " with " << exact.liveCount() << " edges left";
+                ++positions;
+            }
+            match.board->selectArete(randomLiveArete(*match.board));
+            match.commitSelectedArete();
+        }
+    }
+    RecordProperty("positions", positions);
+    EXPECT_GT(positions, 100);
+}
+
+TEST_F(MatchFixture, NoHintDuringTheComputersTurnOrAfterTheGame) {
+    seedRandom(5);
+    host.human = {false, true};
+    host.countText = "8";
+    match.newGame();
+    TArete* computersEdge = match.board->selectedArete;
+    ASSERT_NE(computersEdge, nullptr);
+    EXPECT_FALSE(match.giveHint());
+    EXPECT_EQ(match.board->selectedArete, computersEdge);
+    playToEnd(match, randomLiveArete);
+    EXPECT_FALSE(match.giveHint());
+    EXPECT_EQ(match.hintsGiven, 0);
+}
+
+// The hints and take-backs of a game are shown with its result, in the language's words, and
+// start again from nothing with the next game.
+TEST_F(MatchFixture, HintsAndTakeBacksAreShownWithTheResult) {
+    struct Case {
+        const char* name;
+        bool human1, human2;
+        int hints, takeBacks;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"person and computer", true, false, 2, 1, "Hints: 2   Take-backs: 1"},
+        {"two people", true, true, 0, 3, "Hints: 0   Take-backs: 3"},
+        {"two computers", false, false, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        seedRandom(31);
+        host.human = {c.human1, c.human2};
+        host.countText = "12";
+        host.logging = false;
+        match.newGame();
+        EXPECT_EQ(match.hintsGiven, 0);
+        EXPECT_EQ(match.takeBacks, 0);
+        EXPECT_EQ(match.helpCaption, "");
+        int hints = 0, takeBacks = 0;
+        while (match.gameInProgress()) {
+            const bool person =
+                isHuman(*match.players[static_cast<std::size_t>(match.currentPlayer)]);
+            if (person && hints < c.hints && match.giveHint()) {
+                ++hints;
+                match.commitSelectedArete();
+                continue;
+            }
+            if (person && takeBacks < c.takeBacks && match.canTakeBack()) {
+                ASSERT_TRUE(match.takeBack());
+                ++takeBacks;
+            }
+            if (person) match.board->selectArete(randomLiveArete(*match.board));
+            match.commitSelectedArete();
+        }
+        EXPECT_EQ(match.helpCaption, c.caption) << c.name;
+    }
+    match.resetTotals();
+    EXPECT_EQ(match.helpCaption, "");
+}
+
+} // namespace
+} // namespace vx
