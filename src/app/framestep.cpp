@@ -41,6 +41,7 @@ void TForm1::frameStep(double dt, double time) {
     if (!buttonDown)
         unpressButtons();
     placeMenu(dt);
+    menuLink_->pollDocumentOpeners();
     placeGameControls();
     updatePointerSprite(dt);
     if (boardView_)

@@ -12,6 +12,7 @@
 #include "engine/io/exedir.h"
 #include "engine/platform/clock.h"
 #include "engine/gui/fonts.h"
+#include "engine/platform/framepacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/renderer.h"
@@ -24,6 +25,7 @@ namespace {
 void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
                ScriptedPad* pad) {
     Clock clock;
+    FramePacer pacer;
     long frames = 0;
     std::string title;
     clock.tick();
@@ -45,6 +47,11 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
         renderer.draw(form.scene, w, h);
         window.swap();
         form.frameDrawn();
+        // Without vertical sync nothing else holds the loop to the display's pace.
+        if (!window.swapWaitsForDisplay()) {
+            pacer.setRate(window.refreshRate());
+            pacer.wait();
+        }
         if (frameLimit > 0 && ++frames >= frameLimit)
             form.close();
     }

@@ -87,6 +87,13 @@ void TForm1::buildScene() {
         return &s;
     };
     banniere = hudSprite("banniere", 800, 50, "banniere", {400, 33}, 0);
+    // The game's name on the banner's middle plate, in the light of the frame's rules; it
+    // rides on the banner, so it stays in the middle whatever the window's width.
+    bannerTitle = &banniere->add<HudText>("bannerTitle");
+    bannerTitle->text = "Vortalix 3D";
+    bannerTitle->font = Font{"DejaVu Sans Condensed", true, 20};
+    bannerTitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
+    bannerTitle->centred = true;
     BorderTop = hudSprite("BorderTop", 8, 800, "bordure", {400, 0}, 90);
     BorderBottom = hudSprite("BorderBottom", 8, 800, "bordure", {400, 600}, -90);
     BorderBottom->mirrorU = BorderBottom->mirrorV = true;
@@ -202,6 +209,9 @@ void TForm1::setView(bool game) {
     }
     if (game) {
         cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
+        // The about box and the help are the menu's: they do not wait on the strip for the
+        // next time the menu opens.
+        menu->closeOverlays();
     } else {
         cameraTarget->goal = ciblefactice->absolutePosition();
         menu->updateBackVisibility();

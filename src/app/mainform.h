@@ -100,6 +100,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     GuiRoot* GLBaseControl1 = nullptr;
     Node* ciblefactice = nullptr;
     HudSprite* banniere = nullptr;
+    HudText* bannerTitle = nullptr;
     HudSprite* BorderTop = nullptr;
     HudSprite* BorderBottom = nullptr;
     HudSprite* BorderLeft = nullptr;

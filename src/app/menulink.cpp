@@ -105,7 +105,24 @@ void MenuLink::selectLanguage(const std::string& name) {
 }
 std::string MenuLink::currentLanguage() const { return vx::currentLanguage(); }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
-bool MenuLink::openDocument(const std::string& path) { return vx::openDocument(path); }
+bool MenuLink::openDocument(const std::string& path) {
+    PendingDocument pending{DocumentOpener{}, path};
+    if (!pending.opener.start(path)) return false;
+    openers_.push_back(std::move(pending));
+    return true;
+}
+
+void MenuLink::pollDocumentOpeners() {
+    for (auto it = openers_.begin(); it != openers_.end();) {
+        DocumentOpener::Outcome outcome = it->opener.poll();
+        if (outcome == DocumentOpener::Outcome::running) {
+            ++it;
+            continue;
+        }
+        if (outcome == DocumentOpener::Outcome::failed) form_.menu->showHelpInScene(it->path);
+        it = openers_.erase(it);
+    }
+}
 
 ChooserOutcome MenuLink::chooseFile(const std::string& directory, const std::string& preselected,
                                     std::string& chosen) {

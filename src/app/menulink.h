@@ -4,7 +4,9 @@
 // the holders it names. It forwards to TForm1 and its menu.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/opendocument.h"
 #include "menu/menuhost.h"
 #include "menu/settingstarget.h"
 
@@ -71,8 +73,17 @@ public:
     bool musicTicked() const override;
     void setMusicTicked(bool ticked) override;
 
+    // Watches the openers of the help page: the page is shown in the scene when one ends
+    // without a viewer having taken it. Called every frame.
+    void pollDocumentOpeners();
+
 private:
     TForm1& form_;
+    struct PendingDocument {
+        DocumentOpener opener;
+        std::string path;
+    };
+    std::vector<PendingDocument> openers_;
 };
 
 } // namespace vx

@@ -144,6 +144,7 @@ void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
 }
 
 void TForm1::FormMouseWheel(int wheelDelta) {
+    if (!inGameView && menu->overlayWheel(wheelDelta)) return;
     wheelAccum += 0.2f * static_cast<float>(wheelDelta);
 }
 
@@ -162,6 +163,9 @@ void TForm1::FormKeyDown(int key, bool ctrl) {
         else if (key == '-') zoomStep(-1);
         return;
     }
+    // The help, the language list and the about box take their keys first: Escape closes
+    // them before it leaves the menu.
+    if (menu->overlayKeyDown(key)) return;
     if (key == keys::Escape) {
         if (boardView_)
             setView(true);

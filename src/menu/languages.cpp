@@ -73,6 +73,19 @@ const std::vector<CaptionRow>& aboutCaptions() {
     return rows;
 }
 
+// Texts added after the level names and the hint controls (lines 38 on); a file written before them keeps the captions the
+// window has for them. The help viewer's title is the help button's text.
+const std::vector<CaptionRow>& laterCaptions() {
+    static const std::vector<CaptionRow> rows = {
+        {38, {"makerlabel"}},
+        {39, {"helpCloseButton"}},
+        {40, {"helpFileLabel"}},
+        {43, {"volumeLabel"}},
+        {4, {"helpWindow"}},
+    };
+    return rows;
+}
+
 void applyRows(const std::vector<CaptionRow>& rows, CaptionSink& sink) {
     for (const CaptionRow& row : rows) {
         for (const char* control : row.controls)
@@ -133,6 +146,17 @@ std::string text(int index) {
     return static_cast<std::size_t>(index) < table.size() ? table[index] : std::string();
 }
 
+bool hasText(int index) {
+    const LanguageState& languages = state();
+    return languages.currentTable >= 0 && index >= 0 &&
+           static_cast<std::size_t>(index) <
+               languages.languageTables[languages.currentTable].size();
+}
+
+std::string textOr(int index, const std::string& fallback) {
+    return hasText(index) ? text(index) : fallback;
+}
+
 const std::string& currentLanguage() {
     return state().currentLanguage;
 }
@@ -143,6 +167,12 @@ void applyLanguage(CaptionSink& sink) {
     // A new language also clears the result of the last game.
     sink.setCaption("annoncelabel", "");
     applyRows(aboutCaptions(), sink);
+    for (const CaptionRow& row : laterCaptions()) {
+        if (!hasText(row.index))
+            continue;
+        for (const char* control : row.controls)
+            sink.setCaption(control, text(row.index));
+    }
 }
 
 std::vector<std::string> languageNames() {

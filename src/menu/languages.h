@@ -25,10 +25,16 @@ bool selectLanguage(const std::string& name, CaptionSink& sink);
 // Text index of the current table; "" for a line the file lacks and while no table is current.
 std::string text(int index);
 
+// Whether the current table has line index (false while no table is current).
+bool hasText(int index);
+// Text index of the current table, or fallback when it has no such line.
+std::string textOr(int index, const std::string& fallback);
+
 // Name of the current language: "fr" until a selection succeeds.
 const std::string& currentLanguage();
 
-// Sets the window title and every translated caption of the menu, in the menu's fixed order.
+// Sets the window title and every translated caption of the menu, in the menu's fixed order;
+// a caption from a line past the hint controls (38 on) is left as it is when the file lacks it.
 void applyLanguage(CaptionSink& sink);
 
 // Every loaded language name, in table order.

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "core/utils.h"
+#include "engine/io/textfile.h"
+#include "engine/platform/event.h"
+#include "menu/helppage.h"
 #include "menu/languages.h"
 
 namespace vx {
@@ -34,6 +37,11 @@ int decimalOrZero(const std::string& text) {
     return std::stoi(text);
 }
 
+// The volume gauge, a bar that grows to the right from a fixed left edge, 5 pixels long at
+// volume 0 and the whole track at volume 1.
+constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12;
+constexpr float kVolumeBarLength = 125;
+
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -51,7 +59,7 @@ MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(
 void MenuForm::build() {
     GLForm1 = make<GuiWindow>(GLBaseControl1, "GLForm1", 0, 50, 800, 600, "Menu");
     Node& f = *GLForm1;
-    Aproposbutton = make<GuiButton>(f, "Aproposbutton", 290, 470, 130, 50, "A propos...");
+    Aproposbutton = make<GuiButton>(f, "Aproposbutton", 290, 470, 130, 50, "À propos…");
     Quitterbutton = make<GuiButton>(f, "Quitterbutton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
     FPSdisplay = make<GuiLabel>(f, "FPSdisplay", 15, 50, 50, 30, "FPS: 4");
@@ -63,14 +71,16 @@ void MenuForm::build() {
     buildOptionsPanel();
     messagelabel = make<GuiLabel>(f, "messagelabel", 30, 522, 740, 24);
     buildAboutBox();
-    languagelist = make<GuiPanel>(f, "languagelist", 430, 432, 100, 10);
+    // Above the language button, so that it never covers the row of buttons under the panels.
+    languagelist = make<GuiPanel>(f, "languagelist", 430, 404, 100, 10);
     languagelist->visible = false;
+    buildHelpViewer();
 }
 
 void MenuForm::buildGamePanel() {
     GLPanel1 = make<GuiPanel>(*GLForm1, "GLPanel1", 30, 100, 250, 350);
     GLPanel9 = make<GuiPanel>(*GLPanel1, "GLPanel9", 40, 283, 230, 85);
-    labelplanetes = make<GuiLabel>(*GLPanel9, "labelplanetes", 55, 300, 50, 50, "Planetes :");
+    labelplanetes = make<GuiLabel>(*GLPanel9, "labelplanetes", 55, 300, 50, 50, "Planètes :");
     subsommetbutton = make<GuiButton>(*GLPanel9, "subsommetbutton", 145, 315, 25, 25, "-");
     addsommetbutton = make<GuiButton>(*GLPanel9, "addsommetbutton", 230, 315, 25, 25, "+");
     GLEdit1 = make<GuiEdit>(*GLPanel9, "GLEdit1", 175, 313, 50, 30, "30");
@@ -118,16 +128,16 @@ void MenuForm::buildScorePanel() {
 }
 
 void MenuForm::buildOptionsPanel() {
-    GLPanel2 = make<GuiPanel>(*GLForm1, "GLPanel2", 300, 100, 250, 350);
+    GLPanel2 = make<GuiPanel>(*GLForm1, "GLPanel2", 300, 100, 250, 355);
     optionslabel = make<GuiLabel>(*GLPanel2, "optionslabel", 390, 95, 50, 50, "Options");
     GLPanel6 = make<GuiPanel>(*GLPanel2, "GLPanel6", 310, 140, 230, 105);
-    resolutionlabel = make<GuiLabel>(*GLPanel6, "resolutionlabel", 330, 167, 50, 50, "Resolution :");
+    resolutionlabel = make<GuiLabel>(*GLPanel6, "resolutionlabel", 330, 167, 50, 50, "Résolution :");
     res800x600 = make<GuiButton>(*GLPanel6, "res800x600", 427, 150, 100, 25, "800 x 600");
     res1024x768 = make<GuiButton>(*GLPanel6, "res1024x768", 427, 180, 100, 25, "1024 x 768");
-    resfullscreen = make<GuiButton>(*GLPanel6, "resfullscreen", 427, 210, 100, 25, "Plein ecran");
+    resfullscreen = make<GuiButton>(*GLPanel6, "resfullscreen", 427, 210, 100, 25, "Plein écran");
     GLPanel7 = make<GuiPanel>(*GLPanel2, "GLPanel7", 310, 252, 230, 92);
-    antialiaslabel = make<GuiLabel>(*GLPanel7, "antialiaslabel", 325, 272, 50, 50, "Anti-crenelage :");
-    aadefaultlabel = make<GuiLabel>(*GLPanel7, "aadefaultlabel", 480, 242, 50, 50, "defaut");
+    antialiaslabel = make<GuiLabel>(*GLPanel7, "antialiaslabel", 325, 272, 50, 50, "Anticrénelage :");
+    aadefaultlabel = make<GuiLabel>(*GLPanel7, "aadefaultlabel", 480, 242, 50, 50, "défaut");
     aacbdefault = box(*GLPanel7, "aacbdefault", 450, 260, false, 1);
     aanonelabel = make<GuiLabel>(*GLPanel7, "aanonelabel", 480, 262, 50, 50, "aucun");
     aacbnone = box(*GLPanel7, "aacbnone", 450, 280, false, 1);
@@ -135,36 +145,63 @@ void MenuForm::buildOptionsPanel() {
     aacb2x = box(*GLPanel7, "aacb2x", 450, 300, false, 1);
     aa4xlabel = make<GuiLabel>(*GLPanel7, "aa4xlabel", 480, 302, 50, 50, "4x");
     aacb4x = box(*GLPanel7, "aacb4x", 450, 320, false, 1);
-    GLPanel8 = make<GuiPanel>(*GLPanel2, "GLPanel8", 310, 350, 230, 40);
+    // The captions start close to their boxes, so that each box stands clear of the caption
+    // before it; the volume gauge runs along a row of its own, after its caption.
+    GLPanel8 = make<GuiPanel>(*GLPanel2, "GLPanel8", 310, 350, 230, 56);
     Soundcheckbox = box(*GLPanel8, "Soundcheckbox", 325, 362, false);
-    Soundlabel = make<GuiLabel>(*GLPanel8, "Soundlabel", 347, 344, 50, 50, "Effets");
+    Soundlabel = make<GuiLabel>(*GLPanel8, "Soundlabel", 343, 344, 50, 50, "Effets");
     Musiccheckbox = box(*GLPanel8, "Musiccheckbox", 400, 362, false);
-    Musiclabel = make<GuiLabel>(*GLPanel8, "Musiclabel", 425, 344, 50, 50, "Musique");
-    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", 500, 355, 8, 30);
+    Musiclabel = make<GuiLabel>(*GLPanel8, "Musiclabel", 418, 344, 50, 50, "Musique");
+    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", kVolumeBarLeft, kVolumeBarTop,
+                                  kVolumeBarLength, kVolumeBarHeight);
+    volumebar->trackLength = kVolumeBarLength;
     incvolumebutton = make<GuiButton>(*GLPanel8, "incvolumebutton", 512, 354, 20, 15, "+");
     decvolumebutton = make<GuiButton>(*GLPanel8, "decvolumebutton", 512, 371, 20, 15, "-");
-    GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 395, 230, 45);
-    goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 413, 25, 20);
+    volumeLabel = make<GuiLabel>(*GLPanel8, "volumeLabel", 325, 384, 50, 20, "Volume");
+    GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 410, 230, 42);
+    goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 418, 25, 20);
     goenglish->material = "flag_english";
-    gofrench = make<GuiImage>(*GLPanel10, "gofrench", 375, 413, 25, 20);
+    gofrench = make<GuiImage>(*GLPanel10, "gofrench", 375, 418, 25, 20);
     gofrench->material = "flag_francais";
-    langagebutton = make<GuiButton>(*GLPanel10, "langagebutton", 430, 405, 100, 25, "Langage");
+    langagebutton = make<GuiButton>(*GLPanel10, "langagebutton", 430, 416, 100, 25, "Langue");
 }
 
 void MenuForm::buildAboutBox() {
-    GLForm2 = make<GuiWindow>(*GLForm1, "GLForm2", 200, 150, 400, 300, "A propos");
+    GLForm2 = make<GuiWindow>(*GLForm1, "GLForm2", 200, 150, 400, 300, "À propos");
     GLForm2->titleColour = rgb255(255, 251, 240);
     GLForm2->visible = false;
     Node& a = *GLForm2;
     quitaproposbutton = make<GuiButton>(a, "quitaproposbutton", 370, 400, 60, 30, "Ok");
-    vortalix3dlabel = make<GuiLabel>(a, "vortalix3dlabel", 340, 150, 150, 100, "Vortalix 3D 1.0");
-    makerlabel = make<GuiLabel>(a, "makerlabel", 310, 200, 50, 50, "Made by the Vortalix 3D team");
-    desclabel = make<GuiLabel>(a, "desclabel", 235, 230, 50, 50,
-                               "Un jeu passionnant de suppression d'aretes...");
+    // Every line of the box is centred across it, at the height of its place in the layout.
+    auto line = [](Node& parent, const char* name, float left, float width, float middle,
+                   const std::string& caption = {}) {
+        GuiLabel* label = make<GuiLabel>(parent, name, left, middle - 12, width, 24, caption);
+        label->centred = true;
+        return label;
+    };
+    vortalix3dlabel = line(a, "vortalix3dlabel", 210, 380, 200, "Vortalix 3D 1.0");
+    makerlabel = line(a, "makerlabel", 210, 380, 225, "Réalisé par l'équipe Vortalix 3D");
+    desclabel = line(a, "desclabel", 210, 380, 255, "Un jeu passionnant de suppression d'arêtes…");
     GLPanel11 = make<GuiPanel>(a, "GLPanel11", 225, 290, 350, 100);
-    authorlabel = make<GuiLabel>(*GLPanel11, "authorlabel", 250, 290, 50, 50);
-    developerlabel = make<GuiLabel>(*GLPanel11, "developerlabel", 250, 315, 50, 50);
-    composerlabel = make<GuiLabel>(*GLPanel11, "composerlabel", 250, 340, 50, 50);
+    authorlabel = line(*GLPanel11, "authorlabel", 235, 330, 315,
+                       "Idée et règles : l'équipe Vortalix 3D");
+    developerlabel = line(*GLPanel11, "developerlabel", 235, 330, 340,
+                          "Programmation : l'équipe Vortalix 3D");
+    composerlabel = line(*GLPanel11, "composerlabel", 235, 330, 365,
+                         "Sons et musique : l'équipe Vortalix 3D");
+}
+
+void MenuForm::buildHelpViewer() {
+    helpWindow = make<GuiWindow>(*GLForm1, "helpWindow", 60, 80, 680, 480, "Aide");
+    helpWindow->visible = false;
+    Node& h = *helpWindow;
+    helpText = make<GuiTextView>(h, "helpText", 75, 115, 650, 350);
+    helpFileLabel = make<GuiLabel>(h, "helpFileLabel", 75, 472, 520, 20, "Fichier de la page d'aide :");
+    helpPathLabel = make<GuiLabel>(h, "helpPathLabel", 75, 494, 520, 20);
+    // A long path shows its end, the file's name, in full.
+    helpPathLabel->keepEnd = true;
+    helpPathLabel->colour = rgb255(166, 202, 240);
+    helpCloseButton = make<GuiButton>(h, "helpCloseButton", 615, 478, 110, 36, "Fermer");
 }
 
 void MenuForm::wireHandlers() {
@@ -186,6 +223,7 @@ void MenuForm::wireHandlers() {
     click(decvolumebutton, &MenuForm::decvolumebuttonButtonClick, this);
     click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
     click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
+    click(helpCloseButton, &MenuForm::closeHelp, this);
     p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
     p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
@@ -302,9 +340,9 @@ bool MenuForm::menuAtRest(int clientWidth, int clientHeight, bool inGameView) co
 
 void MenuForm::placeVolumeBar() {
     double v = host_.masterVolume();
-    volumebar->rect.left = GLForm1->left() + 500;
-    volumebar->rect.top = static_cast<float>(GLForm1->top() + 305 + (1 - v) * 25);
-    volumebar->rect.height = static_cast<float>(5 + 25 * v);
+    volumebar->rect.left = GLForm1->left() + kVolumeBarLeft;
+    volumebar->rect.top = GLForm1->top() + kVolumeBarTop - 50;
+    volumebar->rect.width = static_cast<float>(5 + (kVolumeBarLength - 5) * v);
 }
 
 std::vector<GuiButton*> MenuForm::releasedButtons() const {
@@ -391,11 +429,68 @@ void MenuForm::helpbuttonButtonClick() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messagelabel->caption = "Help page not found: " + tried;
+        messagelabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messagelabel->caption.clear();
-    if (!host_.openDocument(path)) messagelabel->caption = "Cannot open the help page " + path;
+    // No opener at all: the page is shown here at once; an opener that finds no browser
+    // reports it later, and the host shows the page then.
+    if (!host_.openDocument(path)) showHelpInScene(path);
+}
+
+void MenuForm::showHelpInScene(const std::string& path) {
+    std::string html;
+    if (!readTextFile(path, html)) {
+        messagelabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
+        return;
+    }
+    std::vector<GuiTextView::Paragraph> paragraphs;
+    for (const HelpParagraph& p : helpParagraphs(html)) {
+        GuiTextView::Paragraph shown{p.text};
+        if (p.kind != HelpParagraph::Kind::text) {
+            shown.colour = rgb255(166, 202, 240);
+            shown.gapBefore = 1;
+        }
+        paragraphs.push_back(std::move(shown));
+    }
+    helpText->setParagraphs(std::move(paragraphs));
+    helpFileLabel->caption = textOr(40, "Fichier de la page d'aide :");
+    helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
+    languagelist->visible = false;
+    helpWindow->visible = true;
+    GLBaseControl1.setFocus(helpText);
+}
+
+bool MenuForm::overlayKeyDown(int key) {
+    if (helpWindow->visible) {
+        if (key == keys::Escape || key == keys::Return)
+            helpWindow->visible = false;
+        else
+            helpText->keyDown(key);
+        return true;
+    }
+    if (languagelist->visible && key == keys::Escape) {
+        languagelist->visible = false;
+        return true;
+    }
+    if (GLForm2->visible && (key == keys::Escape || key == keys::Return)) {
+        quitaproposbuttonButtonClick();
+        return true;
+    }
+    return false;
+}
+
+bool MenuForm::overlayWheel(int wheelDelta) {
+    if (!helpShown()) return false;
+    // A notch is 120; turning the wheel away from the player goes up the text.
+    helpText->scrollBy(-3 * wheelDelta / 120);
+    return true;
+}
+
+void MenuForm::closeOverlays() {
+    helpWindow->visible = false;
+    languagelist->visible = false;
+    GLForm2->visible = false;
 }
 
 void MenuForm::subsommetbuttonButtonClick() { setPlanetCount(planetCountValue() - 1); }
@@ -412,7 +507,7 @@ void MenuForm::GLEdit1KeyPress(char32_t& key) {
 }
 
 void MenuForm::EditcursorTimerTimer() {
-    GLEdit1->caretGlyph = (GLEdit1->focused() && GLEdit1->caretGlyph.empty()) ? "l" : "";
+    GLEdit1->caretShown = GLEdit1->focused() && !GLEdit1->caretShown;
 }
 
 void MenuForm::glp1humanMouseDown() {
@@ -510,8 +605,11 @@ void MenuForm::showLanguageList() {
     // Built once: the languages are read at start-up only, and the root may point at a choice.
     if (languagelist->childCount() > 0) return;
     std::vector<std::string> names = languageNames();
-    float left = languagelist->left(), top = languagelist->top();
+    // The list grows upwards from its bottom edge, just above the language button.
+    float bottom = languagelist->top() + languagelist->height();
     languagelist->rect.height = 8 + 26 * static_cast<float>(names.size());
+    languagelist->rect.top = bottom - languagelist->rect.height;
+    float left = languagelist->left(), top = languagelist->top();
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* b = make<GuiButton>(*languagelist, "languagechoice", left + 5,
                                   top + 4 + 26 * static_cast<float>(i), 90, 24, names[i]);

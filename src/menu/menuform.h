@@ -13,6 +13,7 @@
 #include "engine/gui/levelbar.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/root.h"
+#include "engine/gui/textview.h"
 #include "engine/gui/window.h"
 #include "menu/menuhost.h"
 
@@ -75,6 +76,14 @@ public:
     GuiLabel* messagelabel = nullptr;
     // The in-scene list of languages, shown when the desktop has no file chooser.
     GuiPanel* languagelist = nullptr;
+    // The caption of the volume gauge.
+    GuiLabel* volumeLabel = nullptr;
+    // The help page's text, shown in the scene when no browser opens the page, with where its
+    // file is.
+    GuiWindow* helpWindow = nullptr;
+    GuiTextView* helpText = nullptr;
+    GuiLabel *helpFileLabel = nullptr, *helpPathLabel = nullptr;
+    GuiButton* helpCloseButton = nullptr;
 
     // --- operations ---
     // Caption of GLEdit1 := n clamped to 1..100.
@@ -152,6 +161,21 @@ public:
     // when neither exists.
     std::string helpPath(const std::string& language) const;
 
+    // The help page at path in the viewer of the scene, in the current language's colours of
+    // text, from its top. Nothing is shown when the page cannot be read; the message line
+    // says so.
+    void showHelpInScene(const std::string& path);
+    void closeHelp() { helpWindow->visible = false; }
+    bool helpShown() const { return helpWindow->shown(); }
+    // Keys while the help viewer, the language list or the about box is shown: Escape closes
+    // the topmost of them, Return closes the about box, the arrows, Page Up, Page Down, Home
+    // and End scroll the help. True when the key was theirs.
+    bool overlayKeyDown(int key);
+    // The wheel scrolls the help viewer while it is shown: three lines a notch; true then.
+    bool overlayWheel(int wheelDelta);
+    // Closes the help viewer, the language list and the about box (the menu goes away).
+    void closeOverlays();
+
     // The 13 buttons a frame with no pointer button held releases (not the level buttons).
     std::vector<GuiButton*> releasedButtons() const;
 
@@ -161,6 +185,7 @@ private:
     void buildScorePanel();
     void buildOptionsPanel();
     void buildAboutBox();
+    void buildHelpViewer();
     void wireHandlers();
     int planetCountValue() const;
     void setWindowSize(int width, int height);

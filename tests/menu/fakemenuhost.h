@@ -45,7 +45,10 @@ struct FakeMenuHost : MenuHost {
     void stopSample(const GuiControl&, const std::string&) override {}
     void selectLanguage(const std::string& name) override { languages.push_back(name); }
     std::string assetDirectory() const override { return assets; }
+    // False: the desktop has no opener at all.
+    bool openerAvailable = true;
     bool openDocument(const std::string& path) override {
+        if (!openerAvailable) return false;
         opened.push_back(path);
         return true;
     }

@@ -5,12 +5,46 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/event.h"
 #include "fakemenuhost.h"
+#include "menu/captionsink.h"
 #include "menu/languages.h"
 #include "menu/menuform.h"
 
 namespace vx {
 namespace {
+
+// Draws nothing: keeps what was drawn, with every character 7 pixels wide and lines 17 high.
+struct RecordingCanvas : GuiCanvas {
+    struct Text {
+        std::string s;
+        float x, y;
+    };
+    std::vector<Text> texts;
+    std::vector<GuiRect> fills;
+    void piece(const std::string&, const GuiRect&) override {}
+    void image(const std::string&, const GuiRect&) override {}
+    void fill(const GuiRect& r, const glm::vec4&) override { fills.push_back(r); }
+    void text(const Font&, const std::string& s, float x, float y, const glm::vec4&) override {
+        texts.push_back({s, x, y});
+    }
+    float textWidth(const Font&, const std::string& s) override {
+        float w = 0;
+        for (unsigned char c : s)
+            if ((c & 0xC0) != 0x80) w += 7;
+        return w;
+    }
+    float lineHeight(const Font&) override { return 17; }
+};
+
+// Records the captions a language gives, in order.
+struct CaptionList : CaptionSink {
+    std::vector<std::pair<std::string, std::string>> calls;
+    void setCaption(const std::string& control, const std::string& text) override {
+        calls.emplace_back(control, text);
+    }
+    void setWindowTitle(const std::string&) override {}
+};
 
 struct Menu : ::testing::Test {
     GuiRoot root{"GLBaseControl1"};
@@ -88,16 +122,16 @@ TEST_F(Menu, PlanetCountButtonsAndBackspace) {
 }
 
 TEST_F(Menu, CaretBlinksOnlyWhileTheFieldHasTheFocus) {
-    std::vector<std::string> glyphs;
+    std::vector<bool> shown;
     for (int i = 0; i < 4; ++i) {
         menu.EditcursorTimerTimer();
-        glyphs.push_back(menu.GLEdit1->caretGlyph);
+        shown.push_back(menu.GLEdit1->caretShown);
     }
-    EXPECT_EQ(glyphs, (std::vector<std::string>{"", "l", "", "l"}));
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
     press(menu.res800x600);
     menu.EditcursorTimerTimer();
     menu.EditcursorTimerTimer();
-    EXPECT_EQ(menu.GLEdit1->caretGlyph, "") << "no caret without the focus";
+    EXPECT_FALSE(menu.GLEdit1->caretShown) << "no caret without the focus";
 }
 
 TEST_F(Menu, EveryPressOnAPlayerBoxTicksTheOtherBoxOfThePair) {
@@ -133,22 +167,33 @@ TEST_F(Menu, EveryPressOnAnAntiAliasingBoxTicksExactlyThatBox) {
 
 TEST_F(Menu, VolumeStepsStayInRangeAndTheBarFollows) {
     menu.placeVolumeBar();
-    float bottom = menu.volumebar->rect.top + menu.volumebar->rect.height;
+    const float left = menu.volumebar->rect.left, top = menu.volumebar->rect.top;
     host.volume = 1.0;
     press(menu.incvolumebutton);
     EXPECT_EQ(host.volume, 1.0);
     menu.placeVolumeBar();
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.height, 30);
+    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, menu.volumebar->trackLength)
+        << "full volume fills the whole track";
     for (int i = 0; i < 16; ++i) press(menu.decvolumebutton);
     EXPECT_EQ(host.volume, 0.0) << "16 steps take 1 to 0 exactly";
     press(menu.decvolumebutton);
     EXPECT_EQ(host.volume, 0.0);
     menu.placeVolumeBar();
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.height, 5);
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.top + menu.volumebar->rect.height, bottom)
-        << "the bar grows upwards from a fixed bottom edge";
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 8);
-    EXPECT_FLOAT_EQ(bottom, menu.GLForm1->rect.top + 335);
+    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5) << "a stub stays at volume 0";
+    host.volume = 0.5;
+    menu.placeVolumeBar();
+    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5 + (menu.volumebar->trackLength - 5) * 0.5f);
+    EXPECT_FLOAT_EQ(menu.volumebar->rect.left, left) << "the bar grows from a fixed left edge";
+    EXPECT_FLOAT_EQ(menu.volumebar->rect.top, top);
+    EXPECT_GE(menu.volumebar->rect.height, 10) << "a gauge, not a sliver";
+    // The gauge has its caption on its row, before it, inside the panel.
+    EXPECT_EQ(menu.volumeLabel->caption, "Volume");
+    EXPECT_LT(menu.volumeLabel->rect.left, left);
+    EXPECT_NEAR(menu.volumeLabel->rect.top + menu.volumeLabel->rect.height / 2,
+                top + menu.volumebar->rect.height / 2, 1);
+    const GuiRect& panel = menu.GLPanel8->rect;
+    EXPECT_LE(left + menu.volumebar->trackLength, menu.decvolumebutton->rect.left);
+    EXPECT_LE(top + menu.volumebar->rect.height, panel.top + panel.height);
 }
 
 TEST_F(Menu, WindowSizeButtonsKeepTheWindowCentre) {
@@ -324,6 +369,152 @@ TEST_F(Menu, HelpFallsBackOnEnglishAndSaysSoWhenNothingIsThere) {
     press(menu.helpbutton);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_TRUE(menu.messagelabel->caption.empty());
+}
+
+TEST_F(Menu, TheWindowCarriesTheCaptionsOfTheFrenchFile) {
+    clearLanguages();
+    loadLanguages(std::string(VX_ASSETS_DIR) + "/lang");
+    CaptionList french;
+    ASSERT_TRUE(selectLanguage("francais", french));
+    clearLanguages();
+    ASSERT_GT(french.calls.size(), 30u);
+    for (const auto& [control, text] : french.calls) {
+        auto* c = dynamic_cast<GuiControl*>(root.find(control));
+        ASSERT_NE(c, nullptr) << control;
+        // The about box's title is the button's text without its ellipsis.
+        if (control == "GLForm2")
+            EXPECT_EQ(c->caption + "…", text);
+        else
+            EXPECT_EQ(c->caption, text) << control;
+    }
+}
+
+TEST_F(Menu, AboutBoxLinesAreCentredAndReturnOrEscapeCloseIt) {
+    press(menu.Aproposbutton);
+    ASSERT_TRUE(menu.GLForm2->visible);
+    const GuiRect& box = menu.GLForm2->rect;
+    for (GuiLabel* l : {menu.vortalix3dlabel, menu.makerlabel, menu.desclabel, menu.authorlabel,
+                        menu.developerlabel, menu.composerlabel}) {
+        l->caption = "centred line";
+        RecordingCanvas canvas;
+        l->paint(canvas);
+        ASSERT_EQ(canvas.texts.size(), 1u) << l->name;
+        float middle = canvas.texts[0].x + canvas.textWidth(l->font, l->caption) / 2;
+        EXPECT_NEAR(middle, box.left + box.width / 2, 1) << l->name;
+    }
+    for (int key : {keys::Return, keys::Escape}) {
+        press(menu.Aproposbutton);
+        EXPECT_TRUE(menu.overlayKeyDown(key));
+        EXPECT_FALSE(menu.GLForm2->visible) << key;
+    }
+    EXPECT_FALSE(menu.overlayKeyDown(keys::Escape)) << "with nothing open Escape is the menu's";
+    press(menu.Aproposbutton);
+    menu.closeOverlays();
+    EXPECT_FALSE(menu.GLForm2->visible) << "leaving the menu closes the about box";
+}
+
+TEST_F(Menu, CaretIsABarClearOfTheDigits) {
+    menu.GLEdit1->caption = "30";
+    menu.GLEdit1->caretShown = true;
+    RecordingCanvas canvas;
+    menu.GLEdit1->paint(canvas);
+    ASSERT_EQ(canvas.texts.size(), 1u) << "only the digits are text";
+    EXPECT_EQ(canvas.texts[0].s, "30");
+    ASSERT_EQ(canvas.fills.size(), 1u);
+    const GuiRect& caret = canvas.fills[0];
+    EXPECT_GE(caret.left, canvas.texts[0].x + 14 + 2) << "a gap after the last digit";
+    EXPECT_LE(caret.width, 2);
+    menu.GLEdit1->caretShown = false;
+    RecordingCanvas hidden;
+    menu.GLEdit1->paint(hidden);
+    EXPECT_TRUE(hidden.fills.empty());
+}
+
+TEST_F(Menu, LanguageListOpensAboveItsButtonClearOfTheButtonRow) {
+    auto dir = std::filesystem::temp_directory_path() / "vx_menu_langlist";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"english", "francais", "deutsch", "espanol"})
+        std::ofstream(dir / name) << "Menu\n";
+    loadLanguages(dir.string());
+    host.board = true;
+    menu.updateBackVisibility();
+    host.chooser = ChooserOutcome::unavailable;
+    press(menu.langagebutton);
+    ASSERT_TRUE(menu.languagelist->visible);
+    const GuiRect& list = menu.languagelist->rect;
+    EXPECT_LE(list.top + list.height, menu.langagebutton->rect.top);
+    for (GuiButton* b : {menu.revenirbutton, menu.Quitterbutton, menu.helpbutton,
+                         menu.Aproposbutton, menu.langagebutton})
+        EXPECT_LE(list.top + list.height, b->rect.top) << b->name << " is covered";
+    for (std::size_t i = 0; i < menu.languagelist->childCount(); ++i) {
+        auto& choice = dynamic_cast<GuiControl&>(menu.languagelist->child(i));
+        EXPECT_GE(choice.rect.top, list.top);
+        EXPECT_LE(choice.rect.top + choice.rect.height, list.top + list.height);
+    }
+    EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));
+    EXPECT_FALSE(menu.languagelist->visible);
+    clearLanguages();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
+    auto dir = std::filesystem::temp_directory_path() / "vx_menu_helpscene";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "doc");
+    std::string page = "<html><head><title>x</title></head><body><h1>Title</h1>";
+    for (int i = 0; i < 60; ++i) page += "<p>Paragraph " + std::to_string(i) + "</p>";
+    std::ofstream(dir / "doc/help_english.html") << page << "</body></html>";
+    host.assets = dir.string();
+
+    host.openerAvailable = true;
+    press(menu.helpbutton);
+    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_FALSE(menu.helpShown()) << "a browser may still take it";
+    menu.showHelpInScene(host.opened[0]);
+    EXPECT_TRUE(menu.helpShown()) << "the opener found no browser";
+    menu.closeHelp();
+    EXPECT_FALSE(menu.helpShown());
+
+    host.openerAvailable = false;
+    press(menu.helpbutton);
+    ASSERT_TRUE(menu.helpShown()) << "no opener at all: shown at once";
+    EXPECT_EQ(menu.helpPathLabel->caption,
+              std::filesystem::absolute(dir / "doc/help_english.html").string());
+    ASSERT_EQ(menu.helpText->paragraphs().size(), 61u);
+    EXPECT_EQ(menu.helpText->paragraphs()[0].text, "Title");
+    EXPECT_EQ(menu.helpText->paragraphs()[60].text, "Paragraph 59");
+
+    // Laid out once drawn; then the wheel and the keys scroll within the text.
+    RecordingCanvas canvas;
+    menu.helpText->paint(canvas);
+    int visible = menu.helpText->visibleLines(), total = menu.helpText->lineCount();
+    ASSERT_GT(total, visible);
+    EXPECT_TRUE(menu.overlayWheel(-120));
+    EXPECT_EQ(menu.helpText->firstLine(), 3) << "a notch towards the player: three lines down";
+    EXPECT_TRUE(menu.overlayWheel(120 * 5));
+    EXPECT_EQ(menu.helpText->firstLine(), 0);
+    EXPECT_TRUE(menu.overlayKeyDown(keys::End));
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible);
+    EXPECT_TRUE(menu.overlayKeyDown(keys::PageDown));
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible) << "never past the end";
+    EXPECT_TRUE(menu.overlayKeyDown(keys::PageUp));
+    EXPECT_EQ(menu.helpText->firstLine(), total - visible - (visible - 1));
+
+    // Escape closes the help before anything else.
+    menu.closeHelp();
+    press(menu.Aproposbutton);
+    menu.showHelpInScene(host.opened[0]);
+    EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));
+    EXPECT_FALSE(menu.helpShown());
+    EXPECT_TRUE(menu.GLForm2->visible);
+    EXPECT_FALSE(menu.overlayWheel(-120)) << "the wheel is the camera's again";
+
+    // A page that cannot be read is said so, not shown empty.
+    std::filesystem::remove(dir / "doc/help_english.html");
+    menu.showHelpInScene((dir / "doc/help_english.html").string());
+    EXPECT_FALSE(menu.helpShown());
+    EXPECT_NE(menu.messagelabel->caption.find("help_english.html"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Menu, ScorePanelShowsTheResult) {

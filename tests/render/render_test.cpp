@@ -1,4 +1,5 @@
 // The renderer on a real GL context (a private virtual X server): what lands in the frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utf8.h"
+#include "engine/gui/fonts.h"
+#include "engine/io/textfile.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/hudsprite.h"
@@ -156,6 +160,84 @@ TEST_F(RenderTest, TextIsDrawnFromItsTopLeftCorner) {
     EXPECT_GE(minY, 50);
     EXPECT_LE(maxY, 50 + 20);
     EXPECT_GT(renderer->textWidth(t.font, t.text), 60);
+}
+
+// Every text of both language tables drawn in the menu's face: each character one to a cell
+// of a grid, so that a character without a glyph shows as an empty cell, and the atlas says
+// the face has every one of them (a face draws a box for a character it lacks).
+TEST_F(RenderTest, EveryLanguageTextIsDrawnWithNoMissingGlyph) {
+    const Font font = menuFont();
+    FontAtlas& atlas = renderer->fontAtlas(font);
+    constexpr int cellWidth = 16, cellHeight = 21, columns = 200 / cellWidth;
+    int drawnTexts = 0;
+    for (const char* name : {"english", "francais"}) {
+        std::vector<std::string> lines;
+        ASSERT_TRUE(readTextLines(std::string(VX_ASSETS_DIR) + "/lang/" + name, lines)) << name;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_TRUE(atlas.missingCharacters(lines[k]).empty()) << name << " line " << k + 1;
+            std::vector<char32_t> codes = decodeUtf8(lines[k]);
+            ASSERT_LE(codes.size(), std::size_t(columns * (150 / cellHeight))) << lines[k];
+            Scene scene;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                auto& t = scene.root.add<HudText>();
+                appendUtf8(t.text, codes[i]);
+                t.font = font;
+                t.position = {float(i % columns * cellWidth), float(i / columns * cellHeight), 0};
+            }
+            Image img = draw(scene);
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                if (codes[i] == ' ') continue;
+                int ink = 0;
+                int x0 = int(i % columns) * cellWidth, y0 = int(i / columns) * cellHeight;
+                for (int y = y0; y < y0 + cellHeight; ++y)
+                    for (int x = x0; x < x0 + cellWidth; ++x) ink += img.pixel(x, y)[0] > 100;
+                EXPECT_GT(ink, 0) << name << " line " << k + 1 << ": character "
+                                  << static_cast<unsigned>(codes[i]) << " drew nothing";
+            }
+            ++drawnTexts;
+        }
+    }
+    EXPECT_GE(drawnTexts, 70);
+    // The check finds what it looks for: a character outside the atlas, and one it holds.
+    EXPECT_EQ(atlas.missingCharacters("Vortalix \u4E2D 3D"), std::vector<char32_t>{0x4E2D});
+    EXPECT_EQ(atlas.glyph(0x4E2D), nullptr);
+    ASSERT_NE(atlas.glyph(0xE9), nullptr);
+    EXPECT_TRUE(atlas.glyph(0xE9)->inFace);
+}
+
+// An accented letter is its own glyph, with its accent: more ink than the bare letter, above it.
+TEST_F(RenderTest, AccentsAreDrawnOverTheirLetters) {
+    auto inkOf = [&](const std::string& text, int& top) {
+        Scene scene;
+        auto& t = scene.root.add<HudText>();
+        t.text = text;
+        t.font = menuFont();
+        t.position = {20, 20, 0};
+        Image img = draw(scene);
+        int ink = 0;
+        top = 999;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.pixel(x, y)[0] > 100) {
+                    ++ink;
+                    top = std::min(top, y);
+                }
+        return ink;
+    };
+    struct Pair {
+        const char *bare, *accented;
+    } pairs[] = {{"e", "é"}, {"e", "è"}, {"e", "ê"}, {"A", "À"}, {"u", "ü"}, {"o", "ô"}, {"c", "ç"}};
+    for (const Pair& p : pairs) {
+        int bareTop = 0, accentedTop = 0;
+        int bare = inkOf(p.bare, bareTop), accented = inkOf(p.accented, accentedTop);
+        EXPECT_GT(accented, bare) << p.accented;
+        if (std::string(p.bare) != "c") {
+            EXPECT_LT(accentedTop, bareTop) << p.accented << " ink " << accented << " vs " << bare;
+        }
+    }
+    // A byte that is not UTF-8 is read as the Latin-1 letter of that value.
+    int latin1Top = 0, utf8Top = 0;
+    EXPECT_EQ(inkOf("\xE9", latin1Top), inkOf("é", utf8Top));
 }
 
 TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "core/utf8.h"
 #include "engine/io/textfile.h"
 #include "menu/languages.h"
 #include "menu/menuform.h"
@@ -18,17 +19,25 @@ std::vector<std::string> languageLines(const std::string& name) {
     return lines;
 }
 
-TEST(LanguageFiles, ThirtySevenLinesTheMenuFontCanDraw) {
+// Lines 1 to 29 are the menu's and the about box's captions, 30 to 33 the computer levels,
+// 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
+// the help messages, 43 the volume caption.
+constexpr std::size_t languageLineTotal = 43;
+
+TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
         std::vector<std::string> lines = languageLines(name);
-        // The menu's 29 texts, the four computer levels, then the hint and take-back controls
-        // and their counts.
-        EXPECT_EQ(lines.size(), 37u) << name;
+        EXPECT_EQ(lines.size(), languageLineTotal) << name;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             EXPECT_FALSE(lines[k].empty()) << name << " line " << k + 1;
-            for (unsigned char c : lines[k]) {
-                EXPECT_TRUE(c >= 32 && c <= 125) << name << " line " << k + 1 << " code " << +c;
+            // UTF-8 decodes and encodes back to the same bytes only when it is valid.
+            std::string again;
+            for (char32_t c : decodeUtf8(lines[k])) {
+                EXPECT_TRUE(c >= 32 && c != 127 && (c < 0x80 || c >= 0xA0))
+                    << name << " line " << k + 1 << " character " << static_cast<unsigned>(c);
+                appendUtf8(again, c);
             }
+            EXPECT_EQ(again, lines[k]) << name << " line " << k + 1 << " is not UTF-8";
         }
         // The three results of a game must tell each other apart.
         std::set<std::string> results(lines.begin() + 17, lines.begin() + 20);
@@ -36,7 +45,7 @@ TEST(LanguageFiles, ThirtySevenLinesTheMenuFontCanDraw) {
     }
 }
 
-TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
+TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
     const std::map<int, std::string> captions = {
         {1, "Menu"},
         {2, "Nouvelle partie"},
@@ -46,37 +55,45 @@ TEST(LanguageFiles, FrenchGivesTheCaptionsTheWindowCarries) {
         {6, "Joueur 1 :"},
         {7, "Joueur 2 :"},
         {8, "RAZ"},
-        {9, "Resolution :"},
-        {10, "Plein ecran"},
-        {11, "Anti-crenelage :"},
-        {12, "defaut"},
+        {9, "Résolution :"},
+        {10, "Plein écran"},
+        {11, "Anticrénelage :"},
+        {12, "défaut"},
         {13, "aucun"},
-        {14, "Planetes :"},
+        {14, "Planètes :"},
         {15, "humain"},
         {16, "ordinateur"},
-        {17, "Langage"},
-        {21, "A propos..."},
+        {17, "Langue"},
+        {21, "À propos…"},
         {22, "Options"},
         {23, "Musique"},
         {24, "Effets"},
         {25, "Jeu"},
-        {26, "Un jeu passionnant de suppression d'aretes..."},
-        {34, "Indice"},
-        {35, "Annuler"},
-        {36, "Indices :"},
-        {37, "Coups repris :"},
+        {26, "Un jeu passionnant de suppression d'arêtes…"},
+        {30, "débutant"},
+        {38, "Réalisé par l'équipe Vortalix 3D"},
+        {39, "Fermer"},
     };
     std::vector<std::string> lines = languageLines("francais");
-    ASSERT_EQ(lines.size(), 37u);
+    ASSERT_EQ(lines.size(), languageLineTotal);
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(lines[index - 1], caption) << index;
+    // No French text is left in English: only the words both languages share may match.
+    std::vector<std::string> english = languageLines("english");
+    ASSERT_EQ(english.size(), lines.size());
+    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert"};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!shared.count(lines[k])) {
+            EXPECT_NE(lines[k], english[k]) << "line " << k + 1 << " is the English text";
+        }
+    }
 }
 
 // The computer levels, beginner to expert, each language naming all four apart.
 TEST(LanguageFiles, TheFourComputerLevelsAreNamed) {
     const std::map<std::string, std::vector<std::string>> levels = {
         {"english", {"beginner", "easy", "normal", "expert"}},
-        {"francais", {"debutant", "facile", "normal", "expert"}}};
+        {"francais", {"débutant", "facile", "normal", "expert"}}};
     for (const auto& [name, words] : levels) {
         std::vector<std::string> lines = languageLines(name);
         ASSERT_GE(lines.size(), static_cast<std::size_t>(kFirstLevelText + kLevelCount - 1));

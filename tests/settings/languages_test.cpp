@@ -26,7 +26,7 @@ class Languages : public ::testing::Test {
     void SetUp() override {
         clearLanguages();
         dir.write("english", numberedLines("en", 29));
-        dir.write("francais", numberedLines("fr", 31));
+        dir.write("francais", numberedLines("fr", 39));
         dir.write("english.txt", "wrong file\n");
         dir.write("short", "Menu\nNew game\n");
         std::filesystem::create_directory(dir.file("subfolder"));
@@ -110,8 +110,29 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
         {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
         {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
         {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
+        {"helpWindow", "en4"},
     };
     EXPECT_EQ(sink.calls, expected);
+}
+
+// The texts after the level names (maker line, help viewer, volume caption) come from files
+// that have them; a file written before them leaves those captions as they are.
+TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
+    ASSERT_TRUE(selectLanguage("francais", sink));
+    EXPECT_EQ(sink.captions["makerlabel"], "fr38");
+    EXPECT_EQ(sink.captions["helpCloseButton"], "fr39");
+    EXPECT_EQ(sink.captions["helpWindow"], "fr4");
+    for (const char* control : {"helpFileLabel", "volumeLabel"})
+        EXPECT_EQ(sink.captions.count(control), 0u) << control << ": line past the file's end";
+    EXPECT_TRUE(hasText(39));
+    EXPECT_FALSE(hasText(40));
+    EXPECT_EQ(textOr(39, "built-in"), "fr39");
+    EXPECT_EQ(textOr(43, "built-in"), "built-in");
+    sink.calls.clear();
+    ASSERT_TRUE(selectLanguage("english", sink));
+    EXPECT_EQ(sink.captions["makerlabel"], "fr38") << "english has 29 lines: kept";
+    for (const auto& [control, caption] : sink.calls)
+        EXPECT_NE(control, "makerlabel");
 }
 
 TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {

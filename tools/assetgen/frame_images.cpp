@@ -61,26 +61,12 @@ bool writeBanner(const std::string& dir) {
         return mix(rgb(0.10f, 0.22f, 0.40f), rgb(0.03f, 0.07f, 0.15f), clamp01((y - 9) / 32));
     });
     c.fill([&](float x, float y) { return std::fabs(plateShape(x, y)) - 0.7f; }, line);
-    // inner ornament of the plate: a thin rule broken by a diamond
-    c.fill(
-        [&](float x, float y) {
-            return std::min(
-                sdf::box(x, y, {400, 25}, 110, 0.5f),
-                std::fabs(sdf::polygon(x, y, {{400, 17}, {408, 25}, {400, 33}, {392, 25}})) - 0.8f);
-        },
-        withAlpha(line, 0.8f));
-    c.fill(
-        [&](float x, float y) {
-            return std::max(sdf::box(x, y, {400, 25}, 130, 1.5f),
-                            -sdf::box(x, y, {400, 25}, 14, 10));
-        },
-        rgb(0.03f, 0.07f, 0.15f), 1);
-    c.fill(
-        [&](float x, float y) {
-            return std::max(sdf::box(x, y, {400, 25}, 110, 0.5f),
-                            -sdf::box(x, y, {400, 25}, 14, 10));
-        },
-        withAlpha(line, 0.6f));
+    // the plate's middle is left clear for the game's name, which the game writes on it; two
+    // short rules close its ends
+    for (int side : {-1, 1})
+        c.fill(
+            [&](float x, float y) { return sdf::box(x, y, {400 + side * 112.0f, 25}, 8, 0.5f); },
+            withAlpha(line, 0.6f));
     // chevrons on both wings pointing away from the plate
     for (int side : {-1, 1})
         for (int k = 0; k < 5; ++k) {

@@ -8,13 +8,46 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 namespace vx {
+
+namespace {
+
+// Drops what the ALSA library reports.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library and the ALSA library it opens report a missing device on standard error,
+// eight lines or more, before the game says it in one. Both are quieted while the device
+// opens, unless the player asked for the sound library's log (ALSOFT_LOGLEVEL). Returns
+// whether the log level was set here, to be taken back once the device is open.
+bool quietDeviceMessages() {
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return false;
+    // Read by the sound library when it first starts, which is the device's opening.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The sound library loads ALSA itself; loading it first shares the same instance.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&ignoreAlsaMessage);
+    }
+    return true;
+}
+
+} // namespace
 
 SoundManager::SoundManager() : SoundManager(Options{}) {}
 
 SoundManager::SoundManager(const Options& options) : options_(options) {
+    bool quieted = quietDeviceMessages();
     ALCdevice* device = alcOpenDevice(nullptr);
+    // The programs the game starts later see the environment as it was.
+    if (quieted)
+        unsetenv("ALSOFT_LOGLEVEL");
     ALCcontext* context = nullptr;
     if (device) {
         const ALCint attributes[] = {ALC_FREQUENCY, options_.frequency, 0};

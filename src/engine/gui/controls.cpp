@@ -1,6 +1,7 @@
 // Behaviour and look of each kind of control.
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "engine/gui/button.h"
 #include "engine/gui/checkbox.h"
 #include "engine/gui/edit.h"
@@ -26,7 +27,19 @@ void GuiPanel::paint(GuiCanvas& canvas) const { canvas.piece("panel", rect); }
 
 void GuiLabel::paint(GuiCanvas& canvas) const {
     float h = canvas.lineHeight(font);
-    canvas.text(font, caption, rect.left, rect.top + (rect.height - h) * 0.5f, colour);
+    std::string shown = caption;
+    if (keepEnd && canvas.textWidth(font, shown) > rect.width) {
+        // Characters go from the front until the ellipsis and the rest fit.
+        std::vector<char32_t> codes = decodeUtf8(caption);
+        std::size_t first = 0;
+        do {
+            shown = "\u2026";
+            for (std::size_t i = ++first; i < codes.size(); ++i) appendUtf8(shown, codes[i]);
+        } while (first < codes.size() && canvas.textWidth(font, shown) > rect.width);
+    }
+    float x = rect.left;
+    if (centred) x += (rect.width - canvas.textWidth(font, shown)) * 0.5f;
+    canvas.text(font, shown, x, rect.top + (rect.height - h) * 0.5f, colour);
 }
 
 void GuiButton::press() {
@@ -78,14 +91,14 @@ void GuiEdit::pointerDown() {
 
 void GuiEdit::keyDown(int key) {
     if (key != keys::Backspace || caption.empty()) return;
-    caption.pop_back();
+    popBackUtf8(caption);
     if (onChange) onChange(*this);
 }
 
 void GuiEdit::character(char32_t ch) {
-    // The menu font has glyphs for 32..125 only.
-    if (ch < 32 || ch > 125) return;
-    caption.push_back(static_cast<char>(ch));
+    // The menu font has glyphs for printable ASCII and Latin-1.
+    if (ch < 32 || ch == 127 || (ch > 126 && ch < 0xA0) || ch > 0xFF) return;
+    appendUtf8(caption, ch);
     if (onChange) onChange(*this);
 }
 
@@ -94,7 +107,10 @@ void GuiEdit::paint(GuiCanvas& canvas) const {
     float h = canvas.lineHeight(font);
     float x = rect.left + 6, y = rect.top + (rect.height - h) * 0.5f;
     canvas.text(font, caption, x, y, colour);
-    if (!caretGlyph.empty()) canvas.text(font, caretGlyph, x + canvas.textWidth(font, caption), y, colour);
+    if (caretShown) {
+        float caretX = x + canvas.textWidth(font, caption) + (caption.empty() ? 0 : 2);
+        canvas.fill(GuiRect{caretX, y + 2, 2, h - 4}, colour);
+    }
 }
 
 void GuiImage::paint(GuiCanvas& canvas) const {
@@ -102,7 +118,9 @@ void GuiImage::paint(GuiCanvas& canvas) const {
 }
 
 void GuiLevelBar::paint(GuiCanvas& canvas) const {
-    canvas.piece("edit", rect);
+    GuiRect frame = rect;
+    if (trackLength > 0) frame.width = trackLength;
+    canvas.piece("edit", frame);
     GuiRect inner{rect.left + 2, rect.top + 2, std::max(0.0f, rect.width - 4),
                   std::max(0.0f, rect.height - 4)};
     canvas.fill(inner, fillColour);

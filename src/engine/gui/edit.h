@@ -1,6 +1,5 @@
 #pragma once
-// A framed one-line text field with a caret glyph drawn after its text (the caret stays at the
-// end). Typed characters go through onKeyPress, which may swallow them; Backspace removes the
+// A framed one-line text field with a caret after its text (the caret stays at the end). Typed characters go through onKeyPress, which may swallow them; Backspace removes the
 // character before the caret. A press gives the field the focus.
 #include "engine/gui/control.h"
 #include "engine/gui/fonts.h"
@@ -12,8 +11,9 @@ public:
     using GuiControl::GuiControl;
     Font font = menuFont();
     glm::vec4 colour = rgb255(255, 251, 240);
-    // The caret's glyph; empty hides it (a timer blinks it).
-    std::string caretGlyph = "l";
+    // The caret, a thin bar a little after the text so that it never reads as a letter; a
+    // timer blinks it.
+    bool caretShown = true;
     std::function<void(GuiEdit&)> onChange;
 
     void pointerDown() override;

@@ -1,5 +1,7 @@
 #pragma once
-// A framed vertical bar; its owner sets its height to show a level.
+// A level shown as a filled bar; its owner sets its size to show the level. With a track
+// length, the frame runs that long from the bar's left edge, so the level reads against the
+// whole range.
 #include "engine/gui/control.h"
 
 namespace vx {
@@ -8,6 +10,7 @@ class GuiLevelBar : public GuiControl {
 public:
     using GuiControl::GuiControl;
     glm::vec4 fillColour{0.55f, 0.85f, 1.0f, 0.9f};
+    float trackLength = 0;
     void paint(GuiCanvas& canvas) const override;
 };
 

@@ -14,9 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder with the languages or the textures is the game's, even with one of them damaged:
+// the game then starts and says what is missing.
 bool holdsData(const std::string& dir) {
     std::error_code error;
-    return fs::is_directory(fs::path(dir) / "lang", error);
+    return fs::is_directory(fs::path(dir) / "lang", error) ||
+           fs::is_directory(fs::path(dir) / "textures", error);
 }
 
 bool writableFolder(const std::string& dir) {
@@ -61,7 +64,7 @@ std::string findDataDirectory(const std::string& exeDir) {
 }
 
 std::string missingDataMessage(const std::string& exeDir) {
-    std::string text = "cannot find the game's data (its lang folder) in";
+    std::string text = "cannot find the game's data (its lang and textures folders) in";
     std::vector<std::string> dirs = dataDirectoryCandidates(exeDir);
     for (std::size_t i = 0; i < dirs.size(); ++i)
         text += (i == 0 ? " " : i + 1 == dirs.size() ? " nor in " : ", ") + dirs[i];

@@ -15,7 +15,7 @@ std::string executableDirectory();
 // folder, then share/vortalix3d beside its bin folder (so an installed tree can be moved).
 std::vector<std::string> dataDirectoryCandidates(const std::string& exeDir);
 
-// The first candidate that holds the data (its "lang" folder), or "" when none does.
+// The first candidate that holds the data (its "lang" or "textures" folder), or "".
 std::string findDataDirectory(const std::string& exeDir);
 
 // One line for the player naming every folder that was searched.

@@ -38,6 +38,8 @@ inline constexpr int Up = 0x1003;
 inline constexpr int Down = 0x1004;
 inline constexpr int Home = 0x1005;
 inline constexpr int End = 0x1006;
+inline constexpr int PageUp = 0x1007;
+inline constexpr int PageDown = 0x1008;
 inline constexpr int F1 = 0x1011;
 inline constexpr int Other = 0x1fff;
 } // namespace keys

@@ -24,6 +24,10 @@ int translateKey(SDL_Keycode k) {
         return keys::Home;
     case SDLK_END:
         return keys::End;
+    case SDLK_PAGEUP:
+        return keys::PageUp;
+    case SDLK_PAGEDOWN:
+        return keys::PageDown;
     case SDLK_F1:
         return keys::F1;
     case SDLK_KP_PLUS:
@@ -279,7 +283,15 @@ void Window::pointer(int& x, int& y) const {
 
 void Window::setVsync(bool on) {
     vsync_ = on;
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    int refused = SDL_GL_SetSwapInterval(on ? 1 : 0);
+    swapWaits_ = on && refused == 0;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
 }
 
 void Window::drawableSize(int& w, int& h) const {

@@ -36,6 +36,10 @@ class Window : public WindowFrame {
     void pointer(int& x, int& y) const;
     void setVsync(bool on);
     bool vsync() const { return vsync_; }
+    // Whether the swap waits for the display's refresh: vertical sync asked and granted.
+    bool swapWaitsForDisplay() const { return swapWaits_; }
+    // The display's refresh rate, frames per second; 0 when unknown.
+    int refreshRate() const;
     // Size of the drawable area in pixels.
     void drawableSize(int& w, int& h) const;
     void swap();
@@ -56,6 +60,7 @@ class Window : public WindowFrame {
     void* context_ = nullptr;
     bool onTop_ = false;
     bool vsync_ = false;
+    bool swapWaits_ = false;
     Bounds cached_;
     mutable int pointerX_ = 0, pointerY_ = 0;
     mutable int lastGlobalX_ = -1, lastGlobalY_ = -1;

@@ -6,11 +6,28 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "core/utf8.h"
 #include "engine/io/safefile.h"
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace vx {
+
+const std::vector<char32_t>& atlasCharacters() {
+    static const std::vector<char32_t> characters = [] {
+        std::vector<char32_t> list;
+        for (char32_t c = 32; c <= 126; ++c)
+            list.push_back(c);
+        for (char32_t c = 0xA0; c <= 0xFF; ++c)
+            list.push_back(c);
+        // French ligatures, the euro, dashes, curly quotes, the bullet and the ellipsis.
+        for (char32_t c : {0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
+                           0x2022, 0x2026, 0x20AC})
+            list.push_back(c);
+        return list;
+    }();
+    return characters;
+}
 
 FontMissing::FontMissing(const std::string& family)
     : std::runtime_error("no font found for " + family +
@@ -68,11 +85,16 @@ FontAtlas::FontAtlas(const Font& font) {
     // Shelf packing into a fixed-width atlas.
     width_ = 512;
     int penX = 1, penY = 1, shelf = 0;
+    const std::vector<char32_t>& characters = atlasCharacters();
+    glyphs_.assign(characters.size(), Glyph{});
     std::vector<std::vector<unsigned char>> bitmaps(glyphs_.size());
-    for (int c = firstChar; c <= lastChar; ++c) {
-        Glyph& g = glyphs_[static_cast<std::size_t>(c - firstChar)];
-        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER))
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        Glyph& g = glyphs_[i];
+        g.inFace = FT_Get_Char_Index(face, characters[i]) != 0;
+        if (FT_Load_Char(face, static_cast<FT_ULong>(characters[i]), FT_LOAD_RENDER)) {
+            g.inFace = false;
             continue;
+        }
         FT_GlyphSlot slot = face->glyph;
         g.width = static_cast<int>(slot->bitmap.width);
         g.height = static_cast<int>(slot->bitmap.rows);
@@ -88,7 +110,7 @@ FontAtlas::FontAtlas(const Font& font) {
         g.y = penY;
         penX += g.width + 1;
         shelf = std::max(shelf, g.height);
-        auto& bm = bitmaps[static_cast<std::size_t>(c - firstChar)];
+        auto& bm = bitmaps[i];
         for (int row = 0; row < g.height; ++row) {
             const unsigned char* src = slot->bitmap.buffer + row * slot->bitmap.pitch;
             bm.insert(bm.end(), src, src + g.width);
@@ -118,19 +140,30 @@ FontAtlas::FontAtlas(const Font& font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const Glyph* FontAtlas::glyph(char c) const {
-    int code = static_cast<unsigned char>(c);
-    if (code < firstChar || code > lastChar)
+const Glyph* FontAtlas::glyph(char32_t c) const {
+    const std::vector<char32_t>& characters = atlasCharacters();
+    auto it = std::lower_bound(characters.begin(), characters.end(), c);
+    if (it == characters.end() || *it != c)
         return nullptr;
-    return &glyphs_[static_cast<std::size_t>(code - firstChar)];
+    return &glyphs_[static_cast<std::size_t>(it - characters.begin())];
 }
 
 int FontAtlas::textWidth(const std::string& text) const {
     int w = 0;
-    for (char c : text)
+    for (char32_t c : decodeUtf8(text))
         if (const Glyph* g = glyph(c))
             w += g->advance;
     return w;
+}
+
+std::vector<char32_t> FontAtlas::missingCharacters(const std::string& text) const {
+    std::vector<char32_t> missing;
+    for (char32_t c : decodeUtf8(text)) {
+        const Glyph* g = glyph(c);
+        if ((!g || !g->inFace) && std::find(missing.begin(), missing.end(), c) == missing.end())
+            missing.push_back(c);
+    }
+    return missing;
 }
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
-// The glyphs 32..125 of a font rendered once into one texture, with their metrics.
+// The glyphs of a font rendered once into one texture, with their metrics: printable ASCII,
+// the Latin-1 letters and signs, and the few typographic signs the game's texts use.
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -17,28 +18,35 @@ struct Glyph {
     // Offset of the bitmap from the pen on the baseline (y up).
     int bearingX = 0, bearingY = 0;
     int advance = 0;
+    // The face has this character (a face draws a box for the ones it lacks).
+    bool inFace = false;
 };
+
+// The characters every atlas holds, in ascending order.
+const std::vector<char32_t>& atlasCharacters();
 
 class FontAtlas {
   public:
-    static constexpr int firstChar = 32;
-    static constexpr int lastChar = 125;
-
     // Builds the atlas from the first font fontconfig offers for the family that FreeType can
     // read (a damaged file is named on standard error and skipped); throws FontMissing when
     // there is none.
     explicit FontAtlas(const Font& font);
-    const Glyph* glyph(char c) const;
+    // The glyph of a character; null for one the atlas does not hold.
+    const Glyph* glyph(char32_t c) const;
     int ascender() const { return ascender_; }
     int lineHeight() const { return lineHeight_; }
     int atlasWidth() const { return width_; }
     int atlasHeight() const { return height_; }
+    // Width of a UTF-8 text, pixels.
     int textWidth(const std::string& text) const;
+    // The characters of a UTF-8 text that this atlas cannot draw, each once, in order.
+    std::vector<char32_t> missingCharacters(const std::string& text) const;
     GLuint texture() const { return texture_.id(); }
     const std::string& file() const { return file_; }
 
   private:
-    std::array<Glyph, lastChar - firstChar + 1> glyphs_{};
+    // In the order of atlasCharacters().
+    std::vector<Glyph> glyphs_;
     int ascender_ = 0, lineHeight_ = 0, width_ = 0, height_ = 0;
     std::string file_;
     GlTexture texture_;

@@ -2,6 +2,7 @@
 // pixels. Without a skin texture or a piece the controls are drawn in plain colours.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/utf8.h"
 #include "engine/gui/root.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadersources.h"
@@ -71,7 +72,7 @@ public:
         // Whole pixels keep the glyphs sharp while the menu slides.
         float penX = std::round(x), baseline = std::round(y) + atlas.ascender();
         std::vector<Renderer::StreamVertex> verts;
-        for (char ch : s) {
+        for (char32_t ch : decodeUtf8(s)) {
             const Glyph* g = atlas.glyph(ch);
             if (!g) continue;
             add(verts, penX + g->bearingX, baseline - g->bearingY, float(g->width), float(g->height),

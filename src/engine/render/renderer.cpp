@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <malloc.h>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "core/utf8.h"
 #include "engine/gui/control.h"
 #include "engine/render/shadersources.h"
 #include "engine/render/spheremesh.h"
@@ -532,8 +534,12 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlas.texture());
             float penX = at.x, baseline = at.y + atlas.ascender();
+            if (text->centred) {
+                penX = std::round(at.x - 0.5f * float(atlas.textWidth(text->text)));
+                baseline = std::round(at.y - 0.5f * float(atlas.lineHeight())) + atlas.ascender();
+            }
             float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
-            for (char ch : text->text) {
+            for (char32_t ch : decodeUtf8(text->text)) {
                 const Glyph* g = atlas.glyph(ch);
                 if (!g)
                     continue;

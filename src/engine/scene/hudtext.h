@@ -1,5 +1,6 @@
 #pragma once
-// A line of overlay text; position is its top-left corner in window pixels.
+// A line of overlay text; position is its top-left corner in window pixels, or the middle of
+// the line when it is centred.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@ class HudText : public Node {
     std::string text;
     Font font;
     glm::vec4 colour{1, 1, 1, 1};
+    bool centred = false;
     void accept(NodeVisitor& v) override;
 };
 
