@@ -67,6 +67,9 @@ void TForm1::frameStep(double dt, double time) {
     menu->updateResetVisibility();
     updateScorePanel();
     placeVolumeBar();
+    startNextGameWhenDue();
+    if (options_.report)
+        reportMenuState();
 }
 
 namespace {

@@ -65,6 +65,10 @@ int runGame(int argc, const char* const* argv) {
         std::fprintf(stderr, "vortalix3d: %s\n", cl.error.c_str());
         return 2;
     }
+    if (cl.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
     if (cl.showVersion) {
         std::printf("vortalix3d %s\n", gameVersion);
         return 0;

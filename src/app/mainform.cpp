@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/random.h"
 #include "core/utils.h"
@@ -141,7 +144,10 @@ void TForm1::buildScene() {
 }
 
 void TForm1::FormCreate() {
-    seedRandomFromClock();
+    if (options_.seed)
+        seedRandom(*options_.seed);
+    else
+        seedRandomFromClock();
     loadLanguages();
     loadSettings();
     startMusic();
@@ -248,6 +254,13 @@ void TForm1::endResult() {
 
 void TForm1::boardCreated(Tgraphe& graphe) {
     lastFraming_.reset();
+    seedBoard();
+#if defined(__GLIBC__)
+    // The last board, its views, asteroids and particles are gone by now, freed in small blocks
+    // all over the heap, which glibc keeps: game after game the resident memory climbed by
+    // megabytes while the memory in use stayed level. Hand the free pages back.
+    malloc_trim(0);
+#endif
     auto view = std::make_unique<GrapheView>(graphe, worldContext());
     boardView_ = view.get();
     graphe.setObserver(boardView_);

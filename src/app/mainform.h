@@ -3,6 +3,7 @@
 // glide, the camera's motion state and the timers, and the board's place in the scene.
 // It runs without a GL context: drawing is the renderer's business, in the game loop.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,14 @@ struct FormOptions {
     bool player1Human = false, player2Human = false;
     // The planet count of that game (0: the menu's).
     int planets = 0;
+    // With autostart, the games played back to back (0: one after another without end).
+    long games = 1;
+    // Boards (and so the computer's cuts) drawn from this seed instead of the clock: game k
+    // of the run gets a seed of its own made from it.
+    std::optional<std::uint64_t> seed;
+    // Lines on the standard output for what a test waits for: the menu at rest, controls
+    // changing state, the language, games starting and ending, the cuts and the pointer's picks.
+    bool report = false;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
     // Open the sound device, play the music and load the samples.
@@ -164,7 +173,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     void resetCameraSpin() override;
     void warmUp() override;
     void placeCameraForNewGame() override;
-    void newGameFinished() override { buttonDown = false; }
+    void newGameFinished() override;
     void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
     void setCameraGoal(const Vec3& goal) override;
     void setIAtimerEnabled(bool on) override;
@@ -311,6 +320,17 @@ class TForm1 : public MatchHost, public CaptionSink {
     void hoverTest(const glm::vec3& start, const glm::vec3& direction);
     // With autostart, a line on the standard output when the pointer changed the selection.
     void reportSelection(const TArete* before) const;
+    // Whether cuts, picks and games are reported on the standard output.
+    bool reportingGames() const { return options_.autostart || options_.report; }
+    // With --report, a line for each change since the last frame: the menu coming to rest,
+    // a box ticked or unticked, a field's text, the focus, the volume, the language.
+    void reportMenuState();
+    // With --seed, reseeds the generator for the board about to be made.
+    void seedBoard();
+    // The end of a game: its line, and with autostart the next game's start time.
+    void gameEnded();
+    // With autostart and more games to play, the next one starts once its time has come.
+    void startNextGameWhenDue();
     void buildMenu();
     void hookHudSteps();
     // The link's middle in the world, where it shows on screen.
@@ -336,6 +356,14 @@ class TForm1 : public MatchHost, public CaptionSink {
     double lastFpsTime_ = 0;
     long framesSinceFpsTick_ = 0;
     bool closeRequested_ = false;
+    // What the last report said, so that only changes make lines.
+    bool reportedRest_ = false;
+    std::map<std::string, std::string> reportedControls_;
+    std::string reportedLanguage_;
+    std::string reportedVolume_;
+    // Games begun in this run; with autostart, when the next game starts (negative: none due).
+    long gamesStarted_ = 0;
+    double nextGameAt_ = -1;
     // The window's position at the last press or move, to tell the pointer's movement on the
     // screen from the window's own glide during a drag.
     int lastWindowLeft_ = 0, lastWindowTop_ = 0;

@@ -23,16 +23,13 @@ void TForm1::commitSelectedArete() {
     const int number = match.board->selectedArete->number;
     hintShown_ = false;
     match.commitSelectedArete();
-    if (!options_.autostart)
-        return;
-    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
-    std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
-    if (!match.gameInProgress()) {
-        std::printf("game over: %d-%d\n", s1, s2);
-        if (!match.helpCaption.empty())
-            std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
+    if (reportingGames()) {
+        const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+        std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
+        std::fflush(stdout);
     }
-    std::fflush(stdout);
+    if (!match.gameInProgress())
+        gameEnded();
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/quote.h"
@@ -21,6 +23,19 @@ bool readPositive(const char* text, long& out) {
     return true;
 }
 
+// A seed: any unsigned 64-bit decimal number.
+bool readSeed(const char* text, std::uint64_t& out) {
+    if (!std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text, &end, 10);
+    if (errno == ERANGE || !end || *end != '\0')
+        return false;
+    out = v;
+    return true;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -28,10 +43,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         long value = 0;
-        if (arg == "--version") {
+        std::uint64_t seed = 0;
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--version") {
             cl.showVersion = true;
         } else if (arg == "--autostart") {
             cl.form.autostart = true;
+        } else if (arg == "--report") {
+            cl.form.report = true;
+        } else if (arg == "--seed" && i + 1 < argc && readSeed(argv[i + 1], seed)) {
+            cl.form.seed = seed;
+            ++i;
+        } else if (arg == "--games" && i + 1 < argc && readPositive(argv[i + 1], value)) {
+            cl.form.games = value;
+            ++i;
         } else if ((arg == "--p1" || arg == "--p2") && i + 1 < argc &&
                    (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "computer")) {
             (arg == "--p1" ? cl.form.player1Human : cl.form.player2Human) =
@@ -57,6 +83,25 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
     }
     return cl;
+}
+
+const char* usageText() {
+    return "usage: vortalix3d [options]\n"
+           "  --autostart          start a game at once (computer against computer unless\n"
+           "                       --p1/--p2 say otherwise) and report its cuts on stdout\n"
+           "  --p1 human|computer  who plays the first seat of that game\n"
+           "  --p2 human|computer  who plays the second seat\n"
+           "  --planets N          planets of that game (1..100)\n"
+           "  --games N            with --autostart: N games back to back (0: without end)\n"
+           "  --ia-speed MS        the computer's pause before its cut, in milliseconds\n"
+           "  --seed S             the same boards, and the same computer cuts, for the same S\n"
+           "  --report             one line on stdout for each change a test may wait for:\n"
+           "                       the menu coming to rest, a box ticked, a field changed,\n"
+           "                       the language, each game's start, cut and end\n"
+           "  --frames N           close after N drawn frames\n"
+           "  --version            the game's version\n"
+           "  --help               this text\n"
+           "Runs shaped by --autostart or --ia-speed leave the settings file as it was.\n";
 }
 
 } // namespace vx

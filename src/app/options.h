@@ -10,6 +10,8 @@ struct CommandLine {
     FormOptions form;
     // Stop after this many drawn frames (0: run until closed).
     long frameLimit = 0;
+    // --help: print the usage and stop.
+    bool help = false;
     // For tests: a file or pipe of pad commands that move a virtual game controller
     // ("press a", "release a", "axis leftx -1"); empty for none.
     std::string virtualPadScript;
@@ -19,8 +21,11 @@ struct CommandLine {
     std::string error;
 };
 
-// Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS
-// and --frames N, and --version; anything else is an error.
+// Reads --autostart, --p1 and --p2 (human or computer), --planets N (1..100), --ia-speed MS,
+// --frames N, --seed S, --games N, --report, --virtual-pad PATH, --version and --help; anything
+// else is an error.
 CommandLine parseCommandLine(int argc, const char* const* argv);
+// What --help prints.
+const char* usageText();
 
 } // namespace vx

@@ -145,7 +145,7 @@ void TForm1::followStillPointer() {
 
 void TForm1::reportSelection(const TArete* before) const {
     const TArete* now = boardView_->board().selectedArete;
-    if (!options_.autostart || now == before) return;
+    if (!reportingGames() || now == before) return;
     if (now)
         std::printf("selected %d\n", now->number);
     else

@@ -331,6 +331,13 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
     }
 }
 
+bool MenuForm::menuAtRest(int clientWidth, int clientHeight, bool inGameView) const {
+    double targetTop = inGameView ? clientHeight - 36 : (clientHeight - 600) * 0.5 + 8 + 50;
+    double targetLeft = (clientWidth - 800) * 0.5;
+    return GLForm1->top() == static_cast<float>(targetTop) &&
+           GLForm1->left() == static_cast<float>(targetLeft);
+}
+
 void MenuForm::placeVolumeBar() {
     double v = host_.masterVolume();
     volumebar->rect.left = GLForm1->left() + kVolumeBarLeft;

@@ -110,6 +110,8 @@ public:
     // --- per-frame steps ---
     // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.
     void placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView, float& alpha);
+    // Whether the menu window stands exactly where placeMenu takes it for that view.
+    bool menuAtRest(int clientWidth, int clientHeight, bool inGameView) const;
     // The volume gauge follows the master volume.
     void placeVolumeBar();
     // Un-presses the 13 buttons of the menu (a frame with no pointer button held).

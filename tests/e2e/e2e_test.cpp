@@ -1,5 +1,6 @@
 // The real game under a private virtual X server: what it shows and how it closes.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -11,38 +12,24 @@
 
 #include "childprocess.h"
 #include "engine/render/image.h"
+#include "gamesession.h"
 #include "xvfbserver.h"
 
 namespace vx {
 namespace {
 
-using testing::ChildProcess;
+using testing::GameProcess;
+using testing::PrivateGame;
+using testing::restLinePattern;
+using testing::restLineWindow;
 using testing::runCommand;
+using testing::WindowRect;
 using testing::XvfbServer;
 
 const std::string game = VX_GAME;
 const std::string runtimeDir = VX_RUNTIME_DIR;
-
-struct WindowRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-// Waits for the game's window to be mapped and returns where it is.
-bool findWindow(const std::string& display, WindowRect& rect, double timeoutSeconds) {
-    for (int i = 0; i < timeoutSeconds * 10; ++i) {
-        std::string out = runCommand("DISPLAY=" + display +
-                                     " xdotool search --onlyvisible --name 'Vortalix' "
-                                     "getwindowgeometry --shell 2>/dev/null");
-        std::smatch m;
-        std::regex geometry("X=(-?\\d+)\\s+Y=(-?\\d+)\\s+WIDTH=(\\d+)\\s+HEIGHT=(\\d+)");
-        if (std::regex_search(out, m, geometry)) {
-            rect = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
+// Generous: a loaded machine with a software renderer starts the game slowly.
+constexpr double startSeconds = 120;
 
 bool screenshot(const std::string& display, const std::string& path, Image& image) {
     runCommand("DISPLAY=" + display + " import -window root " + path + " 2>/dev/null");
@@ -121,8 +108,17 @@ class GameUnderXvfb : public ::testing::Test {
     void SetUp() override {
         xvfb = std::make_unique<XvfbServer>(1024, 768);
         ASSERT_TRUE(xvfb->running()) << "Xvfb did not start";
+        copy = std::make_unique<PrivateGame>(game);
+        ASSERT_TRUE(copy->ready()) << "no private copy of " << game;
+    }
+    void TearDown() override {
+        if (HasFailure()) copy->keep();
+    }
+    std::unique_ptr<GameProcess> start(const std::vector<std::string>& args) {
+        return std::make_unique<GameProcess>(*copy, xvfb->display(), args);
     }
     std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<PrivateGame> copy;
 };
 
 TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
@@ -133,17 +129,20 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
         GTEST_SKIP() << "no texture generator in this tree: the sky cannot be judged";
 #endif
     }
-    ChildProcess proc(game, {}, {"DISPLAY=" + xvfb->display()});
-    ASSERT_TRUE(proc.started());
+    auto proc = start({"--report", "--seed", "5"});
+    ASSERT_TRUE(proc->started());
+    std::vector<std::string> rest;
+    ASSERT_TRUE(proc->waitForLine(restLinePattern("menu"), startSeconds, &rest))
+        << "the menu never came to rest; " << proc->transcript();
+    const WindowRect reported = restLineWindow(rest);
+    EXPECT_EQ(reported.width, 800);
+    EXPECT_EQ(reported.height, 600);
     WindowRect rect;
-    ASSERT_TRUE(findWindow(xvfb->display(), rect, 30))
-        << "no game window appeared; the game " << (proc.running() ? "still runs" : "has ended");
-    EXPECT_EQ(rect.width, 800);
-    EXPECT_EQ(rect.height, 600);
-    // Let the first frames settle.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(proc->waitForGeometry(reported, 30, &rect))
+        << "the X server shows the window at " << rect.x << "," << rect.y << " " << rect.width
+        << "x" << rect.height;
     Image shot;
-    const std::string path = ::testing::TempDir() + "vortalix3d_menu.png";
+    const std::string path = copy->folder().string() + "/menu.png";
     ASSERT_TRUE(screenshot(xvfb->display(), path, shot));
     SkyStats s = measure(shot, rect);
     RecordProperty("mean_brightness", std::to_string(s.meanBrightness));
@@ -156,43 +155,129 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
     EXPECT_LT(s.brightFraction, 0.15);
 
     // The pointer over the window gives it the keys; Escape in the menu with no game closes.
-    runCommand("DISPLAY=" + xvfb->display() + " xdotool mousemove " +
-               std::to_string(rect.x + rect.width / 2) + " " +
-               std::to_string(rect.y + rect.height / 2) + " key Escape");
-    EXPECT_EQ(proc.wait(15), 0) << "the game did not close on Escape";
+    ASSERT_TRUE(proc->moveTo(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    ASSERT_TRUE(proc->keys({"Escape"}));
+    EXPECT_EQ(proc->waitForExit(startSeconds), 0) << "the game did not close on Escape";
 }
 
-TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
-    ChildProcess proc(game, {"--autostart", "--ia-speed", "200"}, {"DISPLAY=" + xvfb->display()});
-    ASSERT_TRUE(proc.started());
-    std::string line;
-    int cuts = 0;
+// The cuts of a whole computer-against-computer game, and the number of linked planets.
+struct PlayedGame {
+    std::vector<std::string> cuts;
+    int linked = -1, s1 = 0, s2 = 0;
     bool over = false;
-    std::regex cut("^cut \\d+ by player [12]: (\\d+)-(\\d+)$");
-    std::regex end("^game over: (\\d+)-(\\d+)$");
+};
+
+PlayedGame playComputerGame(GameProcess& proc) {
+    PlayedGame played;
+    std::vector<std::string> g;
+    if (!proc.waitForLine("^game 1: (\\d+) planets, (\\d+) linked$", startSeconds, &g))
+        return played;
+    played.linked = std::stoi(g[2]);
+    std::string line;
     std::smatch m;
-    int last1 = 0, last2 = 0;
-    while (proc.readLine(line, 120)) {
+    static const std::regex cut("^cut (\\d+) by player ([12]): (\\d+)-(\\d+)$");
+    static const std::regex end("^game over: (\\d+)-(\\d+)$");
+    // Each cut comes within the computer's pause and a few frames, however busy the machine.
+    while (proc.nextLine(line, startSeconds)) {
         if (std::regex_match(line, m, cut)) {
-            int s1 = std::stoi(m[1]), s2 = std::stoi(m[2]);
-            EXPECT_GE(s1 + s2, last1 + last2) << line;
-            last1 = s1;
-            last2 = s2;
-            ++cuts;
+            const int s1 = std::stoi(m[3]), s2 = std::stoi(m[4]);
+            EXPECT_GE(s1 + s2, played.s1 + played.s2) << line;
+            EXPECT_LE(s1 + s2, played.s1 + played.s2 + 2) << line;
+            played.s1 = s1;
+            played.s2 = s2;
+            played.cuts.push_back(std::string(m[1]) + "/" + std::string(m[2]));
         } else if (std::regex_match(line, m, end)) {
-            EXPECT_EQ(std::stoi(m[1]), last1);
-            EXPECT_EQ(std::stoi(m[2]), last2);
-            over = true;
+            EXPECT_EQ(std::stoi(m[1]), played.s1);
+            EXPECT_EQ(std::stoi(m[2]), played.s2);
+            played.over = true;
             break;
         }
     }
-    EXPECT_TRUE(over) << "no end of game after " << cuts << " cuts";
-    EXPECT_GT(cuts, 0);
-    // Twenty planets by default; one generated without an edge is never captured.
-    EXPECT_LE(last1 + last2, 20);
-    EXPECT_GE(last1 + last2, 15);
-    EXPECT_GE(cuts, 10);
-    proc.terminate();
+    return played;
+}
+
+TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
+    auto proc = start({"--autostart", "--ia-speed", "100", "--seed", "11"});
+    ASSERT_TRUE(proc->started());
+    PlayedGame played = playComputerGame(*proc);
+    ASSERT_GE(played.linked, 0) << "no start of game; " << proc->transcript();
+    EXPECT_TRUE(played.over) << "no end of game after " << played.cuts.size() << " cuts; "
+                             << proc->transcript();
+    // Twenty planets by default; every planet with a link is captured by the end.
+    EXPECT_LE(played.linked, 20);
+    EXPECT_EQ(played.s1 + played.s2, played.linked);
+    EXPECT_GE(played.cuts.size(), 10u);
+    proc->terminate();
+}
+
+// The same seed gives the same board and so the same cuts, turn by turn; other seeds give other
+// games; --games plays the next game without being asked.
+TEST_F(GameUnderXvfb, TheSeedReplaysTheSameGame) {
+    struct Case {
+        const char* seed;
+        const char* planets;
+    };
+    for (Case c : {Case{"3", "12"}, Case{"18446744073709551615", "9"}}) {
+        SCOPED_TRACE(std::string("seed ") + c.seed);
+        std::vector<PlayedGame> runs;
+        for (int run = 0; run < 2; ++run) {
+            auto proc = start({"--autostart", "--ia-speed", "50", "--planets", c.planets,
+                               "--seed", c.seed});
+            runs.push_back(playComputerGame(*proc));
+            EXPECT_TRUE(runs.back().over) << proc->transcript();
+        }
+        EXPECT_EQ(runs[0].linked, runs[1].linked);
+        EXPECT_EQ(runs[0].cuts, runs[1].cuts);
+    }
+    // Two games in one run: the second is a board of its own, replayed by the same seed.
+    std::vector<std::vector<std::string>> seconds;
+    for (const char* seed : {"3", "3", "4"}) {
+        auto proc = start({"--autostart", "--ia-speed", "50", "--planets", "12", "--games", "2",
+                           "--seed", seed});
+        PlayedGame first = playComputerGame(*proc);
+        ASSERT_TRUE(first.over) << proc->transcript();
+        std::vector<std::string> g;
+        ASSERT_TRUE(proc->waitForLine("^game 2: 12 planets, (\\d+) linked$", startSeconds, &g))
+            << "no second game; " << proc->transcript();
+        std::vector<std::string> cuts;
+        std::string line;
+        while (proc->nextLine(line, startSeconds) && line.rfind("game over:", 0) != 0)
+            if (line.rfind("cut ", 0) == 0) cuts.push_back(line);
+        EXPECT_FALSE(cuts.empty()) << proc->transcript();
+        seconds.push_back(first.cuts);
+        seconds.push_back(cuts);
+    }
+    EXPECT_EQ(seconds[0], seconds[2]) << "seed 3, first game";
+    EXPECT_EQ(seconds[1], seconds[3]) << "seed 3, second game";
+    EXPECT_NE(seconds[1], seconds[0]) << "the second game replayed the first board";
+    EXPECT_NE(seconds[4], seconds[0]) << "seeds 3 and 4 gave the same game";
+}
+
+TEST_F(GameUnderXvfb, HelpAndBadOptionsAnswerWithoutAWindow) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0, "--seed S"},
+        {{"--seed"}, 2, ""},
+        {{"--seed", "-1"}, 2, ""},
+        {{"--seed", "18446744073709551616"}, 2, ""},
+        {{"--games", "x"}, 2, ""},
+        {{"--reprot"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        GameProcess proc(*copy, xvfb->display(), c.args);
+        std::string all, line;
+        while (proc.nextLine(line, startSeconds)) all += line + "\n";
+        EXPECT_EQ(proc.waitForExit(startSeconds), c.status);
+        EXPECT_NE(all.find(c.says), std::string::npos) << all;
+        if (c.status != 0) {
+            EXPECT_EQ(all, "") << "an error goes to the error stream";
+        }
+    }
 }
 
 // Pixels of the window where a link glows: bright cyan, well inside the frame and the bands.
@@ -203,6 +288,19 @@ std::vector<std::pair<int, int>> linkPixels(const Image& shot, const WindowRect&
             const std::uint8_t* p = shot.pixel(x, y);
             // Thin links far away come out darker than near ones.
             if (p[2] > 90 && p[1] > 60 && p[0] < 100 && p[2] > p[0] + 50) found.push_back({x, y});
+        }
+    return found;
+}
+
+// Pixels of the window where an asteroid lies: dull red-brown rocks on the links, which the
+// pointer has to touch to light their link.
+std::vector<std::pair<int, int>> asteroidPixels(const Image& shot, const WindowRect& r) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = r.y + 110; y < std::min(shot.height, r.y + r.height - 90); y += 2)
+        for (int x = r.x + 60; x < std::min(shot.width, r.x + r.width - 60); x += 2) {
+            const std::uint8_t* p = shot.pixel(x, y);
+            if (p[0] > 70 && p[0] < 170 && p[0] > p[1] + 25 && std::abs(p[1] - p[2]) < 15)
+                found.push_back({x, y});
         }
     return found;
 }
@@ -240,10 +338,12 @@ struct GameReport {
     }
     // Takes in what the game says for up to `seconds`, or until `enough` holds.
     template <typename Until>
-    void listen(ChildProcess& proc, double seconds, Until enough) {
+    void listen(GameProcess& proc, double seconds, Until enough) {
         std::string line;
-        for (double waited = 0; waited < seconds && !over && !enough(); waited += 0.05)
-            if (proc.readLine(line, 0.05)) hear(line);
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+        while (!over && !enough() && std::chrono::steady_clock::now() < end)
+            if (proc.nextLine(line, 0.05)) hear(line);
     }
 };
 
@@ -251,22 +351,21 @@ struct GameReport {
 // for it to light up, press and release, and so on to the end of the game.
 TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     if (!texturesPresent()) GTEST_SKIP() << "no generated textures: links cannot be seen";
-    ChildProcess proc(game,
-                      {"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
-                       "--ia-speed", "300"},
-                      {"DISPLAY=" + xvfb->display()});
+    auto session = start({"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
+                          "--ia-speed", "300", "--seed", "6"});
+    GameProcess& proc = *session;
     ASSERT_TRUE(proc.started());
     WindowRect rect;
-    ASSERT_TRUE(findWindow(xvfb->display(), rect, 30));
+    ASSERT_TRUE(proc.findWindow(rect, startSeconds));
     const std::string xdo = "DISPLAY=" + xvfb->display() + " xdotool ";
-    const std::string path = ::testing::TempDir() + "vortalix3d_cut.png";
+    const std::string path = copy->folder().string() + "/cut.png";
     GameReport report;
     // Closer, so that the asteroids are larger under the pointer: wheel notches away from the
     // person over the middle of the view.
     runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " click --repeat 8 --delay 50 4");
     // A few minutes at most, even on a loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     int fruitless = 0; // looks since the last cut
     for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
         // Links thin and hard to catch: come closer, as a person would.
@@ -280,7 +379,8 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
             const std::string edge = report.lit;
             const int before = report.humanCuts;
             runCommand(xdo + "click 1");
-            report.listen(proc, 4, [&] { return report.humanCuts > before; });
+            // The cut is reported within a frame or two; a busy machine may take seconds.
+            report.listen(proc, 60, [&] { return report.humanCuts > before; });
             EXPECT_TRUE(report.humanCuts > before || report.over)
                 << "the press and release on edge " << edge << " cut nothing";
             if (report.humanCuts > before) {
@@ -292,13 +392,19 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         }
         Image shot;
         ASSERT_TRUE(screenshot(xvfb->display(), path, shot));
-        auto pixels = linkPixels(shot, rect);
+        // Asteroids where they are seen, else spots along the links where one may pass.
+        auto pixels = asteroidPixels(shot, rect);
+        if (pixels.empty() || look % 3 == 2) pixels = linkPixels(shot, rect);
         if (pixels.empty()) continue;
-        // Try a few spots along the links; an asteroid passing under the pointer lights its link.
-        for (int i = 0; i < 8 && report.lit.empty() && !report.over; ++i) {
+        // The game picks on each move of the pointer: a spot and small steps around it, since
+        // the rock has moved on a little since the picture on a busy machine.
+        for (int i = 0; i < 6 && report.lit.empty() && !report.over; ++i) {
             auto [x, y] = pixels[(static_cast<std::size_t>(look) * 7919 + i * 104729) % pixels.size()];
-            runCommand(xdo + "mousemove " + std::to_string(x) + " " + std::to_string(y));
-            report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
+            for (int dx : {0, 4, -4, 8, -8}) {
+                runCommand(xdo + "mousemove " + std::to_string(x + dx) + " " + std::to_string(y));
+                report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
+                if (!report.lit.empty() || report.over) break;
+            }
         }
     }
     RecordProperty("human_cuts", report.humanCuts);

@@ -1,88 +1,33 @@
 // The real game under a private X server, driven with real pointer and key input: the menu is
-// clicked through a short session and the settings file it writes on closing is checked.
+// clicked through a short session and the settings file it writes on closing is checked. The
+// game runs from a private copy with --report, and every step waits for the line that says the
+// click or the keys took effect.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "gamesession.h"
 #include "xvfbserver.h"
-
-extern char** environ;
 
 namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using testing::GameProcess;
+using testing::PrivateGame;
+using testing::restLinePattern;
+using testing::restLineWindow;
+using testing::WindowRect;
 
-// Environment of the programs started against the private display.
-std::vector<std::string> displayEnvironment(const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
-    env.push_back("DISPLAY=" + display);
-    // The music and samples stay silent on a machine without a sound device.
-    env.push_back("ALSOFT_DRIVERS=null");
-    return env;
-}
-
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& outputFile = "/dev/null") {
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Runs a program to its end; its output in output, its exit status returned (-1 on failure).
-int run(const std::vector<std::string>& args, const std::vector<std::string>& env,
-        std::string* output = nullptr) {
-    std::string file = (fs::temp_directory_path() / ("vx_e2e_out_" + std::to_string(getpid()))).string();
-    pid_t pid = spawn(args, env, file);
-    if (pid < 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (output) {
-        std::ifstream in(file);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        *output = ss.str();
-    }
-    fs::remove(file);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool waitForExit(pid_t pid, std::chrono::milliseconds limit, int& status) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
+// A loaded machine with a software renderer may take this long for any one step.
+constexpr double stepSeconds = 120;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p);
@@ -98,87 +43,64 @@ protected:
             GTEST_SKIP() << "xdotool and ImageMagick's import are needed";
         server_ = std::make_unique<testing::XvfbServer>(1024, 768);
         ASSERT_TRUE(server_->running());
-        env_ = displayEnvironment(server_->display());
-        dir_ = fs::temp_directory_path() / ("vx_menu_e2e_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // The game finds its files beside its executable: a copy, not a link.
-        fs::copy_file(VX_GAME_EXE, dir_ / "vortalix3d");
-        fs::permissions(dir_ / "vortalix3d", fs::perms::owner_all, fs::perm_options::add);
-        for (const char* sub : {"lang", "doc"})
-            fs::copy(fs::path(VX_ASSETS_DIR) / sub, dir_ / sub, fs::copy_options::recursive);
-        for (const char* sub : {"layout", "textures"})
-            if (fs::exists(fs::path(VX_RUNTIME_DIR) / sub))
-                fs::copy(fs::path(VX_RUNTIME_DIR) / sub, dir_ / sub, fs::copy_options::recursive);
+        copy_ = std::make_unique<PrivateGame>(VX_GAME_EXE);
+        ASSERT_TRUE(copy_->ready());
     }
     void TearDown() override {
-        if (game_ > 0) {
-            kill(game_, SIGKILL);
-            int status;
-            waitpid(game_, &status, 0);
-        }
+        game_.reset();
         server_.reset();
-        if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_);
+        if (copy_ && HasFailure()) {
+            copy_->keep();
+            std::printf("the session's files are kept in %s\n", copy_->folder().c_str());
+        }
     }
 
     void start() {
-        game_ = spawn({(dir_ / "vortalix3d").string()}, env_, (dir_ / "game.log").string());
-        ASSERT_GT(game_, 0);
-        std::string out;
-        for (int i = 0; i < 100 && window_.empty(); ++i) {
-            std::this_thread::sleep_for(100ms);
-            if (run({"xdotool", "search", "--name", "Vortalix 3D"}, env_, &out) == 0) {
-                std::istringstream ids(out);
-                ids >> window_;
-            }
-        }
-        ASSERT_FALSE(window_.empty()) << "no game window; log:\n" << readFile(dir_ / "game.log");
-        readGeometry();
-        // The menu slides in from below; by then the window stands at its place from the
-        // settings (it may still have been at its first place when it was found).
-        waitForStillMenu();
-        readGeometry();
+        game_ = std::make_unique<GameProcess>(*copy_, server_->display(),
+                                              std::vector<std::string>{"--report"});
+        ASSERT_TRUE(game_->started());
+        waitForRest("menu");
+    }
+
+    // Waits for the game to say the window and the menu stand still in a view, and for the X
+    // server to show the window where the game says it is.
+    void waitForRest(const std::string& view) {
+        std::vector<std::string> g;
+        ASSERT_TRUE(game_->waitForLine(restLinePattern(view), stepSeconds, &g))
+            << "the " << view << " view never came to rest; " << game_->transcript();
+        window_ = restLineWindow(g);
+        WindowRect seen;
+        ASSERT_TRUE(game_->waitForGeometry(window_, stepSeconds, &seen))
+            << "the game's window is at " << window_.x << "," << window_.y << " "
+            << window_.width << "x" << window_.height << " but the X server shows it at "
+            << seen.x << "," << seen.y << " " << seen.width << "x" << seen.height;
+    }
+
+    // Waits for the game to report a line (whole-line pattern) after an action.
+    void expectLine(const std::string& pattern, const std::string& after) {
+        ASSERT_TRUE(game_->waitForLine(pattern, stepSeconds))
+            << "no \"" << pattern << "\" after " << after << "; " << game_->transcript();
     }
 
     // A click at a point of the menu's design layout (menu window at (0, 50)); in the menu
     // view the menu window stands centred, its top 58 pixels below the middle height.
     void clickMenu(int x, int y) { click(x + menuLeft(), y + menuTop()); }
-    int menuLeft() const { return (width_ - 800) / 2; }
-    int menuTop() const { return (height_ - 600) / 2 + 8; }
-    void click(int x, int y) {
-        ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(left_ + x),
-                       std::to_string(top_ + y)},
-                      env_),
-                  0);
-        std::this_thread::sleep_for(150ms);
-        ASSERT_EQ(run({"xdotool", "click", "1"}, env_), 0);
-        std::this_thread::sleep_for(300ms);
+    int menuLeft() const { return (window_.width - 800) / 2; }
+    int menuTop() const { return (window_.height - 600) / 2 + 8; }
+    void click(int x, int y) { ASSERT_TRUE(game_->click(window_.x + x, window_.y + y)); }
+    // Clicks a check box and waits for its new state.
+    void tick(int x, int y, const std::string& box, bool ticked) {
+        clickMenu(x, y);
+        expectLine("^control " + box + (ticked ? " ticked$" : " unticked$"), "a click on " + box);
     }
-    void readGeometry() {
-        std::string out;
-        ASSERT_EQ(run({"xdotool", "getwindowgeometry", window_}, env_, &out), 0);
-        // "Position: 112,84 (screen: 0)"
-        auto at = out.find("Position: ");
-        ASSERT_NE(at, std::string::npos) << out;
-        std::istringstream pos(out.substr(at + 10));
-        char comma;
-        pos >> left_ >> comma >> top_;
-        // "Geometry: 800x600"
-        at = out.find("Geometry: ");
-        ASSERT_NE(at, std::string::npos) << out;
-        std::istringstream size(out.substr(at + 10));
-        char times;
-        size >> width_ >> times >> height_;
-    }
-
-    // Waits until the window has glided to a size.
-    void waitForSize(int width, int height) {
-        for (int i = 0; i < 150 && (width_ != width || height_ != height); ++i) {
-            std::this_thread::sleep_for(100ms);
-            readGeometry();
-        }
-        ASSERT_EQ(width_, width);
-        ASSERT_EQ(height_, height);
+    // Gives the planet count field the focus and types into it.
+    void typePlanets(const std::vector<std::string>& keys, const std::string& expected) {
+        clickMenu(200, 328);
+        // The field may have the focus already: then the click changes nothing.
+        if (game_->reported("focus") != "GLEdit1")
+            expectLine("^focus GLEdit1$", "a click on the planet count field");
+        ASSERT_TRUE(game_->keys(keys));
+        expectLine("^control GLEdit1 text \"" + expected + "\"$", "typing in the planet count");
     }
 
     // Whether the check box at a point of the design layout shows its tick: the tick is the
@@ -189,98 +111,56 @@ protected:
             if (px[i] > 180 && px[i + 1] > 220 && px[i + 2] > 220) return true;
         return false;
     }
+    // The screen's pixels in a rectangle of the game's window, as RGB bytes.
+    std::vector<unsigned char> grab(int x, int y, int w, int h) {
+        fs::path raw = copy_->folder() / "grab.rgb";
+        std::string geometry = std::to_string(w) + "x" + std::to_string(h) + "+" +
+                               std::to_string(window_.x + x) + "+" +
+                               std::to_string(window_.y + y);
+        fs::remove(raw);
+        game_->x("import -window root -crop " + geometry + " -depth 8 rgb:" + raw.string());
+        std::string bytes = readFile(raw);
+        return {bytes.begin(), bytes.end()};
+    }
+    // A picture of the screen kept with the session's files (removed when the test passes).
+    void shot(const std::string& name) {
+        game_->x("import -window root " + (copy_->folder() / (name + ".png")).string());
+    }
 
     // Quits with the quit button and returns the settings file the game wrote.
     std::string quitAndReadSettings() {
         clickMenu(90, 495);
-        int status = 0;
-        bool ended = waitForExit(game_, 10s, status);
-        EXPECT_TRUE(ended) << "the game did not close";
-        if (!ended) return {};
-        game_ = -1;
-        window_.clear();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        return readFile(dir_ / "vortalix3d.ini");
-    }
-
-    // The screen's pixels in a rectangle of the game's window, as RGB bytes.
-    std::vector<unsigned char> grab(int x, int y, int w, int h) {
-        fs::path raw = dir_ / "grab.rgb";
-        std::string geometry = std::to_string(w) + "x" + std::to_string(h) + "+" +
-                               std::to_string(left_ + x) + "+" + std::to_string(top_ + y);
-        if (run({"import", "-window", "root", "-crop", geometry, "-depth", "8",
-                 "rgb:" + raw.string()},
-                env_) != 0)
-            return {};
-        std::string bytes = readFile(raw);
-        return {bytes.begin(), bytes.end()};
-    }
-
-    // Waits until the menu stands still: two looks at its area 700 ms apart nearly agree.
-    // A frame takes at most 50 ms of the menu's slide, so on a slow software renderer the
-    // slide lasts many seconds.
-    void waitForStillMenu() {
-        std::this_thread::sleep_for(1s);
-        auto end = std::chrono::steady_clock::now() + 60s;
-        auto before = grab(30, 60, 740, 530);
-        ASSERT_FALSE(before.empty()) << "cannot read the screen";
-        while (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(700ms);
-            auto after = grab(30, 60, 740, 530);
-            ASSERT_EQ(after.size(), before.size());
-            std::size_t changed = 0;
-            for (std::size_t i = 0; i + 2 < after.size(); i += 3) {
-                int d = 0;
-                for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(after[i + c] - before[i + c]));
-                if (d > 40) ++changed;
-            }
-            if (changed < after.size() / 3 / 200) return;
-            before = std::move(after);
-        }
-        FAIL() << "the menu never came to rest";
-    }
-
-    // A picture of the screen kept with the session's files (removed when the test passes).
-    void shot(const std::string& name) {
-        run({"import", "-window", "root", (dir_ / (name + ".png")).string()}, env_);
-    }
-    void keys(const std::vector<std::string>& names) {
-        std::vector<std::string> args{"xdotool", "key", "--delay", "80"};
-        args.insert(args.end(), names.begin(), names.end());
-        ASSERT_EQ(run(args, env_), 0);
-        std::this_thread::sleep_for(300ms);
+        int status = game_->waitForExit(stepSeconds);
+        EXPECT_EQ(status, 0) << "the game did not close on Quit; " << game_->transcript();
+        if (status != 0) return {};
+        game_.reset();
+        return readFile(copy_->settingsFile());
     }
 
     std::unique_ptr<testing::XvfbServer> server_;
-    std::vector<std::string> env_;
-    fs::path dir_;
-    pid_t game_ = -1;
-    std::string window_;
-    int left_ = 0, top_ = 0, width_ = 800, height_ = 600;
+    std::unique_ptr<PrivateGame> copy_;
+    std::unique_ptr<GameProcess> game_;
+    WindowRect window_;
 };
 
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     start();
-    clickMenu(152, 197);           // glp1ia: the computer plays for player 1
-    clickMenu(96, 204);            // its level button, shown now: normal steps to expert
-    clickMenu(200, 328);           // GLEdit1 takes the focus back from nothing
-    keys({"BackSpace", "BackSpace", "1", "2"});
+    tick(152, 197, "glp1ia", true); // the computer plays for player 1
+    clickMenu(96, 204);              // its level button, shown now: normal steps to expert
+    expectLine("^control p1LevelButton level expert$", "a click on player 1's level button");
+    typePlanets({"BackSpace", "BackSpace", "1", "2"}, "12");
     shot("1-menu");
-    clickMenu(155, 407);           // Nouvelle partie
-    std::this_thread::sleep_for(2500ms);
+    clickMenu(155, 407); // Nouvelle partie
+    expectLine("^game 1: 12 planets, \\d+ linked$", "New game");
+    waitForRest("game");
     shot("2-game");
-    click(400, 580);               // the menu strip along the bottom brings the menu back
-    waitForStillMenu();
+    click(400, window_.height - 20); // the menu strip along the bottom brings the menu back
+    waitForRest("menu");
     shot("3-back");
-    clickMenu(387, 423);           // the French flag
+    clickMenu(387, 423); // the French flag
+    expectLine("^language francais$", "a click on the French flag");
     shot("4-french");
-    clickMenu(90, 495);            // Quitter
-    int status = 0;
-    ASSERT_TRUE(waitForExit(game_, 10s, status)) << "the game did not close";
-    game_ = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    std::string ini = readFile(dir_ / "vortalix3d.ini");
+    std::string ini = quitAndReadSettings();
     EXPECT_NE(ini.find("player1human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("player2human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("p1_level=expert"), std::string::npos) << ini;
@@ -295,17 +175,25 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
 // that changes nothing writes them back unchanged.
 TEST_F(GameSession, MenuSettingsSurviveARestart) {
     start();
-    clickMenu(152, 232);           // glp2human: player 2 is a human too
-    clickMenu(200, 328);           // GLEdit1
-    keys({"BackSpace", "BackSpace", "4", "2"});
-    clickMenu(457, 327);           // aacb4x
-    clickMenu(332, 369);           // Soundcheckbox: effects off
-    clickMenu(522, 361);           // volume "+" twice: 0.625
+    tick(152, 232, "glp2human", true); // player 2 is a human too
+    typePlanets({"BackSpace", "BackSpace", "4", "2"}, "42");
+    tick(457, 327, "aacb4x", true);
+    tick(332, 369, "Soundcheckbox", false); // effects off
+    ASSERT_EQ(game_->reported("volume"), "0.5");
+    clickMenu(522, 361); // volume "+" twice: 0.625
+    expectLine("^volume 0.5625$", "a click on the volume's +");
     clickMenu(522, 361);
-    clickMenu(387, 423);           // the French flag
-    clickMenu(477, 192);           // 1024 x 768: the whole screen here
-    waitForSize(1024, 768);
-    waitForStillMenu();
+    expectLine("^volume 0.625$", "a second click on the volume's +");
+    clickMenu(387, 423); // the French flag
+    expectLine("^language francais$", "a click on the French flag");
+    clickMenu(477, 192); // 1024 x 768: the whole screen here
+    std::vector<std::string> g;
+    ASSERT_TRUE(game_->waitForLine(restLinePattern("menu"), stepSeconds, &g))
+        << game_->transcript();
+    ASSERT_EQ(restLineWindow(g).width, 1024) << game_->transcript();
+    ASSERT_EQ(restLineWindow(g).height, 768);
+    window_ = restLineWindow(g);
+    ASSERT_TRUE(game_->waitForGeometry(window_, stepSeconds));
     shot("1-changed");
     std::string first = quitAndReadSettings();
     for (const char* line : {"window_width=1024", "window_height=768", "anti_aliasing=4x",
@@ -314,9 +202,18 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
         EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
 
     start();
-    EXPECT_EQ(width_, 1024);
-    EXPECT_EQ(height_, 768);
+    EXPECT_EQ(window_.width, 1024);
+    EXPECT_EQ(window_.height, 768);
     shot("2-restarted");
+    // The boxes as the game holds them...
+    const std::pair<const char*, const char*> boxes[] = {
+        {"glp2human", "ticked"},      {"glp2ia", "unticked"},        {"aacb4x", "ticked"},
+        {"aacbdefault", "unticked"},  {"Soundcheckbox", "unticked"}, {"Musiccheckbox", "ticked"},
+        {"GLEdit1", "text \"42\""}};
+    for (const auto& [box, state] : boxes)
+        EXPECT_EQ(game_->reported(box), state) << box << "; " << game_->transcript();
+    EXPECT_EQ(game_->reported("language"), "francais");
+    // ...and as the screen shows them.
     EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
     EXPECT_FALSE(tickShown(145, 245)) << "glp2ia";
     EXPECT_TRUE(tickShown(450, 320)) << "aacb4x";

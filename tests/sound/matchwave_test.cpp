@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "childprocess.h"
+#include "gamesession.h"
 #include "tonefiles.h"
 #include "xvfbserver.h"
 
@@ -48,39 +49,61 @@ struct PlayedMatch {
     fs::path recording;
 };
 
-// A copy of the game in a directory of its own, so that its settings file and its recording are
-// the test's alone; the assets are the built ones.
+// Bytes of sound per second in a wave file being written, from its header; 0 when unreadable.
+double waveBytesPerSecond(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[36] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+    const unsigned channels = h[22] | h[23] << 8;
+    const unsigned rate = h[24] | h[25] << 8 | h[26] << 16 | static_cast<unsigned>(h[27]) << 24;
+    const unsigned bits = h[34] | h[35] << 8;
+    return static_cast<double>(channels) * rate * bits / 8;
+}
+
+std::uintmax_t fileSize(const fs::path& file) {
+    std::error_code ec;
+    auto n = fs::file_size(file, ec);
+    return ec ? 0 : n;
+}
+
+// A private copy of the game, so that its settings file and its recording are the test's alone;
+// the assets are the built ones.
 class MatchWave : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* asset : {"doc", "lang", "layout", "meshes", "music", "samples", "textures"})
-            if (fs::exists(runtimeDir / asset))
-                fs::create_directory_symlink(runtimeDir / asset, dir.path() / asset);
         if (!fs::exists(runtimeDir / "samples" / "select.mp3") ||
             !fs::exists(runtimeDir / "music" / "space.mp3"))
             GTEST_SKIP() << "the generated samples and music are missing from " << runtimeDir;
-        fs::copy_file(runtimeDir / "vortalix3d", dir.path() / "vortalix3d");
-        std::ofstream conf(dir.path() / "alsoft.conf");
-        conf << "[general]\nfrequency=44100\n[wave]\nfile=" << dir.file("heard.wav") << "\n";
+        copy = std::make_unique<PrivateGame>(runtimeDir / "vortalix3d");
+        ASSERT_TRUE(copy->ready());
+        std::ofstream conf(copy->folder() / "alsoft.conf");
+        conf << "[general]\nfrequency=44100\n[wave]\nfile="
+             << (copy->folder() / "heard.wav").string() << "\n";
         xvfb = std::make_unique<XvfbServer>(1024, 768);
         ASSERT_TRUE(xvfb->running()) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        if (copy && HasFailure()) copy->keep();
     }
 
     // One game of twenty planets, the computer on both seats, with the music and effects boxes
     // as given and the master volume at its default of a half; the game is closed once over.
     PlayedMatch play(bool music, bool effects) {
-        std::ofstream(dir.path() / "vortalix3d.ini")
+        std::ofstream(copy->settingsFile())
             << "[sound]\nmusic=" << music << "\neffects=" << effects << "\nvolume=0.5\n";
         PlayedMatch played;
-        played.recording = dir.path() / "heard.wav";
-        ChildProcess game(dir.file("vortalix3d"), {"--autostart", "--ia-speed", "100"},
-                          {"DISPLAY=" + xvfb->display(), "ALSOFT_DRIVERS=wave",
-                           "ALSOFT_CONF=" + dir.file("alsoft.conf")});
+        played.recording = copy->folder() / "heard.wav";
+        // A fixed board: the board of seed 20, for one, leaves a quiet stretch between effects.
+        GameProcess game(*copy, xvfb->display(),
+                         {"--autostart", "--ia-speed", "100", "--seed", "2"},
+                         {"ALSOFT_DRIVERS=wave",
+                          "ALSOFT_CONF=" + (copy->folder() / "alsoft.conf").string()});
         EXPECT_TRUE(game.started());
         std::regex cut("^cut \\d+ by player [12]: \\d+-\\d+$");
         std::string line;
         auto first = std::chrono::steady_clock::now();
-        while (game.readLine(line, 60)) {
+        // Each line comes within the computer's pause and a few frames, however busy the machine.
+        while (game.nextLine(line, 120)) {
             if (std::regex_match(line, cut) && played.cuts++ == 0)
                 first = std::chrono::steady_clock::now();
             if (line.rfind("game over: ", 0) == 0) {
@@ -90,10 +113,19 @@ class MatchWave : public ::testing::Test {
         }
         played.matchSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
-        // A moment for the last cut's sounds, then the window is closed as by the desktop.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The last cut's sounds: a second and a half more of the recording, however long the
+        // device takes to write it; then the window is closed as by the desktop.
+        const double bytesPerSecond = waveBytesPerSecond(played.recording);
+        EXPECT_GT(bytesPerSecond, 0) << "no wave header in " << played.recording;
+        const std::uintmax_t wanted =
+            fileSize(played.recording) + static_cast<std::uintmax_t>(1.5 * bytesPerSecond);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (bytesPerSecond > 0 && fileSize(played.recording) < wanted &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_GE(fileSize(played.recording), wanted) << "the recording stopped growing";
         game.terminate();
-        played.exitStatus = game.wait(0);
+        played.exitStatus = game.waitForExit(0);
         std::printf("%d cuts in %.2f s, game %s, exit status %d\n", played.cuts,
                     played.matchSeconds, played.over ? "over" : "not over", played.exitStatus);
         return played;
@@ -107,7 +139,7 @@ class MatchWave : public ::testing::Test {
         ASSERT_TRUE(fs::exists(played.recording)) << "the audio device wrote nothing";
     }
 
-    TempDir dir;
+    std::unique_ptr<PrivateGame> copy;
     std::unique_ptr<XvfbServer> xvfb;
 };
 

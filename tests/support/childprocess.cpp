@@ -158,7 +158,8 @@ void ChildProcess::terminate() {
     if (!running())
         return;
     kill(pid_, SIGTERM);
-    if (wait(5) < 0 && pid_ > 0) {
+    // A loaded machine may take a while to close the window and the sound device.
+    if (wait(60) < 0 && pid_ > 0) {
         kill(pid_, SIGKILL);
         wait(5);
     }

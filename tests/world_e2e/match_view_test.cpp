@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "gamesession.h"
 #include "xvfbserver.h"
 
 namespace vx {
@@ -40,13 +41,21 @@ protected:
         xvfb_ = std::make_unique<testing::XvfbServer>(1024, 768);
         ASSERT_TRUE(xvfb_->running()) << "Xvfb did not start";
         setenv("DISPLAY", xvfb_->display().c_str(), 1);
+        // The window object reads its settings from beside its data: a private copy of the
+        // data, so that no settings file of the build's folder changes what is drawn.
+        data_ = std::make_unique<testing::PrivateGame>(VX_RUNTIME_DIR, true);
+        ASSERT_TRUE(data_->ready());
+        for (const std::string& e : data_->environment()) {
+            auto eq = e.find('=');
+            setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        }
         std::string error;
         window_ = Window::open("world", {112, 84, 800, 600}, error);
         ASSERT_NE(window_, nullptr) << error;
         renderer_ = std::make_unique<Renderer>();
         FormOptions options;
         options.frameSleep = false;
-        options.assetDirectory = VX_RUNTIME_DIR;
+        options.assetDirectory = data_->folder().string();
         form_ = std::make_unique<TForm1>(*window_, options);
         std::filesystem::create_directories(VX_SCREENSHOT_DIR);
     }
@@ -107,6 +116,7 @@ protected:
     }
 
     std::unique_ptr<testing::XvfbServer> xvfb_;
+    std::unique_ptr<testing::PrivateGame> data_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TForm1> form_;

@@ -57,6 +57,21 @@ class Collector : public NodeVisitor {
     glm::vec3 eye{0.0f};
     const MaterialLibrary* library = nullptr;
 
+    // Empties the lists for the next frame, keeping their storage.
+    void reset() {
+        opaque.clear();
+        blended.clear();
+        overlay.clear();
+        lines.clear();
+        proxies.clear();
+        fires.clear();
+        clouds.clear();
+        light = nullptr;
+        lightMatrix = glm::mat4(1.0f);
+        eye = glm::vec3(0.0f);
+        library = nullptr;
+    }
+
     void walk(Node& node, const glm::mat4& parent) {
         if (!node.visible)
             return;
@@ -109,10 +124,23 @@ class Collector : public NodeVisitor {
 
 } // namespace
 
+// The lists of one frame. The renderer keeps one and empties it before each frame: made
+// afresh, their blocks of every size churned through the heap sixty times a second and left
+// it fragmented, so a long session's resident memory kept growing.
 struct Renderer::Frame {
     Collector collector;
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
+    std::vector<Collector::WorldItem> others;
+    WorldBatches::SphereGroups spheres;
+    std::vector<StreamVertex> verts;
+    void reset() {
+        collector.reset();
+        view = projection = glm::mat4(1.0f);
+        others.clear();
+        spheres.reset();
+        verts.clear();
+    }
 };
 
 int Renderer::samplesForMode(int mode) {
@@ -414,7 +442,8 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
         glDepthMask((blended || !head->depthWrite) ? GL_FALSE : GL_TRUE);
         glDisable(GL_CULL_FACE);
         s.set("uModel", glm::mat4(1.0f));
-        std::vector<StreamVertex> verts;
+        std::vector<StreamVertex>& verts = frame.verts;
+        verts.clear();
         std::size_t i = first;
         for (; i < items.size(); ++i) {
             auto* sprite = dynamic_cast<Sprite*>(items[i].node);
@@ -448,8 +477,8 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     WorldBatches::View view{frame.view, frame.projection, c.eye, height_};
     // Opaque spheres of one material and shape go in one instanced draw: a software
     // rasteriser pays for every draw, and a board has a hundred planets.
-    std::vector<Collector::WorldItem> others;
-    WorldBatches::SphereGroups spheres;
+    std::vector<Collector::WorldItem>& others = frame.others;
+    WorldBatches::SphereGroups& spheres = frame.spheres;
     spheres.eye = c.eye;
     spheres.focalPixels = frame.projection[1][1] * static_cast<float>(height_) * 0.5f;
     for (auto& item : c.opaque) {
@@ -476,7 +505,8 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
     beginPass(overlay);
     for (auto& [node, matrix] : frame.collector.overlay) {
         glm::vec2 at(matrix[3]);
-        std::vector<StreamVertex> verts;
+        std::vector<StreamVertex>& verts = frame.verts;
+        verts.clear();
         if (auto* control = dynamic_cast<GuiControl*>(node)) {
             drawControl(scene, *control);
             continue;
@@ -543,7 +573,9 @@ void Renderer::draw(Scene& scene, int width, int height) {
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
 
-    Frame frame;
+    if (!frame_) frame_ = std::make_unique<Frame>();
+    Frame& frame = *frame_;
+    frame.reset();
     Collector& c = frame.collector;
     c.library = &scene.materials;
     if (scene.camera) {

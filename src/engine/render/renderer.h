@@ -76,6 +76,8 @@ class Renderer {
     void drawSphere(const Scene& scene, const Material* material, int slices, int stacks,
                     bool inward, const SphereDraw& draw);
     struct Frame;
+    // Kept from frame to frame, emptied at the start of each.
+    std::unique_ptr<Frame> frame_;
     void drawWorld(Scene& scene, Frame& frame);
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
     // One in-scene control, skinned from its root's layout and material (guipainter.cpp).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -44,7 +45,16 @@ void pushQuad(std::vector<StreamVertex>& out, const StreamVertex& a, const Strea
 
 } // namespace
 
-WorldBatches::WorldBatches(Renderer& renderer) : renderer_(renderer) { instances_ = makeBuffer(); }
+struct WorldBatches::Vertices {
+    std::vector<StreamVertex> lineGlow, linePlain, particles;
+};
+
+WorldBatches::WorldBatches(Renderer& renderer)
+    : renderer_(renderer), vertices_(std::make_unique<Vertices>()) {
+    instances_ = makeBuffer();
+}
+
+WorldBatches::~WorldBatches() = default;
 
 WorldBatches::GeometryBuffers& WorldBatches::buffers(const MeshGeometry& g) {
     GeometryBuffers& b = geometries_[g.id()];
@@ -140,27 +150,42 @@ void WorldBatches::SphereGroups::add(const Sphere& sphere, const Material* mater
     groups.push_back({material, shape.slices, shape.stacks, sphere.inward, {m}});
 }
 
+void WorldBatches::SphereGroups::reset() {
+    // A group nothing used in the last frame goes; the others keep their storage.
+    std::erase_if(groups, [](const Group& g) { return g.matrices.empty(); });
+    for (Group& g : groups) g.matrices.clear();
+}
+
 void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres) {
     glDepthMask(GL_TRUE);
-    for (const auto& g : spheres.groups)
+    for (const auto& g : spheres.groups) {
+        if (g.matrices.empty()) continue;
         renderer_.drawSphere(scene, g.material, g.slices, g.stacks, g.inward,
                              [&](Shader&, Renderer::MeshBuffers& mb, IndexRange part) {
                                  drawInstanced(mb.vao.id(), GL_TRIANGLES,
                                                static_cast<GLsizei>(part.count), true,
                                                g.matrices, part.first);
                              });
+    }
 }
 
 void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {
-    // Masters in order of first appearance, each with the matrices of its proxies.
-    std::vector<std::pair<Node*, std::vector<glm::mat4>>> groups;
-    std::unordered_map<Node*, std::size_t> slot;
+    // Masters in order of first appearance, each with the matrices of its proxies. A board
+    // has a handful of masters, so a look along the list finds a proxy's group.
+    std::size_t used = 0;
     for (const auto& [proxy, matrix] : proxies) {
         if (!proxy->master) continue;
-        auto [it, fresh] = slot.emplace(proxy->master, groups.size());
-        if (fresh) groups.push_back({proxy->master, {}});
-        groups[it->second].second.push_back(matrix * proxy->master->localMatrix());
+        std::size_t g = 0;
+        while (g < used && proxyGroups_[g].first != proxy->master) ++g;
+        if (g == used) {
+            if (used == proxyGroups_.size()) proxyGroups_.emplace_back();
+            proxyGroups_[used].first = proxy->master;
+            proxyGroups_[used].second.clear();
+            ++used;
+        }
+        proxyGroups_[g].second.push_back(matrix * proxy->master->localMatrix());
     }
+    auto groups = std::span(proxyGroups_).first(used);
     glDepthMask(GL_TRUE);
     for (auto& [master, matrices] : groups) {
         if (auto* sphere = dynamic_cast<Sphere*>(master)) {
@@ -178,7 +203,10 @@ void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {
 }
 
 void WorldBatches::drawLines(Scene& scene, const Placed<Lines>& lines, const View& view) {
-    std::vector<StreamVertex> glow, plain;
+    std::vector<StreamVertex>& glow = vertices_->lineGlow;
+    std::vector<StreamVertex>& plain = vertices_->linePlain;
+    glow.clear();
+    plain.clear();
     // World length of one pixel at distance 1 from the eye.
     const float pixel = 2.0f / (view.projection[1][1] * static_cast<float>(view.height));
     for (const auto& [line, matrix] : lines) {
@@ -246,7 +274,8 @@ void WorldBatches::drawParticles(Scene& scene, const Placed<FireEffect>& fires,
                                  const Placed<PointCloud>& clouds, const View& view) {
     const glm::vec3 right(view.view[0][0], view.view[1][0], view.view[2][0]);
     const glm::vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
-    std::vector<StreamVertex> out;
+    std::vector<StreamVertex>& out = vertices_->particles;
+    out.clear();
     auto spot = [&](const glm::vec3& c, float half, const glm::vec4& colour) {
         glm::vec3 r = right * half, u = up * half;
         pushQuad(out, streamVertex(c - r - u, {0, 0}, colour), streamVertex(c + r - u, {1, 0}, colour),

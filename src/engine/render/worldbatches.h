@@ -3,6 +3,7 @@
 // cache, every line as screen-facing quads in one batch (a core profile has no wide lines),
 // and fire particles and point clouds as soft camera-facing squares.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ class Renderer;
 class WorldBatches {
 public:
     explicit WorldBatches(Renderer& renderer);
+    ~WorldBatches();
 
     template <class T> using Placed = std::vector<std::pair<T*, glm::mat4>>;
     struct View {
@@ -47,8 +49,10 @@ public:
             bool inward;
             std::vector<glm::mat4> matrices;
         };
+        // Groups stay from frame to frame, emptied; an empty one draws nothing.
         std::vector<Group> groups;
         void add(const Sphere& sphere, const Material* material, const glm::mat4& matrix);
+        void reset();
     };
     struct SphereShape {
         int slices, stacks;
@@ -84,6 +88,12 @@ private:
 
     Renderer& renderer_;
     std::unordered_map<std::uint64_t, GeometryBuffers> geometries_;
+    // The proxies' masters in order of first appearance in the frame, each with its matrices;
+    // the first usedProxyGroups_ are this frame's, the rest kept for their storage.
+    std::vector<std::pair<Node*, std::vector<glm::mat4>>> proxyGroups_;
+    // The vertices of the lines and particles, refilled each frame in the same storage.
+    struct Vertices;
+    std::unique_ptr<Vertices> vertices_;
     GlBuffer instances_;
     GlTexture particle_;
     long frame_ = 0;
