@@ -49,11 +49,11 @@ TEST_P(CliBadInput, OneShortLineAndTheRightStatus) {
     const CliCase& c = GetParam();
     fs::path in = fs::temp_directory_path() / ("vx_cli_in_" + std::to_string(::getpid()));
     std::ofstream(in, std::ios::binary) << c.input;
-    ProgramSpec spec;
-    spec.args = {cli};
-    spec.args.insert(spec.args.end(), c.args.begin(), c.args.end());
-    spec.input = in.string();
-    ProgramRun r = runProgram(spec);
+    ProgramSpec job;
+    job.args = {cli};
+    job.args.insert(job.args.end(), c.args.begin(), c.args.end());
+    job.input = in.string();
+    ProgramRun r = runProgram(job);
     fs::remove(in);
     ASSERT_FALSE(r.hung) << "the tool did not end";
     EXPECT_EQ(r.status, c.status) << r.err.substr(0, 300);
@@ -165,9 +165,9 @@ TEST(CliBadInput, UnknownCommandIsQuotedShortThenTheUsage) {
         {"\x7f\x80", "\"\\x7f\\x80\""},
     };
     for (const auto& [command, shown] : cases) {
-        ProgramSpec spec;
-        spec.args = {cli, command};
-        ProgramRun r = runProgram(spec);
+        ProgramSpec job;
+        job.args = {cli, command};
+        ProgramRun r = runProgram(job);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         auto lines = linesOf(r.err);
@@ -194,12 +194,12 @@ TEST(CliBadInput, OutputThatCannotBeWrittenExitsOneWithAMessage) {
         SCOPED_TRACE(c.name);
         fs::path in = fs::temp_directory_path() / ("vx_cli_full_" + std::to_string(::getpid()));
         std::ofstream(in, std::ios::binary) << c.input;
-        ProgramSpec spec;
-        spec.args = {cli};
-        spec.args.insert(spec.args.end(), c.args.begin(), c.args.end());
-        spec.input = in.string();
-        spec.output = "/dev/full";
-        ProgramRun r = runProgram(spec);
+        ProgramSpec job;
+        job.args = {cli};
+        job.args.insert(job.args.end(), c.args.begin(), c.args.end());
+        job.input = in.string();
+        job.output = "/dev/full";
+        ProgramRun r = runProgram(job);
         fs::remove(in);
         ASSERT_FALSE(r.hung);
         EXPECT_EQ(r.status, 1);

@@ -154,24 +154,24 @@ class GameBadInput : public ::testing::TestWithParam<GameCase> {
     }
 
     ProgramRun runGame(const GameCase& c) {
-        ProgramSpec spec;
+        ProgramSpec job;
         if (c.asNobody) {
             // A private copy the unprivileged user owns, as a player's own install would be.
             std::string own = "chown -R nobody:nogroup '" + dir_.string() + "'";
             EXPECT_EQ(std::system(own.c_str()), 0);
-            spec.args = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+            job.args = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
         }
-        spec.args.push_back((dir_ / "vortalix3d").string());
-        spec.args.insert(spec.args.end(), {"--frames", "20"});
-        spec.environment = {"DISPLAY=" + xvfb_->display(), "ALSOFT_DRIVERS=null"};
+        job.args.push_back((dir_ / "vortalix3d").string());
+        job.args.insert(job.args.end(), {"--frames", "20"});
+        job.environment = {"DISPLAY=" + xvfb_->display(), "ALSOFT_DRIVERS=null"};
         for (std::string entry : c.environment) {
             // "{dir}" stands for the private copy.
             for (auto at = entry.find("{dir}"); at != std::string::npos; at = entry.find("{dir}"))
                 entry.replace(at, 5, dir_.string());
-            spec.environment.push_back(entry);
+            job.environment.push_back(entry);
         }
-        spec.deadlineSeconds = 120;
-        return runProgram(spec);
+        job.deadlineSeconds = 120;
+        return runProgram(job);
     }
 
     static testing::XvfbServer* xvfb_;
@@ -451,12 +451,12 @@ TEST(GameCommandLine, ABadOptionIsOneQuotedLineAndStatusTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        ProgramSpec spec;
-        spec.args = {VX_GAME};
-        spec.args.insert(spec.args.end(), c.args.begin(), c.args.end());
+        ProgramSpec job;
+        job.args = {VX_GAME};
+        job.args.insert(job.args.end(), c.args.begin(), c.args.end());
         // No display is needed to refuse a command line.
-        spec.environment = {"DISPLAY=:9999"};
-        ProgramRun r = runProgram(spec);
+        job.environment = {"DISPLAY=:9999"};
+        ProgramRun r = runProgram(job);
         ASSERT_FALSE(r.hung);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

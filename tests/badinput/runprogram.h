@@ -55,27 +55,27 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     return out;
 }
 
-inline ProgramRun runProgram(const ProgramSpec& spec) {
+inline ProgramRun runProgram(const ProgramSpec& job) {
     ProgramRun run;
     std::string tag = std::to_string(::getpid()) + "_" +
                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    fs::path outFile = spec.scratch / ("vx_out_" + tag);
-    fs::path errFile = spec.scratch / ("vx_err_" + tag);
-    std::string output = spec.output.empty() ? outFile.string() : spec.output;
+    fs::path outFile = job.scratch / ("vx_out_" + tag);
+    fs::path errFile = job.scratch / ("vx_err_" + tag);
+    std::string output = job.output.empty() ? outFile.string() : job.output;
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const auto& mine : spec.environment)
+        for (const auto& mine : job.environment)
             replaced = replaced || mine.substr(0, mine.find('=')) == name;
         if (!replaced)
             env.push_back(entry);
     }
-    env.insert(env.end(), spec.environment.begin(), spec.environment.end());
+    env.insert(env.end(), job.environment.begin(), job.environment.end());
     std::vector<char*> argv, envp;
-    for (const auto& a : spec.args)
+    for (const auto& a : job.args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const auto& e : env)
@@ -84,7 +84,7 @@ inline ProgramRun runProgram(const ProgramSpec& spec) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, spec.input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, job.input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
@@ -97,7 +97,7 @@ inline ProgramRun runProgram(const ProgramSpec& spec) {
         return run;
 
     auto end = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(static_cast<long>(spec.deadlineSeconds * 1000));
+               std::chrono::milliseconds(static_cast<long>(job.deadlineSeconds * 1000));
     int status = 0;
     for (;;) {
         pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -112,7 +112,7 @@ inline ProgramRun runProgram(const ProgramSpec& spec) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (spec.output.empty())
+    if (job.output.empty())
         run.out = slurp(outFile);
     run.err = slurp(errFile);
     std::error_code ignored;
