@@ -45,6 +45,7 @@ void TForm1::lightArete(TArete* arete) {
     const TArete* before = board.selectedArete;
     board.selectArete(arete);
     hintShown_ = false;
+    keysLeadSelection_ = true;
     hoveredPlanet = nullptr;
     // The camera turns to the lit link, as it does to the computer's.
     if (arete) cameraTarget->goal = areteScreenPoint(*arete);
@@ -90,11 +91,19 @@ void TForm1::moveSelection(int dx, int dy) {
             bestInCone = inCone;
         }
     }
-    if (best) lightArete(best);
+    if (best) {
+        lightArete(best);
+    } else if (reportingGames()) {
+        std::printf("no link that way\n");
+        std::fflush(stdout);
+    }
 }
 
 void TForm1::cutLitArete() {
-    if (personToMove() && boardView_->board().selectedArete) commitSelectedArete();
+    if (!personToMove() || !boardView_->board().selectedArete) return;
+    // What the pointer rests on after the cut is not its choice: it picks again once it moves.
+    keysLeadSelection_ = true;
+    commitSelectedArete();
 }
 
 void TForm1::takeBack() {
@@ -118,6 +127,7 @@ void TForm1::showHint() {
     if (!match.giveHint()) return;
     TArete* hinted = boardView_->board().selectedArete;
     hintShown_ = true;
+    keysLeadSelection_ = true;
     hintX_ = lastX;
     hintY_ = lastY;
     hoveredPlanet = nullptr;

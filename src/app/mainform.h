@@ -284,7 +284,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void updateScorePanel();
     void unpressButtons();
     void updateHoverHalo(double dt, double time);
-    // Picks again under a still pointer on every frame, as the board moves beneath it.
+    // Picks again under a still pointer on every frame, as the board moves beneath it, while
+    // the pointer leads the selection.
     void followStillPointer();
 
     // --- the heads-up display's per-frame steps ---
@@ -318,7 +319,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     void makeStars();
     // The first planet in board order on the pointer's ray becomes the hovered planet.
     void hoverTest(const glm::vec3& start, const glm::vec3& direction);
-    // With autostart, a line on the standard output when the pointer changed the selection.
+    // With autostart, a line on the standard output when the pointer, the keys or the pad
+    // changed the selection.
     void reportSelection(const TArete* before) const;
     // Whether cuts, picks and games are reported on the standard output.
     bool reportingGames() const { return options_.autostart || options_.report; }
@@ -378,6 +380,10 @@ class TForm1 : public MatchHost, public CaptionSink {
     // A hint is lit, given with the pointer at (hintX_, hintY_).
     bool hintShown_ = false;
     int hintX_ = 0, hintY_ = 0;
+    // The keys, the pad or the hint lit the link last: the pointer picks nothing until it moves.
+    bool keysLeadSelection_ = false;
+    // Where the last motion event put the pointer, to tell a real move from a repeated report.
+    int pointerSeenX_ = -1, pointerSeenY_ = -1;
     // The current press fell on a game view control: it neither turns nor cuts.
     bool pressOnGameControl_ = false;
 };

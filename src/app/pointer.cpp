@@ -96,6 +96,15 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
 
 void TForm1::sceneViewerMouseMove(int x, int y) {
     scrollBand = 0;
+    // The lit link has one source at a time. The arrow keys, Return, the hint and the pad take
+    // it from the pointer (keysLeadSelection_); the pointer takes it back only by a motion
+    // event that really changes its position (more than a shake, for a hint), and picks
+    // nothing before that, neither here nor on the frames as the board moves under it. Once it
+    // has moved, it picks again here and on every frame under the still pointer.
+    if ((x != pointerSeenX_ || y != pointerSeenY_) && !hintHoldsAgainst(x, y))
+        keysLeadSelection_ = false;
+    pointerSeenX_ = x;
+    pointerSeenY_ = y;
     if (windowDrag) {
         // One to one with the pointer on the screen: the window's position in the event's
         // coordinates may lag behind where it was sent, a window manager's even more.
@@ -110,7 +119,7 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
             if (turning) {
                 spinX += static_cast<float>(x - lastX);
                 spinY += static_cast<float>(y - lastY);
-            } else if (boardView_ && currentPlayerIsHuman() && !hintHoldsAgainst(x, y)) {
+            } else if (boardView_ && currentPlayerIsHuman() && !keysLeadSelection_) {
                 hintShown_ = false;
                 Ray ray = screenToRay(*camera, x, y);
                 const TArete* before = boardView_->board().selectedArete;
@@ -129,7 +138,9 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
 }
 
 void TForm1::followStillPointer() {
-    if (!boardView_ || !inGameView || turning || windowDrag || !currentPlayerIsHuman()) return;
+    if (!boardView_ || !inGameView || turning || windowDrag || !currentPlayerIsHuman() ||
+        keysLeadSelection_)
+        return;
     int x = 0, y = 0;
     pointerPosition(x, y);
     const Bounds b = frame_.bounds();
@@ -146,8 +157,9 @@ void TForm1::followStillPointer() {
 void TForm1::reportSelection(const TArete* before) const {
     const TArete* now = boardView_->board().selectedArete;
     if (!reportingGames() || now == before) return;
+    // The keys' picks say so, to be told from the pointer's in a report.
     if (now)
-        std::printf("selected %d\n", now->number);
+        std::printf("selected %d%s\n", now->number, keysLeadSelection_ ? " by the keys" : "");
     else
         std::printf("selection cleared\n");
     std::fflush(stdout);

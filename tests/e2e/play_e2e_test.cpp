@@ -29,6 +29,10 @@ const std::string game = VX_GAME;
 // What the game has said so far about a game between a person (player 1) and the computer.
 struct PlayReport {
     std::string lit;  // the link lit and not cut since, or empty
+    // The link the keys or the pad lit last, how many times they lit one, and how many times
+    // an arrow found no link that way.
+    std::string keyLit;
+    int keyLights = 0, noneThatWay = 0;
     std::string hinted;
     std::string lastCut, lastTakeBack, help;
     std::set<std::string> cutEdges;
@@ -37,7 +41,7 @@ struct PlayReport {
     std::vector<std::string> lines;
 
     void hear(const std::string& line) {
-        static const std::regex selected("^selected (\\d+)$");
+        static const std::regex selected("^selected (\\d+)( by the keys)?$");
         static const std::regex hint("^hint (\\d+)$");
         static const std::regex cut("^cut (\\d+) by player ([12]): (\\d+)-(\\d+)$");
         static const std::regex restored("^restored (\\d+)$");
@@ -48,6 +52,10 @@ struct PlayReport {
         std::smatch m;
         if (std::regex_match(line, m, selected)) {
             lit = m[1];
+            if (m[2].matched) {
+                keyLit = m[1];
+                ++keyLights;
+            }
         } else if (std::regex_match(line, m, hint)) {
             hinted = m[1];
             ++hints;
@@ -79,6 +87,8 @@ struct PlayReport {
             menuShown = true;
         } else if (line == "view: game") {
             menuShown = false;
+        } else if (line == "no link that way") {
+            ++noneThatWay;
         } else if (line == "selection cleared") {
             lit.clear();
         }
@@ -140,16 +150,37 @@ class PlayWithoutPointer : public ::testing::Test {
     std::string xdo, window;
 };
 
+// Lights a link by the keys or the pad: `push` sends the way (0 to 3) and the next way is
+// tried when the game says there is no link that way. Whether the game ended meanwhile, or the
+// link the keys lit in `edge`. The pointer rests where it was, over the board.
+void lightByTheKeys(ChildProcess& proc, PlayReport& r, const std::function<void(int)>& push,
+                    int firstWay, std::string& edge) {
+    edge.clear();
+    for (int tried = 0; tried < 4; ++tried) {
+        const int lights = r.keyLights, none = r.noneThatWay;
+        push((firstWay + tried) % 4);
+        // The computer's last cut may have ended the game, said right after that cut.
+        ASSERT_TRUE(r.waitFor(proc, stepSeconds,
+                              [&] { return r.keyLights > lights || r.noneThatWay > none || r.over; }))
+            << "the game said nothing of the way pushed" << r.tail();
+        if (r.over) return;
+        if (r.keyLights > lights) {
+            edge = r.keyLit;
+            return;
+        }
+    }
+    FAIL() << "no way lit a link" << r.tail();
+}
+
 // One of the person's turns by the keys: light a link with an arrow, cut it with Return.
 void keyboardTurn(PlayWithoutPointer& t, ChildProcess& proc, PlayReport& r,
                   const std::function<void(const std::string&)>& key) {
     const int cutsBefore = r.personCuts;
-    key("Right");
-    // The computer's last cut may have ended the game, said right after that cut.
-    ASSERT_TRUE(r.waitFor(proc, stepSeconds, [&] { return !r.lit.empty() || r.over; }))
-        << "an arrow lit no link" << r.tail();
-    if (r.over) return;
-    const std::string edge = r.lit;
+    static const char* const arrows[] = {"Right", "Down", "Left", "Up"};
+    std::string edge;
+    lightByTheKeys(proc, r, [&](int way) { key(arrows[way]); }, 0, edge);
+    if (r.over || edge.empty()) return;
+    // The pointer resting over the board must not take the keys' link away before Return.
     key("Return");
     ASSERT_TRUE(r.waitFor(proc, stepSeconds, [&] { return r.personCuts > cutsBefore; }))
         << "Return cut nothing" << r.tail();
@@ -279,14 +310,22 @@ TEST_F(PlayWithoutPointer, AWholeGameWithAGameController) {
     for (int turn = 0; !r.over && turn < 60; ++turn) {
         const int cutsBefore = r.personCuts, computerBefore = r.computerCuts;
         // The pad's cross on even turns, the left stick on odd ones.
-        if (turn % 2 == 0) {
-            tap("right");
-        } else {
-            pad.send("axis lefty -1");
-            pad.send("axis lefty 0");
-        }
-        ASSERT_TRUE(r.waitFor(proc, stepSeconds, [&] { return !r.lit.empty() || r.over; }))
-            << "turn " << turn << ": nothing lit" << r.tail();
+        std::string edge;
+        lightByTheKeys(
+            proc, r,
+            [&](int way) {
+                static const char* const cross[] = {"right", "down", "left", "up"};
+                static const char* const stick[] = {"axis leftx 1", "axis lefty 1",
+                                                    "axis leftx -1", "axis lefty -1"};
+                if (turn % 2 == 0) {
+                    tap(cross[way]);
+                } else {
+                    pad.send(stick[way]);
+                    pad.send(way % 2 == 0 ? "axis leftx 0" : "axis lefty 0");
+                }
+            },
+            turn % 2 == 0 ? 0 : 3, edge);
+        ASSERT_FALSE(HasFailure()) << "turn " << turn;
         if (r.over) break;
         if (turn == 1 && !hinted) {
             // Y: a hint, lit in place of the link the stick lit.
@@ -294,8 +333,8 @@ TEST_F(PlayWithoutPointer, AWholeGameWithAGameController) {
             ASSERT_TRUE(r.waitFor(proc, stepSeconds, [&] { return r.hints == 1 && r.lit == r.hinted; }))
                 << r.tail();
             hinted = true;
+            edge = r.hinted;
         }
-        const std::string edge = r.lit;
         tap("a");
         ASSERT_TRUE(r.waitFor(proc, stepSeconds, [&] { return r.personCuts > cutsBefore; }))
             << "A cut nothing" << r.tail();

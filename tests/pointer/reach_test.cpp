@@ -1,9 +1,11 @@
 // What a person at the pointer can reach: every live link lit by pointing at the middle of its
-// line, at both window sizes the menu offers.
+// line, at both window sizes the menu offers; and who lights the link when the keys, the pad
+// and the hint share the board with a pointer at rest.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "core/random.h"
@@ -40,6 +42,18 @@ struct SizedGame : FormFixture {
         frame.pointerX = x;
         frame.pointerY = y;
         form->sceneViewerMouseMove(x, y);
+    }
+    // What a pick at the pixel would light now, the selection left as it was.
+    TArete* pickAt(int x, int y) {
+        TArete* held = board().selectedArete;
+        const Ray ray = screenToRay(*form->camera, x, y);
+        form->board()->pickArete(*form->camera, glm::vec2(x, y), ray.start, ray.direction, 8);
+        TArete* picked = board().selectedArete;
+        if (held)
+            board().selectArete(held);
+        else
+            board().clearSelection();
+        return picked;
     }
 };
 
@@ -110,6 +124,106 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
     RecordProperty("out_of_view", outOfView);
     EXPECT_EQ(outOfView, 0);
     EXPECT_GT(pointed, 40);
+}
+
+// The arrow keys, the pad and the hint light a link while the pointer rests over another: the
+// frames that move the board under the still pointer, and motion reports that do not change its
+// place, leave their link lit; a real move of the pointer picks again, and from then on the
+// still pointer follows the board as the camera moves it.
+TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
+    struct Case {
+        const char* name;
+        std::function<void(TForm1&)> light;
+        // A move this far, in pixels, is a shake the keys' link outlasts; the next one is real.
+        int shake;
+        // Whether the keys leave no link lit (Return cuts it).
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"arrow key", [](TForm1& f) { f.FormKeyDown(keys::Down); }, 0, false},
+        {"pad cross", [](TForm1& f) { f.padButtonDown(PadButton::Left); }, 0, false},
+        {"left stick",
+         [](TForm1& f) {
+             f.padAxis(PadAxis::LeftX, 1);
+             f.padAxis(PadAxis::LeftX, 0);
+         },
+         0, false},
+        {"hint key", [](TForm1& f) { f.FormKeyDown('h'); }, 3, false},
+        {"arrow then Return",
+         [](TForm1& f) {
+             f.FormKeyDown(keys::Down);
+             f.FormKeyDown(keys::Return);
+         },
+         0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SizedGame g(800, 600, 21, "12");
+        const Camera& camera = *g.form->camera;
+        // The pointer comes to rest on the middle of a link, which it lights.
+        TArete* pointed = nullptr;
+        int x = 0, y = 0;
+        for (const auto& link : g.board().listAretes) {
+            const glm::vec2 p(camera.project(
+                0.5f * (g.planetAt(link->sommet1) + g.planetAt(link->sommet2))));
+            x = static_cast<int>(std::lround(p.x));
+            y = static_cast<int>(std::lround(p.y));
+            if (x < 100 || x > 700 || y < 120 || y > 480) continue;
+            g.pointAt(x, y);
+            if (g.board().selectedArete == link.get()) {
+                pointed = link.get();
+                break;
+            }
+        }
+        ASSERT_NE(pointed, nullptr) << "no link's middle lit";
+        c.light(*g.form);
+        TArete* keyed = g.board().selectedArete;
+        if (c.cleared) {
+            ASSERT_EQ(keyed, nullptr);
+        } else {
+            ASSERT_NE(keyed, nullptr);
+            if (!c.shake) {
+                ASSERT_NE(keyed, pointed) << "the keys lit the pointed link again";
+            }
+        }
+        // The camera turns to the keys' link, moving the board under the pointer.
+        bool pointerWouldTakeIt = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            g.tick();
+            ASSERT_EQ(g.board().selectedArete, keyed) << "frame " << frame;
+            pointerWouldTakeIt = pointerWouldTakeIt || g.pickAt(x, y) != keyed;
+        }
+        // Otherwise the case shows nothing: a pick at the pointer would have lit the same.
+        ASSERT_TRUE(pointerWouldTakeIt) << "the pointer rests over the keys' link";
+        // The window reports the pointer where it already was.
+        g.form->sceneViewerMouseMove(x, y);
+        g.tick();
+        EXPECT_EQ(g.board().selectedArete, keyed);
+        if (c.shake) {
+            g.pointAt(x + c.shake, y - c.shake);
+            g.tick();
+            EXPECT_EQ(g.board().selectedArete, keyed) << "a shake put the hint out";
+        }
+        // A real move picks again: whatever is under the pointer now, the keys' link or not.
+        x += c.shake + 1;
+        TArete* underPointer = g.pickAt(x, y);
+        ASSERT_NE(underPointer, keyed) << "the move lands on the keys' link; it shows nothing";
+        g.pointAt(x, y);
+        EXPECT_EQ(g.board().selectedArete, underPointer);
+        // From here the pointer leads: as the right stick turns the view, the board moves under
+        // the still pointer and what it lights follows on every frame.
+        int changes = 0;
+        TArete* last = g.board().selectedArete;
+        for (int frame = 0; frame < 180; ++frame) {
+            g.form->padAxis(PadAxis::RightX, frame < 60 ? 1.0f : 0.0f);
+            g.tick();
+            TArete* now = g.board().selectedArete;
+            ASSERT_EQ(now, g.pickAt(x, y)) << "frame " << frame;
+            changes += now != last ? 1 : 0;
+            last = now;
+        }
+        EXPECT_GT(changes, 0) << "the board never moved another link under the pointer";
+    }
 }
 
 } // namespace
