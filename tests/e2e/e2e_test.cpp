@@ -1,7 +1,9 @@
 // The real game under a private virtual X server: what it shows and how it closes.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -208,6 +210,81 @@ TEST_F(GameUnderXvfb, ComputerAgainstComputerPlaysToTheEnd) {
     EXPECT_EQ(played.s1 + played.s2, played.linked);
     EXPECT_GE(played.cuts.size(), 10u);
     proc->terminate();
+}
+
+// A person drags the window by the strip along its top: it comes to rest as far from where it
+// was as the pointer went, on a bare X server and under a window manager. The pointer goes 80,40
+// in steps of 16,8, so that no stop on the way of a drag twice as long lands on the end, and
+// towards the room the screen leaves: the game keeps its window on the screen, and a window
+// manager may place it anywhere.
+TEST_F(GameUnderXvfb, TheWindowFollowsAPointerDragOneToOne) {
+    for (bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? "with a window manager" : "without a window manager");
+        std::unique_ptr<testing::ChildProcess> wm;
+        if (manager) {
+            wm = std::make_unique<testing::ChildProcess>(
+                "/usr/bin/openbox", std::vector<std::string>{},
+                std::vector<std::string>{"DISPLAY=" + xvfb->display()});
+            ASSERT_TRUE(wm->started()) << "openbox could not be started (scripts/install-deps)";
+            // The manager announces itself on the root window once it has taken the display.
+            bool up = false;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!up && std::chrono::steady_clock::now() < deadline) {
+                up = runCommand("DISPLAY=" + xvfb->display() +
+                                " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                         .find("window id") != std::string::npos;
+                if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(up) << "openbox did not take the display";
+        }
+        auto proc = start({"--report"});
+        ASSERT_TRUE(proc->started());
+        std::vector<std::string> rest;
+        ASSERT_TRUE(proc->waitForLine(restLinePattern("menu"), startSeconds, &rest))
+            << "the menu never came to rest; " << proc->transcript();
+        const WindowRect before = restLineWindow(rest);
+        // Where the game says the window is, the X server must show it before the press.
+        WindowRect seen;
+        ASSERT_TRUE(proc->waitForGeometry(before, startSeconds, &seen))
+            << "the game put the window at " << before.x << "," << before.y
+            << "; the X server shows it at " << seen.x << "," << seen.y;
+        const int sx = before.x + before.width + 80 <= 1024 ? 1 : -1;
+        const int sy = before.y + before.height + 40 <= 768 ? 1 : -1;
+        ASSERT_TRUE(sx > 0 || before.x >= 80) << "no room for the drag";
+        ASSERT_TRUE(sy > 0 || before.y >= 40) << "no room for the drag";
+        const std::string drag = std::to_string(80 * sx) + "," + std::to_string(40 * sy);
+        // Press on the top strip, move in five steps, release.
+        const int x0 = before.x + before.width / 2, y0 = before.y + 25;
+        ASSERT_TRUE(proc->moveTo(x0, y0));
+        proc->x("xdotool mousedown 1");
+        for (int step = 1; step <= 5; ++step)
+            ASSERT_TRUE(proc->moveTo(x0 + 16 * sx * step, y0 + 8 * sy * step));
+        proc->x("xdotool mouseup 1");
+        WindowRect wanted = before;
+        wanted.x += 80 * sx;
+        wanted.y += 40 * sy;
+        // The window may come to rest on the way, between two steps; it ends where the pointer
+        // took it, as the game says and as the X server shows.
+        std::string stops;
+        WindowRect landed;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        do {
+            const double left =
+                std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0 || !proc->waitForLine(restLinePattern("menu"), left, &rest)) break;
+            landed = restLineWindow(rest);
+            stops += " " + std::to_string(landed.x - before.x) + "," +
+                     std::to_string(landed.y - before.y);
+        } while (landed.x != wanted.x || landed.y != wanted.y);
+        ASSERT_TRUE(landed.x == wanted.x && landed.y == wanted.y)
+            << "a drag of " << drag << " from " << before.x << "," << before.y
+            << " left the window at" << stops << "; " << proc->transcript();
+        EXPECT_TRUE(proc->waitForGeometry(wanted, startSeconds, &seen))
+            << "the game put the window at " << drag << "; the X server shows it at "
+            << seen.x - before.x << "," << seen.y - before.y;
+        proc->terminate();
+        if (wm) wm->terminate();
+    }
 }
 
 // The same seed gives the same board and so the same cuts, turn by turn; other seeds give other
