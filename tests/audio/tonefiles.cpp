@@ -74,6 +74,25 @@ double Recording::lastSound(float threshold) const {
     return -1.0;
 }
 
+std::vector<std::pair<double, double>> Recording::bursts(float threshold, double gap) const {
+    std::vector<std::pair<double, double>> found;
+    const std::size_t quiet = static_cast<std::size_t>(gap * sampleRate);
+    std::size_t start = 0, last = 0;
+    bool open = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::fabs(samples[i]) <= threshold) continue;
+        if (open && i - last > quiet) {
+            found.emplace_back(double(start) / sampleRate, double(last + 1) / sampleRate);
+            open = false;
+        }
+        if (!open) start = i;
+        open = true;
+        last = i;
+    }
+    if (open) found.emplace_back(double(start) / sampleRate, double(last + 1) / sampleRate);
+    return found;
+}
+
 Recording readRecording(const std::filesystem::path& path) {
     Recording recording;
     SF_INFO info{};

@@ -3,6 +3,7 @@
 // and loudness, and a reader for what a device wrote.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::testing {
@@ -37,6 +38,9 @@ struct Recording {
     // there is none.
     double firstSound(float threshold) const;
     double lastSound(float threshold) const;
+    // The stretches louder than `threshold`, as [start, end) in seconds, that are parted by at
+    // least `gap` seconds at or under it: one voice after the other, wherever each fell.
+    std::vector<std::pair<double, double>> bursts(float threshold, double gap) const;
     double seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0.0; }
 };
 

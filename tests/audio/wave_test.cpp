@@ -186,12 +186,11 @@ TEST_F(WaveTest, InSceneVoicesFallInAStraightLineFromNearToFar) {
         }
     }
     Recording heard = readRecording(outputFile());
-    // Each tone starts within a few milliseconds of its slot; the slots are twice its length.
-    const double onset = heard.firstSound(0.01f);
-    ASSERT_GE(onset, 0.0) << "nothing was heard";
-    auto slotPeak = [&](int slot) {
-        return heard.peak(onset + slot * kSpacing - 0.05, onset + slot * kSpacing + 0.2);
-    };
+    // The voices start at least a spacing apart, more on a busy machine, and each is shorter
+    // than the spacing: every one is heard on its own, parted from the next by a silence.
+    const auto voices = heard.bursts(0.005f, 0.05);
+    ASSERT_EQ(voices.size(), std::size(distances) + 1) << "voices heard apart";
+    auto slotPeak = [&](int slot) { return heard.peak(voices[slot].first, voices[slot].second); };
     const float interfacePeak = slotPeak(0);
     const float wholePeak = slotPeak(1);
     ASSERT_GT(wholePeak, 0.2f);
