@@ -10,7 +10,7 @@ namespace vx {
 
 namespace {
 // Up to this many links every position has its own slot, indexed by its live set.
-constexpr int kDirectBitsCap = 22;
+constexpr int kDirectBitsCap = 24;
 // Slots of the hashed table of larger searches.
 constexpr int kHashedBits = 21;
 
