@@ -9,7 +9,8 @@
 namespace vx {
 
 namespace {
-// Up to this many links every position has its own slot, indexed by its live set.
+// Up to this many links every position has its own slot, indexed by its live set (two bytes a
+// slot: 2 MB at the expert's 20 links, 32 MB at 24).
 constexpr int kDirectBitsCap = 24;
 // Slots of the hashed table of larger searches.
 constexpr int kHashedBits = 21;

@@ -27,7 +27,7 @@ inline constexpr int kMaxExactLinks = 60;
 
 // Negamax with alpha-beta over the set of live links: a cut scores its captures for the
 // player who makes it and the turn passes. Positions are remembered by their live-link set
-// (bounds and the best cut), cuts are tried captures first, and two lone links cancel out:
+// (bounds on their value), cuts are tried captures first, and two lone links cancel out:
 // whoever takes one, the other takes the other, and the rest is played as if neither was there.
 class ExactSearch {
   public:
