@@ -149,7 +149,8 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     if (planetSets_) {
         // A planet left with one link marks that link; marked twice, the link is lone.
         for (std::uint64_t bits = degreeOne_; bits; bits &= bits - 1) {
-            const std::uint64_t l = linksAt_[static_cast<std::size_t>(std::countr_zero(bits))] & live;
+            const std::uint64_t l =
+                linksAt_[static_cast<std::size_t>(std::countr_zero(bits))] & live;
             lone |= singles & l;
             singles |= l;
         }
