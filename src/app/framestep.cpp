@@ -189,8 +189,17 @@ void TForm1::updatePointerSprite(double dt) {
     // The arrow points up unturned and turns clockwise on the screen: it points at its band's
     // edge, the way the view moves.
     static const float turns[5] = {0, 0, 90, 180, 270};
-    mousecursor->rotation.z = turns[std::clamp(scrollBand, 0, 4)];
+    const int band = std::clamp(scrollBand, 0, 4);
+    mousecursor->rotation.z = turns[band];
     mousecursor->material = pointerImage();
+    // The arrow's tip, 17 pixels from the middle of its image, sits on the pointer: hung from
+    // its corner like the other images, the right and bottom arrows would point past the
+    // window's edge and be cut off by it.
+    static const glm::vec2 ways[5] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    if (band != 0 && mousecursor->material == "mousedir") {
+        const glm::vec2 middle = glm::vec2(x, y) - 17.0f * ways[band];
+        mousecursor->position = {middle.x, middle.y, 0};
+    }
 }
 
 void TForm1::updateHoverHalo(double dt, double time) {

@@ -244,9 +244,19 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
         const glm::vec3 up = glm::cross(right, forward);
         f.tick();
         EXPECT_EQ(f.form->mousecursor->material, c.image) << c.x << "," << c.y;
-        EXPECT_FLOAT_EQ(f.form->mousecursor->position.x, static_cast<float>(c.x + 12));
-        EXPECT_FLOAT_EQ(f.form->mousecursor->position.y, static_cast<float>(c.y + 12));
-        if (c.way == glm::vec2(0, 0)) continue;
+        if (c.way == glm::vec2(0, 0)) {
+            // The pointer image hangs from its top left corner.
+            EXPECT_FLOAT_EQ(f.form->mousecursor->position.x, static_cast<float>(c.x + 12));
+            EXPECT_FLOAT_EQ(f.form->mousecursor->position.y, static_cast<float>(c.y + 12));
+            continue;
+        }
+        // The arrow's tip, 17 pixels ahead of the middle of the image, is on the pointer, and
+        // the whole arrow (16 pixels to either side of its middle) inside the window.
+        const glm::vec2 middle(f.form->mousecursor->position);
+        EXPECT_EQ(middle + 17.0f * c.way, glm::vec2(c.x, c.y)) << c.x << "," << c.y;
+        EXPECT_TRUE(middle.x - 16 >= 0 && middle.x + 16 <= 800 && middle.y - 16 >= 0 &&
+                    middle.y + 16 <= 600)
+            << c.x << "," << c.y;
         // The camera's move this frame, seen on the screen.
         const glm::vec3 moved = f.form->camera->absolutePosition() - eye;
         const glm::vec2 view = glm::normalize(glm::vec2(glm::dot(moved, right), -glm::dot(moved, up)));
