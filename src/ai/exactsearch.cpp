@@ -9,8 +9,9 @@
 namespace vx {
 
 namespace {
-// Up to this many links every position has its own slot, indexed by its live set.
-constexpr int kDirectBitsCap = 22;
+// Up to this many links every position has its own slot, indexed by its live set (two bytes a
+// slot: 2 MB at the expert's 20 links, 32 MB at 24).
+constexpr int kDirectBitsCap = 24;
 // Slots of the hashed table of larger searches.
 constexpr int kHashedBits = 21;
 
@@ -56,6 +57,9 @@ ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
         linksAt_[links_.end2[i]] |= std::uint64_t{1} << k;
     }
     all_ = (std::uint64_t{1} << m) - 1;
+    planetSets_ = links_.planetCount <= 64;
+    for (int p = 0; p < links_.planetCount; ++p)
+        setDegree(p, degree_[static_cast<std::size_t>(p)]);
     if (m <= kDirectBitsCap) {
         direct_.swap(spareTable_);
         direct_.assign(std::size_t{1} << m, Bounds{});
@@ -95,44 +99,80 @@ int ExactSearch::gain(int k) const {
     return (degree_[links_.end1[i]] == 1) + (degree_[links_.end2[i]] == 1);
 }
 
+void ExactSearch::setDegree(int planet, int degree) {
+    degree_[static_cast<std::size_t>(planet)] = static_cast<std::uint8_t>(degree);
+    if (!planetSets_)
+        return;
+    const std::uint64_t bit = std::uint64_t{1} << planet;
+    degreeOne_ = degree == 1 ? degreeOne_ | bit : degreeOne_ & ~bit;
+    degreeTwo_ = degree == 2 ? degreeTwo_ | bit : degreeTwo_ & ~bit;
+}
+
 void ExactSearch::cut(int k) {
     const auto i = static_cast<std::size_t>(k);
-    --degree_[links_.end1[i]];
-    --degree_[links_.end2[i]];
+    setDegree(links_.end1[i], degree_[links_.end1[i]] - 1);
+    setDegree(links_.end2[i], degree_[links_.end2[i]] - 1);
 }
 
 void ExactSearch::restore(int k) {
     const auto i = static_cast<std::size_t>(k);
-    ++degree_[links_.end1[i]];
-    ++degree_[links_.end2[i]];
+    setDegree(links_.end1[i], degree_[links_.end1[i]] + 1);
+    setDegree(links_.end2[i], degree_[links_.end2[i]] + 1);
+}
+
+void ExactSearch::remember(std::uint64_t live, int value, int alpha, int beta) {
+    Bounds& slot = slotFor(live);
+    if (value <= alpha)
+        slot.upper = static_cast<std::int8_t>(std::min<int>(slot.upper, value));
+    else if (value >= beta)
+        slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, value));
+    else
+        slot.lower = slot.upper = static_cast<std::int8_t>(value);
 }
 
 int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
     ++nodes_;
-    // One pass sorts the cuts: lone links (both planets won at once), single captures, cuts
-    // that hand the opponent no capture, and the cuts that do.
-    std::uint64_t lone = 0;
-    std::int8_t singles[kMaxExactLinks];
-    int singleCount = 0;
-    std::int8_t quiet[kMaxExactLinks];
-    int quietCount = 0;
-    std::int8_t giving[kMaxExactLinks];
-    int givingCount = 0;
-    for (std::uint64_t bits = live; bits; bits &= bits - 1) {
-        const int k = std::countr_zero(bits);
-        const auto i = static_cast<std::size_t>(k);
-        const int d1 = degree_[links_.end1[i]];
-        const int d2 = degree_[links_.end2[i]];
-        const auto id = static_cast<std::int8_t>(k);
-        if (d1 == 1 && d2 == 1)
-            lone |= std::uint64_t{1} << k;
-        else if (d1 == 1 || d2 == 1)
-            singles[singleCount++] = id;
-        else if (d1 > 2 && d2 > 2)
-            quiet[quietCount++] = id;
-        else
-            giving[givingCount++] = id;
+    // A position met before under this very live set is settled before any work on it.
+    if (!direct_.empty()) {
+        const Bounds& known = direct_[live];
+        if (known.lower == known.upper || known.lower >= beta)
+            return known.lower;
+        if (known.upper <= alpha)
+            return known.upper;
     }
+    const std::uint64_t asGiven = live;
+    // The cuts sorted: lone links (both planets won at once), single captures, cuts that hand
+    // the opponent no capture, and the cuts that do.
+    std::uint64_t lone = 0;
+    std::uint64_t singles = 0;
+    std::uint64_t giving = 0;
+    if (planetSets_) {
+        // A planet left with one link marks that link; marked twice, the link is lone.
+        for (std::uint64_t bits = degreeOne_; bits; bits &= bits - 1) {
+            const std::uint64_t l =
+                linksAt_[static_cast<std::size_t>(std::countr_zero(bits))] & live;
+            lone |= singles & l;
+            singles |= l;
+        }
+        for (std::uint64_t bits = degreeTwo_; bits; bits &= bits - 1)
+            giving |= linksAt_[static_cast<std::size_t>(std::countr_zero(bits))] & live;
+    } else {
+        for (std::uint64_t bits = live; bits; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const auto i = static_cast<std::size_t>(k);
+            const int d1 = degree_[links_.end1[i]];
+            const int d2 = degree_[links_.end2[i]];
+            const std::uint64_t l = std::uint64_t{1} << k;
+            if (d1 == 1 && d2 == 1)
+                lone |= l;
+            if (d1 == 1 || d2 == 1)
+                singles |= l;
+            if (d1 == 2 || d2 == 2)
+                giving |= l;
+        }
+    }
+    singles &= ~lone;
+    giving &= ~singles & ~lone;
     // Two lone links cancel out: whoever takes one, the other takes the other, and the rest
     // is played as if neither was there.
     while (lone & (lone - 1)) {
@@ -163,33 +203,31 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
         cut(k);
         const int v = 2 - search(live & ~lone, planets - 2, 2 - beta, 2 - alpha);
         restore(k);
+        if (!direct_.empty())
+            remember(asGiven, v, alpha, beta);
         return v;
     }
 
-    int best = -1;
     if (const Bounds* known = remembered(live)) {
         if (known->lower == known->upper || known->lower >= beta)
             return known->lower;
         if (known->upper <= alpha)
             return known->upper;
-        best = known->best;
     }
     const int alpha0 = alpha;
     const int beta0 = beta;
 
-    // The remembered best cut goes first, then the groups in the order above.
+    // The cuts in the order of the groups above. (Trying first the cut that was best at an
+    // earlier visit saves almost nothing here, and leaving it out halves the table.)
     std::int8_t order[kMaxExactLinks];
     int n = 0;
-    if (best >= 0 && (live >> best & 1))
-        order[n++] = static_cast<std::int8_t>(best);
-    auto append = [&](const std::int8_t* group, int count) {
-        for (int j = 0; j < count; ++j)
-            if (group[j] != best)
-                order[n++] = group[j];
+    auto append = [&](std::uint64_t group) {
+        for (; group; group &= group - 1)
+            order[n++] = static_cast<std::int8_t>(std::countr_zero(group));
     };
-    append(singles, singleCount);
-    append(quiet, quietCount);
-    append(giving, givingCount);
+    append(singles & live);
+    append(live & ~singles & ~giving);
+    append(giving & live);
 
     // cap: the most this position can be worth. Any cut x bounds it: V + g(x) + V(after x)
     // <= 4, so every child value known from below lowers it.
@@ -202,9 +240,11 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
             const Bounds& after = direct_[live & ~(std::uint64_t{1} << order[j])];
             const int g = gain(order[j]);
             if (g - after.upper >= beta) {
-                Bounds& slot = slotFor(live);
-                slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, g - after.upper));
-                slot.best = order[j];
+                remember(live, g - after.upper, alpha, beta);
+                if (asGiven != live)
+                    remember(asGiven, g - after.upper, alpha, beta);
+                if (live == all_)
+                    rootBest_ = order[j];
                 return g - after.upper;
             }
             cap = std::min(cap, 4 - g - after.lower);
@@ -260,14 +300,12 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
             beta = cap + 1;
     }
 
-    Bounds& slot = slotFor(live);
-    if (value <= alpha0)
-        slot.upper = static_cast<std::int8_t>(std::min<int>(slot.upper, value));
-    else if (value >= beta0)
-        slot.lower = static_cast<std::int8_t>(std::max<int>(slot.lower, value));
-    else
-        slot.lower = slot.upper = static_cast<std::int8_t>(value);
-    slot.best = static_cast<std::int8_t>(bestCut);
+    remember(live, value, alpha0, beta0);
+    if (live == all_)
+        rootBest_ = bestCut;
+    // The lone pairs set aside above leave the value as it is: remember it for the given set too.
+    if (asGiven != live && !direct_.empty())
+        remember(asGiven, value, alpha0, beta0);
     return value;
 }
 
@@ -303,9 +341,8 @@ int ExactSearch::bestLink(int preferred) {
     };
     if (preferred >= 0 && preferred < links_.count() && reaches(preferred))
         return preferred;
-    const Bounds* root = remembered(all_);
-    if (root && root->best >= 0 && reaches(root->best))
-        return root->best;
+    if (rootBest_ >= 0 && reaches(rootBest_))
+        return rootBest_;
     for (int k = 0; k < links_.count(); ++k)
         if (reaches(k))
             return k;

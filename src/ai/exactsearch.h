@@ -27,7 +27,7 @@ inline constexpr int kMaxExactLinks = 60;
 
 // Negamax with alpha-beta over the set of live links: a cut scores its captures for the
 // player who makes it and the turn passes. Positions are remembered by their live-link set
-// (bounds and the best cut), cuts are tried captures first, and two lone links cancel out:
+// (bounds on their value), cuts are tried captures first, and two lone links cancel out:
 // whoever takes one, the other takes the other, and the rest is played as if neither was there.
 class ExactSearch {
   public:
@@ -49,12 +49,10 @@ class ExactSearch {
     const LiveLinks& links() const { return links_; }
 
   private:
-    // What is remembered of a position: bounds on its value and the cut that was best.
+    // What is remembered of a position: bounds on its value.
     struct Bounds {
         std::int8_t lower = -127;
         std::int8_t upper = 127;
-        std::int8_t best = -1;
-        std::int8_t unused = 0;
     };
     struct HashedBounds {
         std::uint64_t key = ~std::uint64_t{0};
@@ -66,7 +64,10 @@ class ExactSearch {
     // Remembered bounds, or none; slotFor makes room for them.
     const Bounds* remembered(std::uint64_t live) const;
     Bounds& slotFor(std::uint64_t live);
+    // Narrows the remembered bounds of a position by a value found in the window alpha..beta.
+    void remember(std::uint64_t live, int value, int alpha, int beta);
     int gain(int k) const;
+    void setDegree(int planet, int degree);
     void cut(int k);
     void restore(int k);
 
@@ -75,6 +76,10 @@ class ExactSearch {
     // Links at each planet, one bit per link.
     std::vector<std::uint64_t> linksAt_;
     std::uint64_t all_ = 0;
+    // With at most 64 planets: the planets left with one link, and with two.
+    bool planetSets_ = false;
+    std::uint64_t degreeOne_ = 0;
+    std::uint64_t degreeTwo_ = 0;
     // Searches of few links remember every position by its live set; larger ones hash it.
     std::vector<Bounds> direct_;
     // The last table of the thread, kept for the next search: fresh memory of that size costs
@@ -83,6 +88,8 @@ class ExactSearch {
     std::vector<HashedBounds> hashed_;
     std::uint64_t hashMask_ = 0;
     std::uint64_t nodes_ = 0;
+    // The cut found best when the whole position was searched, or -1.
+    int rootBest_ = -1;
 };
 
 } // namespace vx

@@ -10,6 +10,7 @@
 #include "app/mainform.h"
 #include "match/players.h"
 #include "menu/languages.h"
+#include "menu/menuform.h"
 #include "scene/vecconvert.h"
 
 namespace vx {
@@ -209,9 +210,16 @@ void TForm1::placeGameControls() {
     const Bounds b = frame_.bounds();
     const float top = static_cast<float>(b.height - menuStripHeight) +
                       0.5f * (static_cast<float>(menuStripHeight) - controlHeight);
-    undoButton->rect.left = controlMargin;
+    // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
+    // wider window.
+    float stripLeft = 0, stripRight = static_cast<float>(b.width);
+    if (menu && menu->GLForm1) {
+        stripLeft = std::max(stripLeft, menu->GLForm1->left());
+        stripRight = std::min(stripRight, menu->GLForm1->left() + menu->GLForm1->rect.width);
+    }
+    undoButton->rect.left = stripLeft + controlMargin;
     undoButton->rect.top = top;
-    hintButton->rect.left = static_cast<float>(b.width) - controlMargin - controlWidth;
+    hintButton->rect.left = stripRight - controlMargin - controlWidth;
     hintButton->rect.top = top;
     const bool person = personToMove();
     hintButton->visible = person;

@@ -299,5 +299,38 @@ TEST(ExpertLevel, CutsAnOptimalLinkInGeneratedPositions) {
               << keptNormal << '\n';
 }
 
+// Positions of more than 64 planets take the search's slower road (links sorted one by one, a
+// hashed table): a generated endgame with thirty lone links beside it, which cancel in pairs,
+// keeps the endgame's values, cut by cut.
+TEST(ExpertLevel, ManyPlanetsBesideAnEndgameKeepItsValues) {
+    int positions = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        seedRandom(7100 + seed);
+        Tgraphe board;
+        board.generate(10 + static_cast<int>(seed % 4) * 2);
+        Tplayer player;
+        while (board.liveAreteCount() > 12) {
+            board.selectArete(chooseAreteAtLevel(board, ComputerLevel::beginner));
+            board.removeSelectedArete(player);
+        }
+        const PlainPosition endgame = plainPositionOf(board);
+        const std::vector<int> values = subsetCutValues(endgame);
+        EdgeList edges(endgame.ends.begin(), endgame.ends.end());
+        const int first = static_cast<int>(board.listSommets.size());
+        for (int k = 0; k < 30; ++k)
+            edges.push_back({first + 2 * k, first + 2 * k + 1});
+        const auto big = makeBoard(edges);
+        ExactSearch search(liveLinksOf(*big));
+        ASSERT_GT(search.links().planetCount, 64) << "seed " << seed;
+        EXPECT_EQ(search.value(), *std::max_element(values.begin(), values.end()))
+            << "seed " << seed;
+        for (std::size_t k = 0; k < values.size(); ++k)
+            EXPECT_EQ(search.valueOfCut(static_cast<int>(k)), values[k])
+                << "seed " << seed << ", link " << k;
+        ++positions;
+    }
+    RecordProperty("positions", positions);
+}
+
 } // namespace
 } // namespace vx::test

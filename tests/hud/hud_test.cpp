@@ -167,6 +167,28 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
     EXPECT_FALSE(form.BorderTop->mirrorU || form.BorderTop->mirrorV);
 }
 
+// Undo and Hint ride on the two ends of the menu's strip along the bottom; in a window wider
+// than the menu the strip keeps the menu's width, and the controls stay on it.
+TEST(HudGameControls, SitOnTheEndsOfTheMenuStripAtEveryWidth) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1000, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        HudGame g;
+        g.resize(w, h);
+        g.ticks(600);
+        const GuiRect strip = g.form->menu->GLForm1->rect;
+        const GuiRect undo = g.form->undoButton->rect;
+        const GuiRect hint = g.form->hintButton->rect;
+        EXPECT_TRUE(g.form->hintButton->visible);
+        EXPECT_FLOAT_EQ(undo.left, strip.left + 14);
+        EXPECT_FLOAT_EQ(hint.left + hint.width, strip.left + strip.width - 14);
+        EXPECT_LT(undo.left + undo.width, hint.left);
+        for (const GuiRect& r : {undo, hint}) {
+            EXPECT_GE(r.top, static_cast<float>(h - 36));
+            EXPECT_LE(r.top + r.height, static_cast<float>(h));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudFrame,
                          ::testing::Values(FrameCase{800, 600}, FrameCase{1024, 768},
                                            FrameCase{1023, 767}));
