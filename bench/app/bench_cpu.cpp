@@ -1,5 +1,5 @@
 // The processor time the whole game takes per second of wall time while nothing is asked of
-// it: resting in the menu, and showing a 100-planet board in the game view with the computer
+// it: resting in the menu (soon after start-up, and once it has settled), and showing a 100-planet board in the game view with the computer
 // holding its cut. Each run is a private copy of the game, with default settings, on a private
 // X server; the figure is the process's user and system time (all its threads, the software
 // renderer's included) over a fixed stretch of wall time after a warm-up.
@@ -30,6 +30,9 @@ namespace fs = std::filesystem;
 
 // Seconds the game runs before the measure starts, and the length of the measure.
 constexpr double warmUpSeconds = 4;
+// Long enough for the camera's flight away from the sky's centre at start-up to end (it
+// takes about ten seconds on a busy two-core machine) and the menu to count as resting.
+constexpr double settledWarmUpSeconds = 20;
 constexpr double measureSeconds = 10;
 
 std::unique_ptr<vx::testing::XvfbServer> xvfb;
@@ -72,7 +75,7 @@ double processorSeconds(pid_t pid) {
 
 // Starts the game with args, lets it warm up, and returns its processor seconds per wall
 // second over the measure; negative when it did not run.
-double processorShare(const std::vector<std::string>& args) {
+double processorShare(const std::vector<std::string>& args, double warmUp) {
     if (!std::getenv("DISPLAY")) {
         xvfb = std::make_unique<vx::testing::XvfbServer>(1024, 768);
         setenv("DISPLAY", xvfb->display().c_str(), 1);
@@ -91,7 +94,7 @@ double processorShare(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     using clock = std::chrono::steady_clock;
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmUpSeconds));
+    std::this_thread::sleep_for(std::chrono::duration<double>(warmUp));
     double cpu0 = processorSeconds(pid);
     auto wall0 = clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(measureSeconds));
@@ -104,10 +107,11 @@ double processorShare(const std::vector<std::string>& args) {
     return (cpu1 - cpu0) / wall;
 }
 
-void report(benchmark::State& state, const std::vector<std::string>& args) {
+void report(benchmark::State& state, const std::vector<std::string>& args,
+            double warmUp = warmUpSeconds) {
     double share = 0;
     for (auto _ : state) {
-        share = processorShare(args);
+        share = processorShare(args, warmUp);
         if (share < 0) {
             state.SkipWithError("the game did not run");
             return;
@@ -122,6 +126,15 @@ void BM_ProcessorTimeRestingInMenu(benchmark::State& state) {
     report(state, {"--ia-speed", "100000"});
 }
 BENCHMARK(BM_ProcessorTimeRestingInMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The menu left alone once everything of the start-up has settled.
+void BM_ProcessorTimeRestingInMenuSettled(benchmark::State& state) {
+    report(state, {"--ia-speed", "100000"}, settledWarmUpSeconds);
+}
+BENCHMARK(BM_ProcessorTimeRestingInMenuSettled)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 // A 100-planet board in the game view; the computer's pause is longer than the run.
 void BM_ProcessorTimeGameView100Planets(benchmark::State& state) {

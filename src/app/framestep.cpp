@@ -68,8 +68,33 @@ void TForm1::frameStep(double dt, double time) {
     updateScorePanel();
     placeVolumeBar();
     startNextGameWhenDue();
+    judgeViewMotion(dt);
     if (options_.report)
         reportMenuState();
+}
+
+void TForm1::judgeViewMotion(double dt) {
+    const Bounds b = frame_.bounds();
+    const bool windowAtRest = b.left == targetLeft && b.top == targetTop &&
+                              b.width == targetWidth && b.height == targetHeight;
+    // The board shrinks into the menu by a fifth of the gap a frame; a thousandth is too
+    // small to see.
+    const glm::vec3 boardTarget = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
+    const bool boardSettled = !boardView_ || glm::length(boardView_->scale - boardTarget) < 0.001f;
+    // The camera may creep towards its place for a long while: at under a third of a unit a
+    // second, a tenth of a second's step moves nothing on screen by a whole pixel.
+    const glm::vec3 eye = camera->absolutePosition(), look = camera->lookPoint();
+    const float creep = 0.3f * static_cast<float>(dt);
+    const bool cameraStill =
+        glm::length(eye - lastEye_) <= creep && glm::length(look - lastLook_) <= creep;
+    lastEye_ = eye;
+    lastLook_ = look;
+    // The pointer's sprite was just put where the pointer is.
+    const bool pointerStill = mousecursor->position == lastPointerSprite_;
+    lastPointerSprite_ = mousecursor->position;
+    viewMoving_ = inGameView || IAtimer.enabled() || nextGameAt_ >= 0 || !windowAtRest ||
+                  windowDrag || buttonDown || turning || scrollBand != 0 || !boardSettled ||
+                  !cameraStill || !pointerStill || !menu->menuAtRest(b.width, b.height, inGameView);
 }
 
 namespace {

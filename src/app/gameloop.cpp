@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -25,15 +26,24 @@ namespace {
 void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
                ScriptedPad* pad) {
     Clock clock;
-    FramePacer pacer;
+    FramePacer::Waits waits;
+    // A resting frame's wait ends with the first event: the player's input is answered at once.
+    waits.untilInput = [&window](FramePacer::Clock::time_point until) {
+        return window.waitForEvent(
+            std::chrono::duration<double>(until - FramePacer::Clock::now()).count());
+    };
+    FramePacer pacer(waits);
     long frames = 0;
     std::string title;
     clock.tick();
     while (!form.closeRequested()) {
         if (pad) pad->pump();
         Event e;
-        while (window.poll(e))
+        bool input = false;
+        while (window.poll(e)) {
             form.handleEvent(e);
+            input = true;
+        }
         form.timers.service(clock.now());
         double dt = clock.tick();
         form.tick(dt, clock.now());
@@ -47,8 +57,13 @@ void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit
         renderer.draw(form.scene, w, h);
         window.swap();
         form.frameDrawn();
-        // Without vertical sync nothing else holds the loop to the display's pace.
-        if (!window.swapWaitsForDisplay()) {
+        if (input || form.viewMoving())
+            pacer.noteActivity();
+        const bool resting = pacer.resting();
+        form.reportFramePace(resting);
+        // Without vertical sync nothing else holds the loop to the display's pace; with it, the
+        // swap does, but a still view is drawn more slowly either way.
+        if (!window.swapWaitsForDisplay() || resting) {
             pacer.setRate(window.refreshRate());
             pacer.wait();
         }

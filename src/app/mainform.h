@@ -209,6 +209,13 @@ class TForm1 : public MatchHost, public CaptionSink {
     void endResult();
     // The game loop reports each frame it drew, for the frame-rate label.
     void frameDrawn() { ++framesSinceFpsTick_; }
+    // Whether anything on screen moved in the last frame step or plays by itself: the game
+    // view, a computer's turn, the window's glide, the menu's slide, the board growing or
+    // shrinking, the camera, the pointer, a press held. The game loop slows its frames down
+    // once the view has been still for a while.
+    bool viewMoving() const { return viewMoving_; }
+    // With --report, a line when the frames slow down to the resting rate or come back.
+    void reportFramePace(bool resting);
     // Input from the window, sent on to the handlers below.
     void handleEvent(const Event& e);
     // --- the pointer, the wheel and the keys (client pixels, y downward) ---
@@ -386,6 +393,13 @@ class TForm1 : public MatchHost, public CaptionSink {
     int pointerSeenX_ = -1, pointerSeenY_ = -1;
     // The current press fell on a game view control: it neither turns nor cuts.
     bool pressOnGameControl_ = false;
+    // What the last frame step saw of the view, to tell whether it moved.
+    bool viewMoving_ = true;
+    glm::vec3 lastEye_{0.0f}, lastLook_{0.0f};
+    glm::vec3 lastPointerSprite_{0.0f};
+    bool reportedResting_ = false;
+    // Judges viewMoving() at the end of a frame step.
+    void judgeViewMotion(double dt);
 };
 
 // The one main window object, for the parts of the game that need the hub.

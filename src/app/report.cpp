@@ -122,4 +122,12 @@ void TForm1::startNextGameWhenDue() {
     setView(true);
 }
 
+void TForm1::reportFramePace(bool resting) {
+    if (!options_.report || resting == reportedResting_)
+        return;
+    reportedResting_ = resting;
+    std::printf(resting ? "frames at the resting rate\n" : "frames at the full rate\n");
+    std::fflush(stdout);
+}
+
 } // namespace vx

@@ -1,5 +1,6 @@
 // The main window object's scene make-up and frame step, headless with a fixed time step.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,62 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
     EXPECT_EQ(f.form->mousecursor->material, "mousedir");
     // The right band's arrow turned a quarter clockwise, to point right.
     EXPECT_EQ(f.form->mousecursor->rotation.z, 90);
+}
+
+// Ticks until the view reports itself still, up to a minute of frames; the seconds it took.
+double secondsUntilStill(FormFixture& f, double dt = 1.0 / 60) {
+    for (int i = 0; i < 3600; ++i) {
+        f.tick(dt);
+        if (!f.form->viewMoving())
+            return i * dt;
+    }
+    return -1;
+}
+
+TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
+    FormFixture f;
+    // At start the window glides, the menu slides in and the camera backs away.
+    f.tick();
+    EXPECT_TRUE(f.form->viewMoving());
+    ASSERT_GE(secondsUntilStill(f), 0) << "the menu never came to rest";
+    EXPECT_TRUE(f.form->menu->menuAtRest(800, 600, false));
+    // Still at a tenth of a second a frame too, as the resting frames go.
+    f.ticks(20, 0.1);
+    EXPECT_FALSE(f.form->viewMoving());
+
+    struct Case {
+        const char* name;
+        std::function<void(FormFixture&)> act;
+    } cases[] = {
+        {"the pointer moves", [](FormFixture& g) { g.frame.pointerX += 3; }},
+        {"the window is sent elsewhere", [](FormFixture& g) { g.form->targetLeft += 40; }},
+        {"a button is held", [](FormFixture& g) { g.form->buttonDown = true; }},
+        {"the view scrolls at an edge", [](FormFixture& g) { g.form->scrollBand = 1; }},
+        {"the view spins", [](FormFixture& g) { g.form->spinX = 30; }},
+        {"the game view shows", [](FormFixture& g) { g.form->setView(true); }},
+    };
+    for (const Case& c : cases) {
+        c.act(f);
+        f.tick();
+        EXPECT_TRUE(f.form->viewMoving()) << c.name;
+        // Undone, the view comes to rest again.
+        f.form->buttonDown = false;
+        f.form->scrollBand = 0;
+        if (f.form->inGameView)
+            f.form->setView(false);
+        EXPECT_GE(secondsUntilStill(f), 0) << "after: " << c.name;
+    }
+}
+
+TEST(FormFrameStep, ComputersTurnKeepsTheViewMoving) {
+    FormFixture f;
+    ASSERT_GE(secondsUntilStill(f), 0);
+    f.form->setIAtimerEnabled(true);
+    // Half a second: under the computer's pause, so its timer is still running.
+    f.ticks(30);
+    EXPECT_TRUE(f.form->viewMoving());
+    f.form->setIAtimerEnabled(false);
+    EXPECT_GE(secondsUntilStill(f), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // click or the keys took effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -222,6 +223,40 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     EXPECT_TRUE(tickShown(400, 362)) << "Musiccheckbox";
     std::string second = quitAndReadSettings();
     EXPECT_EQ(second, first);
+}
+
+// A menu left alone slows its frames down; the pointer, a click and the keys each bring the
+// full rate back, and each is answered while the frames are slow.
+TEST_F(GameSession, InputToAMenuAtRestIsAnsweredAndTheFullRateComesBack) {
+    start();
+    const std::string resting = "^frames at the resting rate$";
+    // Whether the frames went back to the full rate in the lines read since `mark`.
+    auto fullRateSince = [this](std::size_t mark) {
+        const auto& l = game_->lines();
+        return std::find(l.begin() + static_cast<std::ptrdiff_t>(mark), l.end(),
+                         "frames at the full rate") != l.end();
+    };
+    expectLine(resting, "the menu standing still");
+    ASSERT_TRUE(game_->moveTo(window_.x + menuLeft() + 600, window_.y + menuTop() + 300));
+    expectLine("^frames at the full rate$", "the pointer moving over a resting menu");
+    expectLine(resting, "the pointer standing still");
+    std::size_t mark = game_->lines().size();
+    tick(152, 232, "glp2human", true);
+    expectLine(resting, "the box's swell ending");
+    EXPECT_TRUE(fullRateSince(mark)) << "a click; " << game_->transcript();
+    EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
+    shot("resting-after-click");
+    typePlanets({"BackSpace", "BackSpace", "3", "3"}, "33");
+    expectLine(resting, "typing ending");
+    // Keys alone, the pointer left where it is.
+    mark = game_->lines().size();
+    ASSERT_TRUE(game_->keys({"BackSpace", "4"}));
+    expectLine("^control GLEdit1 text \"34\"$", "typing into a resting menu");
+    expectLine(resting, "typing ending");
+    EXPECT_TRUE(fullRateSince(mark)) << "keys; " << game_->transcript();
+    const std::string ini = quitAndReadSettings();
+    EXPECT_NE(ini.find("player2human=1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("nodes=34"), std::string::npos) << ini;
 }
 
 } // namespace

@@ -65,6 +65,8 @@ class GameProcess {
     std::string reported(const std::string& name) const;
     // Every line read so far, for failure messages.
     std::string transcript(std::size_t lastLines = 40) const;
+    // The lines read so far, oldest first.
+    const std::vector<std::string>& lines() const { return lines_; }
     // Waits up to `seconds` for the end; the exit status, or -1 while still running.
     int waitForExit(double seconds);
     bool running() { return process_->running(); }

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -418,6 +419,13 @@ bool Window::poll(Event& e) {
         }
     }
     return false;
+}
+
+bool Window::waitForEvent(double seconds) {
+    // Whole milliseconds, rounded up, so that the wait never ends just short of its time.
+    const int ms = seconds > 0 ? static_cast<int>(std::ceil(seconds * 1000)) : 0;
+    // No event structure: the event is looked at, not taken.
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 bool Window::attachVirtualPad(std::string& error) {

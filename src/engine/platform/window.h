@@ -46,6 +46,9 @@ class Window : public WindowFrame {
     void swap();
     // The next waiting event translated for the game; false when none is waiting.
     bool poll(Event& e);
+    // Sleeps until an event arrives or `seconds` pass, whichever comes first; the event stays
+    // in the queue for poll. True when one is waiting.
+    bool waitForEvent(double seconds);
     // A game controller with no device behind it, moved by the calls below; its input comes
     // through the same events as a real pad's. False with a reason when it cannot be made.
     bool attachVirtualPad(std::string& error);
