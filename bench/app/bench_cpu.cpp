@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,8 +40,18 @@ std::unique_ptr<vx::testing::XvfbServer> xvfb;
 
 // A folder holding a copy of the game (it finds its files beside its own executable) and
 // links to the files it reads; no settings file, so the defaults hold (vsync off).
+// The private copy's folder, removed when the benchmark ends: each copy is a whole game.
+struct PrivateFolder {
+    fs::path path;
+    ~PrivateFolder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
+
 fs::path privateGame() {
-    static fs::path dir;
+    static PrivateFolder folder;
+    fs::path& dir = folder.path;
     if (!dir.empty()) return dir;
     dir = fs::temp_directory_path() / ("vx_bench_cpu_" + std::to_string(getpid()));
     fs::remove_all(dir);

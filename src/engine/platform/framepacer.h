@@ -12,7 +12,7 @@ class FramePacer {
   public:
     using Clock = std::chrono::steady_clock;
     // Frames per second while the view rests: a blinking caret and a slow fade still look
-    // smooth, for a tenth of the drawing.
+    // smooth, for a sixth of the drawing at sixty frames a second.
     static constexpr double restingRate = 10;
     // Seconds the view must stay still, with no input, before frames slow down: long enough
     // for every control's swell or fade started by the last input to end.
