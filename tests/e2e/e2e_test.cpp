@@ -228,14 +228,17 @@ TEST_F(GameUnderXvfb, TheWindowFollowsAPointerDragOneToOne) {
             ASSERT_TRUE(wm->started()) << "openbox could not be started (scripts/install-deps)";
             // The manager announces itself on the root window once it has taken the display.
             bool up = false;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!up && std::chrono::steady_clock::now() < deadline) {
+            const auto deadline = std::chrono::steady_clock::now() +
+                                  std::chrono::seconds(static_cast<int>(startSeconds));
+            while (!up && wm->running() && std::chrono::steady_clock::now() < deadline) {
                 up = runCommand("DISPLAY=" + xvfb->display() +
                                 " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
                          .find("window id") != std::string::npos;
                 if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-            ASSERT_TRUE(up) << "openbox did not take the display";
+            ASSERT_TRUE(up) << "openbox did not take the display: "
+                            << (wm->running() ? "still starting after the deadline"
+                                              : "it ended, status " + std::to_string(wm->wait(0)));
         }
         auto proc = start({"--report"});
         ASSERT_TRUE(proc->started());
