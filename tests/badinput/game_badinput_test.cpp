@@ -171,6 +171,7 @@ class GameBadInput : public ::testing::TestWithParam<GameCase> {
             job.environment.push_back(entry);
         }
         job.deadlineSeconds = 120;
+        job.checkLeaks = false;
         return runProgram(job);
     }
 

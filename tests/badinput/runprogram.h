@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,6 +39,9 @@ struct ProgramSpec {
     std::string output;
     fs::path scratch = fs::temp_directory_path();
     double deadlineSeconds = 120;
+    // Runs of the game turn the leak check off, as the end-to-end tests do: its leaks are checked
+    // in-process by the tests that build the whole main window.
+    bool checkLeaks = true;
 };
 
 inline std::string slurp(const fs::path& p) {
@@ -63,17 +68,34 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     fs::path errFile = job.scratch / ("vx_err_" + tag);
     std::string output = job.output.empty() ? outFile.string() : job.output;
 
+    // A sanitized program reports into files of its own, so that a report fails the test even
+    // when its exit status and messages are what the case expects. Unsanitized programs ignore it.
+    fs::path reports = job.scratch / ("vx_sanitizer_" + tag);
+    std::error_code made;
+    fs::create_directory(reports, made);
+    // Programs run as another user write their reports here too.
+    fs::permissions(reports, fs::perms::all, made);
+    std::vector<std::string> mine;
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        const char* inherited = std::getenv(name);
+        std::string value = inherited && *inherited ? std::string(inherited) + ":" : "";
+        if (!job.checkLeaks && std::string(name) == "ASAN_OPTIONS")
+            value += "detect_leaks=0:";
+        mine.push_back(std::string(name) + "=" + value + "log_path=" + (reports / "report").string());
+    }
+    mine.insert(mine.end(), job.environment.begin(), job.environment.end());
+
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const auto& mine : job.environment)
-            replaced = replaced || mine.substr(0, mine.find('=')) == name;
+        for (const auto& m : mine)
+            replaced = replaced || m.substr(0, m.find('=')) == name;
         if (!replaced)
             env.push_back(entry);
     }
-    env.insert(env.end(), job.environment.begin(), job.environment.end());
+    env.insert(env.end(), mine.begin(), mine.end());
     std::vector<char*> argv, envp;
     for (const auto& a : job.args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -93,8 +115,10 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    if (pid < 0)
+    if (pid < 0) {
+        fs::remove_all(reports, made);
         return run;
+    }
 
     auto end = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<long>(job.deadlineSeconds * 1000));
@@ -118,6 +142,10 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     std::error_code ignored;
     fs::remove(outFile, ignored);
     fs::remove(errFile, ignored);
+    for (const auto& report : fs::directory_iterator(reports, ignored))
+        ADD_FAILURE() << "the sanitizer reported in " << job.args.front() << ":\n"
+                      << slurp(report.path()).substr(0, 4000);
+    fs::remove_all(reports, ignored);
     return run;
 }
 

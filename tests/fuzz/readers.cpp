@@ -13,6 +13,7 @@
 #include "engine/audio/soundfile.h"
 #include "engine/gui/skin.h"
 #include "engine/io/meshfile.h"
+#include "engine/io/safefile.h"
 #include "engine/io/textfile.h"
 #include "engine/render/image.h"
 #include "menu/captionsink.h"
@@ -103,7 +104,11 @@ std::string checkSettings(const std::uint8_t* data, std::size_t size) {
     if (!saveSettings(savedPath, target, error)) return "saving failed: " + error;
     test::FakeTarget reread;
     loadSettings(savedPath, reread);
-    if (!(reread.s == target.s)) return "the saved settings read back changed";
+    // A volume is written to 15 digits, so the last bits of one typed with more may change.
+    test::HolderState back = reread.s;
+    if (std::fabs(back.volume - s.volume) > 1e-12) return "the saved volume read back changed";
+    back.volume = s.volume;
+    if (!(back == s)) return "the saved settings read back changed";
     return "";
 }
 
@@ -112,7 +117,11 @@ std::string checkLanguage(const std::uint8_t* data, std::size_t size) {
     const std::string path = writeFile(dir / "fuzzed", data, size);
     loadLanguages(dir.string());
     NullSink sink;
-    if (!selectLanguage("fuzzed", sink)) return "the language file read is not selectable";
+    if (!selectLanguage("fuzzed", sink)) {
+        // A file of control bytes is no language: it is skipped with a message, as it should be.
+        if (hasBinaryBytes(asText(data, size))) return "";
+        return "the language file read is not selectable";
+    }
     // Text k of the table is line k of the file.
     std::vector<std::string> lines = splitLines(asText(data, size));
     if (text(0) != "fuzzed") return "text 0 is not the language's name";

@@ -20,3 +20,8 @@ const char* __lsan_default_options() {
 }
 
 } // extern "C"
+
+// Nothing is unloaded in the sanitizer build: the leak check runs at exit, after the libraries
+// the window and the sound opened at run time have been closed, and a block left by a library
+// that is gone could not be named (nor told apart from the game's own).
+extern "C" int dlclose(void*) { return 0; }
