@@ -138,8 +138,9 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
 }
 
 void TForm1::followStillPointer() {
-    if (!boardView_ || !inGameView || turning || windowDrag || !currentPlayerIsHuman() ||
-        keysLeadSelection_)
+    // A press holds the lit link until its release, so the link pressed is the link cut.
+    if (!boardView_ || !inGameView || turning || windowDrag || buttonDown ||
+        !currentPlayerIsHuman() || keysLeadSelection_)
         return;
     int x = 0, y = 0;
     pointerPosition(x, y);

@@ -389,6 +389,7 @@ std::vector<std::pair<int, int>> asteroidPixels(const Image& shot, const WindowR
 struct GameReport {
     std::string lit;  // the link the pointer lit up and nothing has cut since, or empty
     std::string lastCut;
+    std::string litAtLastCut;  // what the game had lit when the last cut came
     int humanCuts = 0, computerCuts = 0, s1 = 0, s2 = 0;
     bool over = false;
     std::set<std::string> cutEdges;
@@ -407,6 +408,7 @@ struct GameReport {
             s1 = std::stoi(m[3]);
             s2 = std::stoi(m[4]);
             lastCut = m[1];
+            litAtLastCut = lit;
             lit.clear();
         } else if (std::regex_match(line, m, end)) {
             EXPECT_EQ(std::stoi(m[1]), s1);
@@ -447,6 +449,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     // A few minutes at most, even on a loaded machine.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     int fruitless = 0; // looks since the last cut
+    int missedPresses = 0; // presses that came after the lit link went out
     for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
         // Links thin and hard to catch: come closer, as a person would.
         if (++fruitless % 10 == 0)
@@ -459,12 +462,21 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
             const std::string edge = report.lit;
             const int before = report.humanCuts;
             runCommand(xdo + "click 1");
-            // The cut is reported within a frame or two; a busy machine may take seconds.
-            report.listen(proc, 60, [&] { return report.humanCuts > before; });
+            // The cut is reported within a frame or two; a busy machine may take seconds. The
+            // view may also have carried the link from under the pointer before the press came:
+            // the game then says the link went out, and the person looks again.
+            report.listen(proc, 60, [&] { return report.humanCuts > before || report.lit.empty(); });
+            if (report.humanCuts == before && report.lit.empty() && !report.over) {
+                ++missedPresses;
+                ASSERT_LT(missedPresses, 20) << "the lit link went out before every press";
+                continue;
+            }
             EXPECT_TRUE(report.humanCuts > before || report.over)
                 << "the press and release on edge " << edge << " cut nothing";
             if (report.humanCuts > before) {
-                EXPECT_EQ(report.lastCut, edge);
+                // The link cut is the one lit at the press; the view may have lit another
+                // in the moment between what the person saw and the press.
+                EXPECT_EQ(report.lastCut, report.litAtLastCut) << "lit at the look: " << edge;
                 fruitless = 0;
             }
             report.lit.clear();
