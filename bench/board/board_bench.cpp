@@ -26,10 +26,12 @@ void BM_HeadlessGame(benchmark::State& state) {
     vx::seedRandom(2);
     vx::HeadlessHost host;
     host.logging = false;
-    host.countText = std::to_string(state.range(0));
+    vx::MatchSetup setup;
+    setup.planetCount = static_cast<int>(state.range(0));
+    setup.seats = {vx::Seat{vx::SeatKind::computer}, vx::Seat{vx::SeatKind::computer}};
     vx::MatchController match(host);
     for (auto _ : state) {
-        match.newGame();
+        match.newGame(setup);
         vx::playToEnd(match, vx::randomLiveArete);
         benchmark::DoNotOptimize(match.totalScore1);
     }
@@ -41,11 +43,13 @@ void BM_PlayOutBoard(benchmark::State& state) {
     vx::seedRandom(3);
     vx::HeadlessHost host;
     host.logging = false;
-    host.countText = std::to_string(state.range(0));
+    vx::MatchSetup setup;
+    setup.planetCount = static_cast<int>(state.range(0));
+    setup.seats = {vx::Seat{vx::SeatKind::computer}, vx::Seat{vx::SeatKind::computer}};
     vx::MatchController match(host);
     for (auto _ : state) {
         state.PauseTiming();
-        match.newGame();
+        match.newGame(setup);
         state.ResumeTiming();
         vx::playToEnd(match, vx::randomLiveArete);
     }

@@ -73,7 +73,7 @@ void TForm1::resultProgress() {
     for (HudText* t : {resultTitle, resultScore1, resultDash, resultScore2}) t->visible = shown;
     if (!shown) return;
     const int s1 = match.players[0]->score, s2 = match.players[1]->score;
-    resultTitle->text = match.annonceCaption;
+    resultTitle->text = resultTexts.announcement;
     resultTitle->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
     resultScore1->text = std::to_string(s1);
     resultScore1->colour = player1Colour;

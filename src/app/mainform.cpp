@@ -170,8 +170,8 @@ void TForm1::FormCreate() {
     if (options_.autostart) {
         menu->setPlayer1Human(options_.player1Human);
         menu->setPlayer2Human(options_.player2Human);
-        if (options_.planets > 0) menu->GLEdit1->caption = std::to_string(options_.planets);
-        match.newGame();
+        if (options_.planets > 0) menu->setPlanetCount(options_.planets);
+        match.newGame(menu->matchSetup());
         setView(true);
     }
 }
@@ -242,7 +242,8 @@ void TForm1::setWindowDrag(bool on) {
     windowDrag = on;
 }
 
-void TForm1::showMenu() {
+void TForm1::gameFinished(const MatchResult& result) {
+    resultTexts.show(result);
     resultShowing = true;
     resultShownAt = now_;
 }
@@ -253,6 +254,9 @@ void TForm1::endResult() {
 }
 
 void TForm1::boardCreated(Tgraphe& graphe) {
+    // The last game's result goes before the first turn: a board without a link ends inside
+    // it and its draw must stay announced.
+    resultTexts.clear();
     lastFraming_.reset();
     seedBoard();
 #if defined(__GLIBC__)

@@ -28,6 +28,7 @@
 #include "engine/scene/firemanager.h"
 #include "engine/scene/meshgeometry.h"
 #include "menu/captionsink.h"
+#include "menu/matchtexts.h"
 #include "menu/menuform.h"
 #include "menu/settings.h"
 #include "match/matchcontroller.h"
@@ -160,12 +161,11 @@ class TForm1 : public MatchHost, public CaptionSink {
 
     GrapheView* board() const { return boardView_; }
 
+    // The last game's announcement and help counts, in the language of its end, until the
+    // next game starts or the totals are reset.
+    ResultTexts resultTexts;
+
     // --- what the match asks of the window ---
-    // The seat boxes and the planet count field of the menu.
-    bool playerIsHuman(int seat) const override;
-    ComputerLevel computerLevel(int seat) const override;
-    std::string planetCountText() const override;
-    std::string text(int index) const override;
     // A new board is about to be generated: give it a view and put it first in the scene.
     void boardCreated(Tgraphe& graphe) override;
     // The board is going away: its view goes with it.
@@ -178,7 +178,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     void setCameraGoal(const Vec3& goal) override;
     void setIAtimerEnabled(bool on) override;
     // The game is over: its result shows in the scene for a moment, then the menu comes.
-    void showMenu() override;
+    void gameFinished(const MatchResult& result) override;
 
     // --- operations of the shell ---
     void FormCreate();

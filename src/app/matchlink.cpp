@@ -2,20 +2,19 @@
 #include <cstdio>
 
 #include "app/mainform.h"
-#include "match/players.h"
 
 namespace vx {
 
 bool TForm1::currentPlayerIsHuman() const {
     if (!match.board)
         return false;
-    return dynamic_cast<const Thuman*>(match.players[match.currentPlayer].get()) != nullptr;
+    return match.seatIsPerson(match.currentPlayer);
 }
 
 bool TForm1::currentPlayerIsComputer() const {
     if (!match.board)
         return false;
-    return dynamic_cast<const TIA*>(match.players[match.currentPlayer].get()) != nullptr;
+    return match.seatIsComputer(match.currentPlayer);
 }
 
 void TForm1::commitSelectedArete() {

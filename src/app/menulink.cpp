@@ -12,7 +12,7 @@ namespace vx {
 
 // ----- the match -----
 
-void MenuLink::newGame() { form_.match.newGame(); }
+void MenuLink::newGame() { form_.match.newGame(form_.menu->matchSetup()); }
 
 bool MenuLink::hasBoard() const { return form_.match.board != nullptr; }
 
@@ -20,7 +20,10 @@ bool MenuLink::boardHasAreteLeft() const {
     return form_.match.board && form_.match.board->hasAreteLeft();
 }
 
-void MenuLink::resetTotals() { form_.match.resetTotals(); }
+void MenuLink::resetTotals() {
+    form_.match.resetTotals();
+    form_.resultTexts.clear();
+}
 
 void MenuLink::setView(bool game) { form_.setView(game); }
 

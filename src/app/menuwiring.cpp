@@ -88,22 +88,11 @@ void TForm1::placeVolumeBar() { menu->placeVolumeBar(); }
 
 void TForm1::unpressButtons() { menu->unpressButtons(); }
 
-bool TForm1::playerIsHuman(int seat) const {
-    return (seat == 0 ? menu->glp1human : menu->glp2human)->checked();
-}
-
-ComputerLevel TForm1::computerLevel(int seat) const {
-    return static_cast<ComputerLevel>(menu->computerLevel(seat));
-}
-
-std::string TForm1::planetCountText() const { return menu->GLEdit1->caption; }
-
-std::string TForm1::text(int index) const { return vx::text(index); }
-
 void TForm1::updateScorePanel() {
-    menu->showResult(match.annonceCaption, match.p1ScoreCaption, match.p2ScoreCaption,
-                     match.general1, match.general2);
-    menu->showHelpCounts(match.helpCaption);
+    const std::array<std::string, 2> faces = generalFaces(match.lastResult);
+    menu->showResult(resultTexts.announcement, std::to_string(match.totalScore1),
+                     std::to_string(match.totalScore2), faces[0], faces[1]);
+    menu->showHelpCounts(resultTexts.helpCounts);
 }
 
 void TForm1::setCaption(const std::string& controlName, const std::string& text) {

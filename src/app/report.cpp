@@ -104,7 +104,7 @@ void TForm1::newGameFinished() {
 void TForm1::gameEnded() {
     if (reportingGames()) {
         std::printf("game over: %d-%d\n", match.players[0]->score, match.players[1]->score);
-        if (!match.helpCaption.empty())
+        if (match.lastResult && match.lastResult->personPlayed)
             std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
         std::fflush(stdout);
     }
@@ -118,7 +118,7 @@ void TForm1::startNextGameWhenDue() {
     nextGameAt_ = -1;
     // Back-to-back games go straight on: the last game's result gives way to the next board.
     resultShowing = false;
-    match.newGame();
+    match.newGame(menu->matchSetup());
     setView(true);
 }
 

@@ -29,24 +29,42 @@ int planetsWithAnEdge(const Tgraphe& board) {
     return n;
 }
 
+// The tool's own words for a finished game.
+const char* outcomeText(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::player1Won:
+        return "Player 1 wins";
+    case Outcome::player2Won:
+        return "Player 2 wins";
+    case Outcome::draw:
+        break;
+    }
+    return "Draw";
+}
+
+// A random seat is a person whose pointer lands on a random live edge.
+Seat seatFor(SeatKind kind, ComputerLevel level) {
+    return kind == SeatKind::random ? Seat{vx::SeatKind::person, level}
+                                    : Seat{vx::SeatKind::computer, level};
+}
+
 } // namespace
 
 int runPlay(const Arguments& args, std::ostream& out) {
     seed(args);
     HeadlessHost host;
     host.logging = false;
-    // A random seat is a human seat whose pointer lands on a random live edge.
-    host.human = {args.p1 == SeatKind::random, args.p2 == SeatKind::random};
-    host.levels = {args.p1Level, args.p2Level};
-    host.countText = std::to_string(args.planets);
+    MatchSetup setup;
+    setup.planetCount = args.planets;
+    setup.seats = {seatFor(args.p1, args.p1Level), seatFor(args.p2, args.p2Level)};
     MatchController match(host);
     for (int game = 1; game <= args.games; ++game) {
-        match.newGame();
+        match.newGame(setup);
         const int linked = planetsWithAnEdge(*match.board);
         playToEnd(match, randomLiveArete);
         out << "game " << game << ": " << match.board->listSommets.size() << " planets (" << linked
             << " with an edge), player 1 " << match.players[0]->score << ", player 2 "
-            << match.players[1]->score << ": " << match.annonceCaption << '\n';
+            << match.players[1]->score << ": " << outcomeText(match.lastResult->outcome) << '\n';
     }
     out << "totals: player 1 " << match.totalScore1 << ", player 2 " << match.totalScore2 << '\n';
     return 0;

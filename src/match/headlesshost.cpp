@@ -2,19 +2,6 @@
 
 namespace vx {
 
-bool HeadlessHost::playerIsHuman(int seat) const {
-    return seat >= 0 && seat < 2 && human[static_cast<std::size_t>(seat)];
-}
-
-ComputerLevel HeadlessHost::computerLevel(int seat) const {
-    return seat >= 0 && seat < 2 ? levels[static_cast<std::size_t>(seat)] : ComputerLevel::normal;
-}
-
-std::string HeadlessHost::text(int index) const {
-    auto it = texts.find(index);
-    return it == texts.end() ? std::string() : it->second;
-}
-
 void HeadlessHost::boardDiscarded(Tgraphe&) {
     ++boardsDiscarded;
     log("boardDiscarded");
@@ -41,9 +28,11 @@ void HeadlessHost::setIAtimerEnabled(bool enabled) {
     log(enabled ? "setIAtimerEnabled(true)" : "setIAtimerEnabled(false)");
 }
 
-void HeadlessHost::showMenu() {
+void HeadlessHost::gameFinished(const MatchResult& result) {
+    // The window shows the result, then the menu.
     menuShown = true;
-    log("showMenu");
+    finished = result;
+    log("gameFinished");
 }
 
 void HeadlessHost::log(std::string call) {

@@ -1,9 +1,7 @@
 #pragma once
-// A host without window or scene, for tests and the command-line tool: the seat kinds and the
-// count text are plain settings, the result texts come from a small table, and every call the
-// controller makes is written down.
-#include <array>
-#include <map>
+// A host without window or scene, for tests and the command-line tool: every call the
+// controller makes is written down, with the last result it reported.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +11,6 @@ namespace vx {
 
 class HeadlessHost : public MatchHost {
   public:
-    // Seat kinds as the menu's boxes would give them: true = human.
-    std::array<bool, 2> human{false, false};
-    // The level of each computer seat.
-    std::array<ComputerLevel, 2> levels{ComputerLevel::normal, ComputerLevel::normal};
-    std::string countText = "20";
-    std::map<int, std::string> texts{{18, "Player 1 wins"}, {19, "Player 2 wins"}, {20, "Draw"},
-                                   {36, "Hints:"}, {37, "Take-backs:"}};
-
     // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
     bool logging = true;
     std::vector<std::string> calls;
@@ -28,13 +18,11 @@ class HeadlessHost : public MatchHost {
     bool iaTimerEnabled = false;
     Vec3 cameraGoal;
     bool menuShown = false;
+    // What the last gameFinished reported.
+    std::optional<MatchResult> finished;
     int boardsCreated = 0;
     int boardsDiscarded = 0;
 
-    bool playerIsHuman(int seat) const override;
-    ComputerLevel computerLevel(int seat) const override;
-    std::string planetCountText() const override { return countText; }
-    std::string text(int index) const override;
     void boardDiscarded(Tgraphe&) override;
     void boardCreated(Tgraphe&) override;
     void resetCameraSpin() override { log("resetCameraSpin"); }
@@ -44,7 +32,7 @@ class HeadlessHost : public MatchHost {
     void clearHoveredPlanet() override { log("clearHoveredPlanet"); }
     void setCameraGoal(const Vec3& goal) override;
     void setIAtimerEnabled(bool enabled) override;
-    void showMenu() override;
+    void gameFinished(const MatchResult& result) override;
 
   private:
     void log(std::string call);

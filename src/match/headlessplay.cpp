@@ -2,14 +2,12 @@
 
 #include "core/assertion.h"
 #include "core/random.h"
-#include "match/players.h"
 
 namespace vx {
 
 void playToEnd(MatchController& match, const HumanChooser& chooseHumanArete) {
     while (match.gameInProgress()) {
-        const Tplayer& mover = *match.players[static_cast<std::size_t>(match.currentPlayer)];
-        if (!isComputer(mover)) {
+        if (!match.seatIsComputer(match.currentPlayer)) {
             TArete* edge = chooseHumanArete(*match.board);
             check(edge != nullptr && !edge->removed, "headless", "playToEnd: no live edge chosen");
             match.board->selectArete(edge);

@@ -1,7 +1,5 @@
 #include "match/matchcontroller.h"
 
-#include <charconv>
-
 #include "ai/levels.h"
 #include "core/assertion.h"
 #include "match/players.h"
@@ -9,48 +7,37 @@
 namespace vx {
 
 namespace {
-std::unique_ptr<Tplayer> makePlayer(bool human, ComputerLevel level) {
-    if (human)
+std::unique_ptr<Tplayer> makePlayer(const Seat& seat) {
+    switch (seat.kind) {
+    case SeatKind::person:
         return std::make_unique<Thuman>();
-    return std::make_unique<TIA>(level);
+    case SeatKind::computer:
+        break;
+    }
+    return std::make_unique<TIA>(seat.level);
 }
 } // namespace
 
 MatchController::MatchController(MatchHost& host) : host_(host) {}
 
-int MatchController::planetCountFromText(const std::string& text) {
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    int n = 0;
-    auto [ptr, ec] = std::from_chars(first, last, n);
-    if (first == last || ec != std::errc() || ptr != last)
-        return defaultPlanetCountOnBadText;
-    return n;
-}
-
-void MatchController::newGame() {
+void MatchController::newGame(const MatchSetup& next) {
     if (board) {
         host_.boardDiscarded(*board);
         board.reset();
     }
     players[0].reset();
     players[1].reset();
-    players[0] = makePlayer(host_.playerIsHuman(0), host_.computerLevel(0));
-    players[1] = makePlayer(host_.playerIsHuman(1), host_.computerLevel(1));
+    setup = next;
+    players[0] = makePlayer(setup.seats[0]);
+    players[1] = makePlayer(setup.seats[1]);
     // The turn passes once before the first cut, so firstPlayer makes it.
     currentPlayer = 1 - firstPlayer;
     board = std::make_unique<Tgraphe>();
     host_.boardCreated(*board);
     host_.resetCameraSpin();
-    board->generate(planetCountFromText(host_.planetCountText()));
+    board->generate(setup.planetCount);
     host_.warmUp();
     host_.placeCameraForNewGame();
-    // Cleared before the first turn, not after it: a board without edges ends inside that
-    // call and its draw must stay announced.
-    annonceCaption.clear();
-    helpCaption.clear();
     cutHistory.clear();
     hintsGiven = 0;
     takeBacks = 0;
@@ -70,10 +57,9 @@ void MatchController::prepareTurn() {
     host_.clearHoveredPlanet();
     // A capture never earns another move.
     currentPlayer = 1 - currentPlayer;
-    const auto* computer =
-        dynamic_cast<const TIA*>(players[static_cast<std::size_t>(currentPlayer)].get());
-    if (computer) {
-        board->selectArete(chooseAreteAtLevel(*board, computer->level));
+    if (seatIsComputer(currentPlayer)) {
+        const ComputerLevel level = setup.seats[static_cast<std::size_t>(currentPlayer)].level;
+        board->selectArete(chooseAreteAtLevel(*board, level));
         check(board->selectedArete != nullptr, "mainform", "afterMove: computer chose no edge");
         const TArete& e = *board->selectedArete;
         host_.setCameraGoal(e.sommet1->position +
@@ -85,33 +71,21 @@ void MatchController::prepareTurn() {
 }
 
 void MatchController::finishGame() {
-    host_.showMenu();
     host_.setIAtimerEnabled(false);
-    const std::int32_t s1 = players[0]->score;
-    const std::int32_t s2 = players[1]->score;
-    const std::int32_t d = s1 - s2;
-    totalScore1 += s1;
-    totalScore2 += s2;
-    if (d > 0) {
-        annonceCaption = host_.text(textPlayer1Won);
-        general1 = "gen1content";
-        general2 = "gen2pascontent";
-    } else if (d < 0) {
-        annonceCaption = host_.text(textPlayer2Won);
-        general1 = "gen1pascontent";
-        general2 = "gen2content";
-    } else {
-        annonceCaption = host_.text(textDraw);
-        general1 = "gen1pascontent";
-        general2 = "gen2pascontent";
-    }
-    p1ScoreCaption = std::to_string(totalScore1);
-    p2ScoreCaption = std::to_string(totalScore2);
-    helpCaption.clear();
-    if (isHuman(*players[0]) || isHuman(*players[1]))
-        helpCaption = host_.text(textHintsGiven) + " " + std::to_string(hintsGiven) + "   " +
-                      host_.text(textTakeBacks) + " " + std::to_string(takeBacks);
+    MatchResult result;
+    result.scores = {players[0]->score, players[1]->score};
+    totalScore1 += result.scores[0];
+    totalScore2 += result.scores[1];
+    result.totals = {totalScore1, totalScore2};
+    const std::int32_t d = result.scores[0] - result.scores[1];
+    result.outcome = d > 0 ? Outcome::player1Won : d < 0 ? Outcome::player2Won : Outcome::draw;
+    result.personPlayed = seatIsPerson(0) || seatIsPerson(1);
+    result.hintsGiven = hintsGiven;
+    result.takeBacks = takeBacks;
     firstPlayer = 1 - firstPlayer;
+    result.nextOpener = firstPlayer;
+    lastResult = result;
+    host_.gameFinished(result);
 }
 
 void MatchController::commitSelectedArete() {
@@ -125,19 +99,14 @@ void MatchController::commitSelectedArete() {
 void MatchController::resetTotals() {
     totalScore1 = 0;
     totalScore2 = 0;
-    p1ScoreCaption = "0";
-    p2ScoreCaption = "0";
-    annonceCaption.clear();
-    helpCaption.clear();
-    general1 = "gen1pascontent";
-    general2 = "gen2pascontent";
+    lastResult.reset();
 }
 
 bool MatchController::canTakeBack() const {
-    if (!gameInProgress() || !isHuman(*players[static_cast<std::size_t>(currentPlayer)]))
+    if (!gameInProgress() || !seatIsPerson(currentPlayer))
         return false;
     for (const CutRecord& r : cutHistory)
-        if (isHuman(*players[static_cast<std::size_t>(r.seat)]))
+        if (seatIsPerson(r.seat))
             return true;
     return false;
 }
@@ -151,7 +120,7 @@ bool MatchController::takeBack() {
         cutHistory.pop_back();
         Tplayer& author = *players[static_cast<std::size_t>(r.seat)];
         board->restoreArete(board->arete(r.number), author);
-        if (isHuman(author)) {
+        if (seatIsPerson(r.seat)) {
             currentPlayer = r.seat;
             break;
         }
@@ -170,7 +139,7 @@ TArete* MatchController::hintArete() const {
 }
 
 bool MatchController::giveHint() {
-    if (!gameInProgress() || !isHuman(*players[static_cast<std::size_t>(currentPlayer)]))
+    if (!gameInProgress() || !seatIsPerson(currentPlayer))
         return false;
     TArete* e = hintArete();
     if (!e)

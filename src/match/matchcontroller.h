@@ -1,30 +1,19 @@
 #pragma once
 // The state of play between two seats: whose turn it is, the scores, the running totals and
-// who opens the next game. It knows nothing of windows or scenes; its outputs are plain fields
-// the presentation reads, and its requests go through the host.
+// who opens the next game. It starts each game from a MatchSetup and reports a MatchResult; it
+// knows nothing of windows, scenes, captions or materials, and its requests go through the host.
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "board/graphe.h"
 #include "board/player.h"
 #include "match/matchhost.h"
+#include "match/matchsetup.h"
 
 namespace vx {
-
-// Planets when the count text is not a number.
-inline constexpr int defaultPlanetCountOnBadText = 3;
-// Language texts of a finished game.
-inline constexpr int textPlayer1Won = 18;
-inline constexpr int textPlayer2Won = 19;
-inline constexpr int textDraw = 20;
-// Language texts of the hint and take-back controls and of their counts with the result.
-inline constexpr int textHintButton = 34;
-inline constexpr int textUndoButton = 35;
-inline constexpr int textHintsGiven = 36;
-inline constexpr int textTakeBacks = 37;
 
 // One cut of the current game: the edge number and the seat that cut it.
 struct CutRecord {
@@ -40,6 +29,8 @@ class MatchController {
     std::unique_ptr<Tgraphe> board;
     // Seat 0 is player 1, seat 1 player 2; both replaced at every new game.
     std::array<std::unique_ptr<Tplayer>, 2> players;
+    // The set-up of the current game, or of the last finished one.
+    MatchSetup setup;
     // The seat to move; once the game is over, the seat that made the last cut.
     int currentPlayer = 0;
     // The seat that makes the first cut of the next game.
@@ -47,16 +38,9 @@ class MatchController {
     std::int32_t totalScore1 = 0;
     std::int32_t totalScore2 = 0;
 
-    // What the presentation shows: the result announcement, the generals' faces (material
-    // names) and the totals as text.
-    std::string annonceCaption;
-    std::string general1 = "gen1pascontent";
-    std::string general2 = "gen2pascontent";
-    std::string p1ScoreCaption = "0";
-    std::string p2ScoreCaption = "0";
-    // The hints and take-backs of the finished game, shown with its result when a person
-    // played it; empty otherwise.
-    std::string helpCaption;
+    // The result of the last finished game; none before the first one, and none again once
+    // the totals are reset.
+    std::optional<MatchResult> lastResult;
 
     // The cuts of the current game in their order, for take-backs.
     std::vector<CutRecord> cutHistory;
@@ -64,8 +48,11 @@ class MatchController {
     int hintsGiven = 0;
     int takeBacks = 0;
 
-    // Discards the old game, unfinished or not, and starts a new one.
-    void newGame();
+    // Discards the old game, unfinished or not, and starts a new one from the set-up.
+    void newGame(const MatchSetup& next);
+    SeatKind seatKind(int seat) const { return setup.seats[static_cast<std::size_t>(seat)].kind; }
+    bool seatIsPerson(int seat) const { return seatKind(seat) == SeatKind::person; }
+    bool seatIsComputer(int seat) const { return seatKind(seat) == SeatKind::computer; }
     // After every cut: pass the turn and prepare the computer's cut, or close the game.
     void afterMove();
     // The current seat cuts the selected edge. Callers make sure a board with a selected edge
@@ -85,9 +72,6 @@ class MatchController {
     // False, with nothing changed, at any other time.
     bool giveHint();
     bool gameInProgress() const;
-
-    // The planet count for a count text: a decimal integer, otherwise 3.
-    static int planetCountFromText(const std::string& text);
 
   private:
     void prepareTurn();

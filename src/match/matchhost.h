@@ -1,12 +1,10 @@
 #pragma once
-// Everything the match controller needs from outside the rules: the menu's inputs, the language
-// texts and the presentation's reactions. The window implements it; tests and the command-line
-// tool use the headless host. Every function does nothing, or returns a default, unless
-// overridden.
-#include <string>
-
-#include "ai/levels.h"
+// What the match controller asks of the presentation while it plays: the views of the board,
+// the camera and the computer's timer, and the end of a game. The window implements it; tests
+// and the command-line tool use the headless host. Every function does nothing unless
+// overridden. The inputs of a game come in a MatchSetup, never from here.
 #include "core/vec3.h"
+#include "match/matchsetup.h"
 
 namespace vx {
 
@@ -16,14 +14,6 @@ class MatchHost {
   public:
     virtual ~MatchHost() = default;
 
-    // Whether the seat (0 = player 1, 1 = player 2) is ticked as human in the menu.
-    virtual bool playerIsHuman(int /*seat*/) const { return false; }
-    // The level the seat plays at when it is a computer.
-    virtual ComputerLevel computerLevel(int /*seat*/) const { return ComputerLevel::normal; }
-    // The text of the planet-count field.
-    virtual std::string planetCountText() const { return {}; }
-    // Text of the current language table; empty when there is none.
-    virtual std::string text(int /*index*/) const { return {}; }
     // The old board is about to be destroyed: drop every view of it.
     virtual void boardDiscarded(Tgraphe&) {}
     // A new, still empty board: attach its views and observe it before it is generated.
@@ -39,8 +29,8 @@ class MatchHost {
     virtual void setCameraGoal(const Vec3&) {}
     // Arms or stops the timer that paces the computer's cut.
     virtual void setIAtimerEnabled(bool) {}
-    // The game is over: back to the menu view.
-    virtual void showMenu() {}
+    // The game is over: the display shows its result, then goes back to the menu view.
+    virtual void gameFinished(const MatchResult&) {}
 };
 
 } // namespace vx

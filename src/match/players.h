@@ -1,5 +1,6 @@
 #pragma once
-// The two kinds of seat. A player's kind is its class and nothing else.
+// The two kinds of seat as players on the board. Which kind a seat is comes from the game's
+// MatchSetup (MatchController::seatKind), never from the player's class.
 #include "ai/levels.h"
 #include "board/player.h"
 
@@ -14,12 +15,5 @@ class TIA : public Tplayer {
     explicit TIA(ComputerLevel computerLevel = ComputerLevel::normal) : level(computerLevel) {}
     const ComputerLevel level;
 };
-
-inline bool isHuman(const Tplayer& p) {
-    return dynamic_cast<const Thuman*>(&p) != nullptr;
-}
-inline bool isComputer(const Tplayer& p) {
-    return dynamic_cast<const TIA*>(&p) != nullptr;
-}
 
 } // namespace vx

@@ -29,14 +29,6 @@ GuiCheckBox* box(Node& parent, const char* name, float left, float top, bool tic
     return b;
 }
 
-// The caption read as a decimal integer; 0 when it is not one.
-int decimalOrZero(const std::string& text) {
-    if (text.empty() || text.size() > 9) return 0;
-    for (char c : text)
-        if (c < '0' || c > '9') return 0;
-    return std::stoi(text);
-}
-
 // The volume gauge, a bar that grows to the right from a fixed left edge, 5 pixels long at
 // volume 0 and the whole track at volume 1.
 constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12;
@@ -83,7 +75,8 @@ void MenuForm::buildGamePanel() {
     labelplanetes = make<GuiLabel>(*GLPanel9, "labelplanetes", 55, 300, 50, 50, "Planètes :");
     subsommetbutton = make<GuiButton>(*GLPanel9, "subsommetbutton", 145, 315, 25, 25, "-");
     addsommetbutton = make<GuiButton>(*GLPanel9, "addsommetbutton", 230, 315, 25, 25, "+");
-    GLEdit1 = make<GuiEdit>(*GLPanel9, "GLEdit1", 175, 313, 50, 30, "30");
+    GLEdit1 = make<GuiEdit>(*GLPanel9, "GLEdit1", 175, 313, 50, 30);
+    setPlanetCount(kDefaultPlanetCount);
     GLPanel5 = make<GuiPanel>(*GLPanel1, "GLPanel5", 40, 140, 230, 135);
     p1label = make<GuiLabel>(*GLPanel5, "p1label", 60, 160, 50, 50, "Joueur 1 :");
     humanlabel1 = make<GuiLabel>(*GLPanel5, "humanlabel1", 175, 152, 50, 50, "humain");
@@ -242,13 +235,41 @@ void MenuForm::wireHandlers() {
     down(goenglish, &MenuForm::goenglishMouseDown, this);
     Musiccheckbox->onChange = [this](GuiCheckBox&) { MusiccheckboxChange(); };
     GLEdit1->onKeyPress = [this](GuiControl&, char32_t& key) { GLEdit1KeyPress(key); };
+    // Typed digits never reach the field's own editing; only Backspace changes it.
+    GLEdit1->onChange = [this](GuiEdit&) { planetFieldErased(); };
 }
 
 // ----- operations -----
 
-void MenuForm::setPlanetCount(int n) { GLEdit1->caption = std::to_string(std::clamp(n, 1, 100)); }
+void MenuForm::setPlanetCount(int n) {
+    planetCount_ = std::clamp(n, kMinPlanetCount, kMaxPlanetCount);
+    planetFieldEmpty_ = false;
+    GLEdit1->caption = std::to_string(planetCount_);
+}
 
-int MenuForm::planetCountValue() const { return decimalOrZero(GLEdit1->caption); }
+int MenuForm::planetCountValue() const { return planetFieldEmpty_ ? 0 : planetCount_; }
+
+void MenuForm::planetFieldErased() {
+    if (planetFieldEmpty_) return;
+    if (planetCount_ >= 10) {
+        setPlanetCount(planetCount_ / 10);
+    } else {
+        planetFieldEmpty_ = true;
+        GLEdit1->caption.clear();
+    }
+}
+
+MatchSetup MenuForm::matchSetup() const {
+    MatchSetup setup;
+    setup.planetCount = planetFieldEmpty_ ? kEmptyFieldPlanetCount : planetCount_;
+    const GuiCheckBox* personBoxes[2] = {glp1human, glp2human};
+    for (int seat = 0; seat < 2; ++seat) {
+        Seat& s = setup.seats[static_cast<std::size_t>(seat)];
+        s.kind = personBoxes[seat]->checked() ? SeatKind::person : SeatKind::computer;
+        s.level = static_cast<ComputerLevel>(computerLevels_[seat]);
+    }
+    return setup;
+}
 
 void MenuForm::setPlayer1Human(bool human) {
     glp1human->setChecked(human);
@@ -498,9 +519,10 @@ void MenuForm::subsommetbuttonButtonClick() { setPlanetCount(planetCountValue() 
 void MenuForm::addsommetbuttonButtonClick() { setPlanetCount(planetCountValue() + 1); }
 
 void MenuForm::GLEdit1KeyPress(char32_t& key) {
-    if (key >= '0' && key <= '9' && GLEdit1->caption.size() < 2) {
-        GLEdit1->caption.push_back(static_cast<char>(key));
-        setPlanetCount(planetCountValue());
+    // A digit goes after those shown while they are fewer than two.
+    if (key >= '0' && key <= '9' && planetCountValue() < 10) {
+        const int digit = static_cast<int>(key - '0');
+        setPlanetCount(planetFieldEmpty_ ? digit : planetCount_ * 10 + digit);
     }
     // The field's own editing only ever sees backspace.
     if (key != 8) key = 0;

@@ -15,6 +15,7 @@
 #include "engine/gui/root.h"
 #include "engine/gui/textview.h"
 #include "engine/gui/window.h"
+#include "match/matchsetup.h"
 #include "menu/menuhost.h"
 
 namespace vx {
@@ -24,6 +25,8 @@ inline constexpr int kFirstLevelText = 30;
 inline constexpr int kLevelCount = 4;
 // The level a computer seat has until one is chosen: normal.
 inline constexpr int kDefaultLevel = 2;
+// The planets of a game started while the planet-count field is empty.
+inline constexpr int kEmptyFieldPlanetCount = 3;
 
 class MenuForm {
 public:
@@ -86,8 +89,11 @@ public:
     GuiButton* helpCloseButton = nullptr;
 
     // --- operations ---
-    // Caption of GLEdit1 := n clamped to 1..100.
+    // The planet count := n clamped to 1..100, shown in GLEdit1.
     void setPlanetCount(int n);
+    // The set-up of the next game as the menu shows it: the planet count (3 while the player
+    // has emptied the field), each seat's kind and computer level.
+    MatchSetup matchSetup() const;
     void setPlayer1Human(bool human);
     void setPlayer2Human(bool human);
     // The computer level of a seat (0 = player 1): 0 beginner, 1 easy, 2 normal, 3 expert.
@@ -187,13 +193,19 @@ private:
     void buildAboutBox();
     void buildHelpViewer();
     void wireHandlers();
+    // The planet count, 0 while the field is empty.
     int planetCountValue() const;
+    // Backspace took the last digit off the field.
+    void planetFieldErased();
     void setWindowSize(int width, int height);
     void clickSound(GuiCheckBox& box, double volume = 1.0);
     void showLanguageList();
 
     MenuHost& host_;
     int computerLevels_[2] = {kDefaultLevel, kDefaultLevel};
+    int planetCount_ = kDefaultPlanetCount;
+    // The player erased every digit: a new game then has kEmptyFieldPlanetCount planets.
+    bool planetFieldEmpty_ = false;
     // The Musiccheckbox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;
 };

@@ -15,8 +15,8 @@ struct ComputerMatch : FormFixture {
     explicit ComputerMatch(int planets = 40) {
         form->menu->setPlayer1Human(false);
         form->menu->setPlayer2Human(false);
-        form->menu->GLEdit1->caption = std::to_string(planets);
-        form->match.newGame();
+        form->menu->setPlanetCount(planets);
+        form->match.newGame(form->menu->matchSetup());
         form->setView(true);
     }
     int liveEdges() const { return form->match.board->liveAreteCount(); }

@@ -46,11 +46,11 @@ TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
     EXPECT_EQ(form.targetLeft, 5);
     EXPECT_EQ(form.targetTop, 6);
     EXPECT_EQ(form.IAtimer.interval(), 1000);
-    EXPECT_EQ(form.planetCountText(), "35");
-    EXPECT_FALSE(form.playerIsHuman(0));
-    EXPECT_TRUE(form.playerIsHuman(1));
-    EXPECT_EQ(form.computerLevel(0), ComputerLevel::expert);
-    EXPECT_EQ(form.computerLevel(1), ComputerLevel::beginner);
+    EXPECT_EQ(form.menu->GLEdit1->caption, "35");
+    const MatchSetup setup = form.menu->matchSetup();
+    EXPECT_EQ(setup.planetCount, 35);
+    EXPECT_EQ(setup.seats[0], (Seat{SeatKind::computer, ComputerLevel::expert}));
+    EXPECT_EQ(setup.seats[1], (Seat{SeatKind::person, ComputerLevel::beginner}));
     EXPECT_TRUE(form.debugMode);
     EXPECT_TRUE(form.vsync);
     EXPECT_EQ(form.antiAliasing, 5);
@@ -61,10 +61,8 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
         testing::FormFixture f(1024, 768, dir.string(), 0);
         EXPECT_EQ(f.frame.bounds(), (Bounds{112, 84, 800, 600}));
         EXPECT_EQ(f.form->IAtimer.interval(), 4000);
-        EXPECT_TRUE(f.form->playerIsHuman(0));
-        EXPECT_FALSE(f.form->playerIsHuman(1));
-        EXPECT_EQ(f.form->computerLevel(0), ComputerLevel::normal);
-        EXPECT_EQ(f.form->computerLevel(1), ComputerLevel::normal);
+        EXPECT_EQ(f.form->menu->matchSetup(), MatchSetup{})
+            << "a first run: 20 planets, a person against a normal computer";
         f.form->menu->setComputerLevel(1, 1);
         f.form->IAtimer.setInterval(2500, 0);
         f.form->menu->setPlanetCount(12);
@@ -79,8 +77,8 @@ TEST_F(FormSettingsFile, NoFileGivesTheDefaultsAndClosingWritesThem) {
     EXPECT_NE(text.find("anti_aliasing=default"), std::string::npos) << text;
     testing::FormFixture again(1024, 768, dir.string(), 0);
     EXPECT_EQ(again.form->IAtimer.interval(), 2500);
-    EXPECT_EQ(again.form->planetCountText(), "12");
-    EXPECT_EQ(again.form->computerLevel(1), ComputerLevel::easy);
+    EXPECT_EQ(again.form->menu->matchSetup().planetCount, 12);
+    EXPECT_EQ(again.form->menu->matchSetup().seats[1].level, ComputerLevel::easy);
 }
 
 TEST_F(FormSettingsFile, CommandLinePaceOverridesAndLeavesTheFileAlone) {

@@ -47,7 +47,7 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
         return n;
     };
     for (int game = 0; game < 3; ++game) {
-        f.form->match.newGame();
+        f.form->match.newGame(f.form->menu->matchSetup());
         f.ticks(2);
         Tgraphe* board = f.form->match.board.get();
         ASSERT_NE(board, nullptr);

@@ -86,7 +86,7 @@ TEST(Report, APlayersRunPrintsNothing) {
         Form f(FormOptions{});
         f.ticks(300);
         f.form->menu->setPlayer1Human(false);
-        f.form->match.newGame();
+        f.form->match.newGame(f.form->menu->matchSetup());
         f.ticks(30);
         f.playOut();
         f.ticks(120);

@@ -13,8 +13,8 @@ struct HudGame : FormFixture {
     HudGame() {
         form->menu->setPlayer1Human(true);
         form->menu->setPlayer2Human(true);
-        form->menu->GLEdit1->caption = "6";
-        form->match.newGame();
+        form->menu->setPlanetCount(6);
+        form->match.newGame(form->menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
     }

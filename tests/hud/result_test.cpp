@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "formfixture.h"
+#include "menu/languages.h"
 
 namespace vx {
 namespace {
@@ -18,8 +19,8 @@ struct EndGame : FormFixture {
         seedRandom(5);
         form->menu->setPlayer1Human(true);
         form->menu->setPlayer2Human(true);
-        form->menu->GLEdit1->caption = planets;
-        form->match.newGame();
+        form->menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menu->matchSetup());
         form->setView(true);
         ticks(60);
     }
@@ -59,7 +60,10 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     g.playToTheEnd();
     TForm1& form = *g.form;
     const int s1 = form.match.players[0]->score, s2 = form.match.players[1]->score;
-    ASSERT_FALSE(form.match.annonceCaption.empty());
+    ASSERT_TRUE(form.match.lastResult.has_value());
+    const std::string announcement = announcementText(form.match.lastResult->outcome);
+    ASSERT_FALSE(announcement.empty());
+    EXPECT_EQ(form.resultTexts.announcement, announcement);
     // Still the game view: the scores in their places, the result large in the middle.
     EXPECT_TRUE(form.inGameView);
     EXPECT_TRUE(form.resultShowing);
@@ -69,7 +73,8 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_EQ(form.p2score->text, EndGame::shown(s2));
     EXPECT_FALSE(form.trait->visible) << "no one is to move";
     EXPECT_TRUE(form.resultTitle->visible);
-    EXPECT_EQ(form.resultTitle->text, form.match.annonceCaption);
+    EXPECT_EQ(form.resultTitle->text, announcement);
+    EXPECT_EQ(form.menu->annoncelabel->caption, announcement);
     EXPECT_EQ(form.resultScore1->text, std::to_string(s1));
     EXPECT_EQ(form.resultScore2->text, std::to_string(s2));
     EXPECT_TRUE(form.resultScore1->visible && form.resultScore2->visible);
@@ -157,14 +162,14 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
 TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     FormFixture f(1024, 768, VX_ASSETS_DIR);
     f.ticks(30);
-    f.form->menu->GLEdit1->caption = "1";
+    f.form->menu->setPlanetCount(1);
     // As the menu's button does it: a new game, then the game view.
     f.form->menu->nouvellepartiebuttonButtonClick();
     ASSERT_FALSE(f.form->match.gameInProgress());
     EXPECT_TRUE(f.form->inGameView);
     f.tick();
     EXPECT_TRUE(f.form->resultTitle->visible);
-    EXPECT_EQ(f.form->resultTitle->text, f.form->text(textDraw));
+    EXPECT_EQ(f.form->resultTitle->text, text(textDraw));
     EXPECT_FALSE(f.form->resultTitle->text.empty());
     EXPECT_EQ(f.form->resultScore1->text, "0");
     EXPECT_EQ(f.form->resultScore2->text, "0");

@@ -3,7 +3,6 @@
 #include "core/assertion.h"
 #include "core/random.h"
 #include "match/headlessplay.h"
-#include "match/players.h"
 #include "matchfixture.h"
 
 namespace vx {
@@ -11,6 +10,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using test::MatchFixture;
+using test::seatsOf;
 
 TEST_F(MatchFixture, CaptureDoesNotEarnAnotherMove) {
     startHumanGameOn("3\n0 1\n1 2\n");
@@ -32,9 +32,7 @@ struct ResultCase {
     const char* board;
     std::vector<int> cuts;
     int score1, score2;
-    const char* annonce;
-    const char* general1;
-    const char* general2;
+    Outcome outcome;
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) {
@@ -43,7 +41,7 @@ void PrintTo(const ResultCase& c, std::ostream* os) {
 
 class FinishedGame : public MatchFixture, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(FinishedGame, ScoresTotalsAnnouncementAndFaces) {
+TEST_P(FinishedGame, ScoresTotalsAndOutcomeAreReported) {
     const ResultCase& c = GetParam();
     startHumanGameOn(c.board);
     host.calls.clear();
@@ -54,18 +52,22 @@ TEST_P(FinishedGame, ScoresTotalsAnnouncementAndFaces) {
     EXPECT_EQ(match.players[1]->score, c.score2);
     EXPECT_EQ(match.totalScore1, c.score1);
     EXPECT_EQ(match.totalScore2, c.score2);
-    EXPECT_EQ(match.p1ScoreCaption, std::to_string(c.score1));
-    EXPECT_EQ(match.p2ScoreCaption, std::to_string(c.score2));
-    EXPECT_EQ(match.annonceCaption, c.annonce);
-    EXPECT_EQ(match.general1, c.general1);
-    EXPECT_EQ(match.general2, c.general2);
     EXPECT_EQ(match.firstPlayer, 1);
+    ASSERT_TRUE(host.finished.has_value());
+    const MatchResult& r = *host.finished;
+    EXPECT_EQ(r.scores, (std::array<std::int32_t, 2>{c.score1, c.score2}));
+    EXPECT_EQ(r.totals, (std::array<std::int32_t, 2>{c.score1, c.score2}));
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(r.nextOpener, 1);
+    EXPECT_TRUE(r.personPlayed);
+    ASSERT_TRUE(match.lastResult.has_value());
+    EXPECT_EQ(match.lastResult->outcome, c.outcome);
     EXPECT_TRUE(host.menuShown);
     EXPECT_FALSE(host.iaTimerEnabled);
-    // The last cut ends with the menu and the timer stopped, in that order.
+    // The last cut stops the timer, then reports the result.
     ASSERT_GE(host.calls.size(), 2u);
     EXPECT_EQ(Strings(host.calls.end() - 2, host.calls.end()),
-              (Strings{"showMenu", "setIAtimerEnabled(false)"}));
+              (Strings{"setIAtimerEnabled(false)", "gameFinished"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,74 +79,87 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1, 2},
                    4,
                    1,
-                   "Player 1 wins",
-                   "gen1content",
-                   "gen2pascontent"},
+                   Outcome::player1Won},
         ResultCase{"player2Wins",
                    "3\n0 1\n1 2\n",
                    {0, 1},
                    1,
                    2,
-                   "Player 2 wins",
-                   "gen1pascontent",
-                   "gen2content"},
+                   Outcome::player2Won},
         ResultCase{"drawOnTwoPairs",
                    "4\n0 1\n2 3\n",
                    {0, 1},
                    2,
                    2,
-                   "Draw",
-                   "gen1pascontent",
-                   "gen2pascontent"},
+                   Outcome::draw},
         ResultCase{"planetWithoutEdgeScoresForNobody",
                    "5\n0 1\n2 3\n",
                    {1, 0},
                    2,
                    2,
-                   "Draw",
-                   "gen1pascontent",
-                   "gen2pascontent"}),
+                   Outcome::draw}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, OnePlanetBoardEndsAtOnceAsAnnouncedDraw) {
-    host.countText = "1";
-    match.newGame();
+    match.newGame(seatsOf(true, false, 1));
     EXPECT_FALSE(match.gameInProgress());
     EXPECT_EQ(match.board->listSommets.size(), 1u);
-    EXPECT_EQ(match.annonceCaption, "Draw");
-    EXPECT_EQ(match.general1, "gen1pascontent");
-    EXPECT_EQ(match.general2, "gen2pascontent");
+    ASSERT_TRUE(match.lastResult.has_value());
+    EXPECT_EQ(match.lastResult->outcome, Outcome::draw);
     EXPECT_EQ(match.totalScore1, 0);
     EXPECT_EQ(match.totalScore2, 0);
     EXPECT_EQ(match.firstPlayer, 1);
     EXPECT_EQ(host.calls,
               (Strings{"boardCreated", "resetCameraSpin", "warmUp", "placeCameraForNewGame",
-                       "showMenu", "setIAtimerEnabled(false)", "newGameFinished"}));
+                       "setIAtimerEnabled(false)", "gameFinished", "newGameFinished"}));
 }
 
-TEST_F(MatchFixture, NewGameClearsTheLastAnnouncement) {
+TEST_F(MatchFixture, TheLastResultStaysThroughANewGameUntilTheTotalsAreReset) {
     startHumanGameOn("2\n0 1\n");
     humanCuts(0);
-    ASSERT_EQ(match.annonceCaption, "Player 1 wins");
-    match.newGame();
-    EXPECT_EQ(match.annonceCaption, "");
+    ASSERT_TRUE(match.lastResult.has_value());
+    match.newGame(seatsOf(true, true));
     // The finished game's faces and totals stay until the next result or reset.
-    EXPECT_EQ(match.general1, "gen1content");
-    EXPECT_EQ(match.p1ScoreCaption, "2");
+    ASSERT_TRUE(match.lastResult.has_value());
+    EXPECT_EQ(match.lastResult->outcome, Outcome::player1Won);
+    EXPECT_EQ(match.totalScore1, 2);
+    match.resetTotals();
+    EXPECT_FALSE(match.lastResult.has_value());
+}
+
+TEST_F(MatchFixture, EachSeatPlaysAsItsSetUpSays) {
+    seedRandom(5);
+    struct Case {
+        bool person1, person2;
+        ComputerLevel level1, level2;
+    };
+    const Case cases[] = {{true, true, ComputerLevel::normal, ComputerLevel::normal},
+                          {false, true, ComputerLevel::beginner, ComputerLevel::normal},
+                          {true, false, ComputerLevel::normal, ComputerLevel::expert},
+                          {false, false, ComputerLevel::easy, ComputerLevel::beginner}};
+    for (const Case& c : cases) {
+        const MatchSetup setup = seatsOf(c.person1, c.person2, 9, c.level1, c.level2);
+        match.newGame(setup);
+        EXPECT_EQ(match.setup, setup);
+        EXPECT_EQ(match.board->listSommets.size(), 9u);
+        EXPECT_EQ(match.seatIsPerson(0), c.person1);
+        EXPECT_EQ(match.seatIsPerson(1), c.person2);
+        EXPECT_EQ(match.seatIsComputer(0), !c.person1);
+        EXPECT_EQ(match.seatIsComputer(1), !c.person2);
+    }
 }
 
 TEST_F(MatchFixture, ComputerOpenerHasItsEdgeSelectedAndTimerArmed) {
     seedRandom(4);
-    host.human = {false, true};
-    match.newGame();
+    match.newGame(seatsOf(false, true));
     EXPECT_EQ(host.calls, (Strings{"boardCreated", "resetCameraSpin", "warmUp",
                                    "placeCameraForNewGame", "clearHoveredPlanet", "setCameraGoal",
                                    "setIAtimerEnabled(true)", "newGameFinished"}));
     ASSERT_NE(match.board->selectedArete, nullptr);
     EXPECT_FALSE(match.board->selectedArete->removed);
     EXPECT_EQ(match.currentPlayer, 0);
-    EXPECT_TRUE(isComputer(*match.players[0]));
-    EXPECT_TRUE(isHuman(*match.players[1]));
+    EXPECT_TRUE(match.seatIsComputer(0));
+    EXPECT_TRUE(match.seatIsPerson(1));
     EXPECT_TRUE(host.iaTimerEnabled);
     // Nothing has been cut yet: the cut waits for the timer.
     EXPECT_EQ(match.board->liveAreteCount(), static_cast<int>(match.board->listAretes.size()));
@@ -152,9 +167,8 @@ TEST_F(MatchFixture, ComputerOpenerHasItsEdgeSelectedAndTimerArmed) {
 
 TEST_F(MatchFixture, CameraTurnsToTheMidpointOfTheComputersEdge) {
     seedRandom(8);
-    host.human = {false, false};
     for (int game = 0; game < 3; ++game) {
-        match.newGame();
+        match.newGame(seatsOf(false, false));
         while (match.gameInProgress()) {
             const TArete& e = *match.board->selectedArete;
             Vec3 mid = (e.sommet1->position + e.sommet2->position) * 0.5f;
@@ -168,12 +182,11 @@ TEST_F(MatchFixture, CameraTurnsToTheMidpointOfTheComputersEdge) {
 
 TEST_F(MatchFixture, TimerFollowsTheKindOfTheSeatToMove) {
     seedRandom(15);
-    host.human = {true, false};
-    match.newGame();
+    match.newGame(seatsOf(true, false));
     EXPECT_FALSE(host.iaTimerEnabled) << "a human opens";
     EXPECT_EQ(match.board->selectedArete, nullptr);
     while (match.gameInProgress()) {
-        const bool computerToMove = isComputer(*match.players[match.currentPlayer]);
+        const bool computerToMove = match.seatIsComputer(match.currentPlayer);
         EXPECT_EQ(host.iaTimerEnabled, computerToMove);
         EXPECT_EQ(match.board->selectedArete != nullptr, computerToMove);
         if (!computerToMove)
@@ -185,25 +198,22 @@ TEST_F(MatchFixture, TimerFollowsTheKindOfTheSeatToMove) {
 
 TEST_F(MatchFixture, NewGameWithHumanOpenerStopsAPendingComputerCut) {
     seedRandom(16);
-    host.human = {false, false};
-    match.newGame();
+    match.newGame(seatsOf(false, false));
     ASSERT_TRUE(host.iaTimerEnabled);
-    host.human = {true, true};
     host.calls.clear();
-    match.newGame();
+    match.newGame(seatsOf(true, true));
     EXPECT_FALSE(host.iaTimerEnabled);
     EXPECT_EQ(host.calls.front(), "boardDiscarded");
     EXPECT_EQ(match.board->selectedArete, nullptr);
-    EXPECT_TRUE(isHuman(*match.players[0]));
+    EXPECT_TRUE(match.seatIsPerson(0));
     EXPECT_EQ(match.players[0]->score, 0);
 }
 
 TEST_F(MatchFixture, OpenerAlternatesOverFinishedGamesOnly) {
     seedRandom(23);
-    host.human = {true, true};
     std::vector<int> openers;
     auto start = [&] {
-        match.newGame();
+        match.newGame(seatsOf(true, true));
         openers.push_back(match.currentPlayer);
     };
     auto finish = [&] {
@@ -224,22 +234,21 @@ TEST_F(MatchFixture, OpenerAlternatesOverFinishedGamesOnly) {
 
 TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     seedRandom(42);
-    host.human = {false, false};
     int sum1 = 0, sum2 = 0;
     for (int game = 0; game < 4; ++game) {
-        match.newGame();
+        match.newGame(seatsOf(false, false));
         while (match.gameInProgress())
             match.commitSelectedArete();
         sum1 += match.players[0]->score;
         sum2 += match.players[1]->score;
         EXPECT_EQ(match.totalScore1, sum1);
         EXPECT_EQ(match.totalScore2, sum2);
-        EXPECT_EQ(match.p1ScoreCaption, std::to_string(sum1));
-        EXPECT_EQ(match.p2ScoreCaption, std::to_string(sum2));
+        ASSERT_TRUE(host.finished.has_value());
+        EXPECT_EQ(host.finished->totals, (std::array<std::int32_t, 2>{sum1, sum2}));
     }
     ASSERT_GT(sum1 + sum2, 0);
 
-    match.newGame();
+    match.newGame(seatsOf(false, false));
     for (int k = 0; k < 5; ++k)
         match.commitSelectedArete();
     ASSERT_TRUE(match.gameInProgress());
@@ -252,11 +261,7 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     match.resetTotals();
     EXPECT_EQ(match.totalScore1, 0);
     EXPECT_EQ(match.totalScore2, 0);
-    EXPECT_EQ(match.p1ScoreCaption, "0");
-    EXPECT_EQ(match.p2ScoreCaption, "0");
-    EXPECT_EQ(match.annonceCaption, "");
-    EXPECT_EQ(match.general1, "gen1pascontent");
-    EXPECT_EQ(match.general2, "gen2pascontent");
+    EXPECT_FALSE(match.lastResult.has_value());
     EXPECT_EQ(match.board.get(), board);
     EXPECT_EQ(board->liveAreteCount(), live);
     EXPECT_EQ(board->selectedArete, selected);
@@ -282,23 +287,6 @@ TEST_F(MatchFixture, CommitWithoutSelectionFailsAndChangesNothing) {
     }
     EXPECT_EQ(match.currentPlayer, 0);
     EXPECT_EQ(match.board->liveAreteCount(), 2);
-}
-
-TEST_F(MatchFixture, MissingLanguageTextGivesAnEmptyAnnouncement) {
-    host.texts.clear();
-    startHumanGameOn("2\n0 1\n");
-    humanCuts(0);
-    EXPECT_EQ(match.annonceCaption, "");
-    EXPECT_EQ(match.general1, "gen1content");
-}
-
-TEST(PlanetCountText, DecimalIntegerElseThree) {
-    const std::vector<std::pair<std::string, int>> cases{
-        {"20", 20}, {"1", 1},   {"100", 100}, {"007", 7},         {"+5", 5},
-        {"-4", -4}, {"", 3},    {"abc", 3},   {" 20", 3},         {"20 ", 3},
-        {"2x", 3},  {"1e2", 3}, {"+", 3},     {"99999999999", 3}, {"-", 3}};
-    for (const auto& [text, n] : cases)
-        EXPECT_EQ(MatchController::planetCountFromText(text), n) << '"' << text << '"';
 }
 
 } // namespace

@@ -8,6 +8,17 @@
 
 namespace vx::test {
 
+// A set-up with a person (true) or a normal computer (false) in each seat.
+inline MatchSetup seatsOf(bool person1, bool person2, int planets = kDefaultPlanetCount,
+                          ComputerLevel level1 = ComputerLevel::normal,
+                          ComputerLevel level2 = ComputerLevel::normal) {
+    MatchSetup setup;
+    setup.planetCount = planets;
+    setup.seats = {Seat{person1 ? SeatKind::person : SeatKind::computer, level1},
+                   Seat{person2 ? SeatKind::person : SeatKind::computer, level2}};
+    return setup;
+}
+
 class MatchFixture : public ::testing::Test {
   protected:
     HeadlessHost host;
@@ -15,8 +26,7 @@ class MatchFixture : public ::testing::Test {
 
     // Starts a game between two humans, then swaps in the position read from the text.
     void startHumanGameOn(const std::string& text) {
-        host.human = {true, true};
-        match.newGame();
+        match.newGame(seatsOf(true, true));
         auto r = readBoardText(text);
         ASSERT_EQ(r.error, "");
         match.board = std::move(r.board);

@@ -6,7 +6,6 @@
 
 #include "core/random.h"
 #include "match/headlessplay.h"
-#include "match/players.h"
 #include "matchfixture.h"
 
 namespace vx {
@@ -58,15 +57,13 @@ class TakeBackGames : public test::MatchFixture, public ::testing::WithParamInte
     std::vector<MatchState> play(int stopAt, std::vector<int>& computerCuts) {
         const SeatsCase& c = GetParam();
         seedRandom(c.seed);
-        host.human = {c.human1, c.human2};
-        host.countText = std::to_string(c.planets);
         host.logging = false;
         // Each run of the game opens alike, though the run before may have finished a game.
         match.firstPlayer = 0;
-        match.newGame();
+        match.newGame(test::seatsOf(c.human1, c.human2, c.planets));
         std::vector<MatchState> turns;
         while (match.gameInProgress()) {
-            if (isComputer(*match.players[static_cast<std::size_t>(match.currentPlayer)])) {
+            if (match.seatIsComputer(match.currentPlayer)) {
                 computerCuts.push_back(match.board->selectedArete->number);
                 match.commitSelectedArete();
                 continue;
@@ -118,11 +115,9 @@ TEST_P(TakeBackGames, EachTakeBackReturnsToThePersonsPreviousTurn) {
         h2.logging = false;
         MatchController m2(h2);
         seedRandom(GetParam().seed);
-        h2.human = host.human;
-        h2.countText = host.countText;
-        m2.newGame();
+        m2.newGame(match.setup);
         while (m2.gameInProgress()) {
-            if (isComputer(*m2.players[static_cast<std::size_t>(m2.currentPlayer)])) {
+            if (m2.seatIsComputer(m2.currentPlayer)) {
                 m2.commitSelectedArete();
                 continue;
             }
@@ -134,7 +129,7 @@ TEST_P(TakeBackGames, EachTakeBackReturnsToThePersonsPreviousTurn) {
     }
     std::size_t next = 0;
     while (match.gameInProgress()) {
-        if (isComputer(*match.players[static_cast<std::size_t>(match.currentPlayer)])) {
+        if (match.seatIsComputer(match.currentPlayer)) {
             replayed.push_back(match.board->selectedArete->number);
             match.commitSelectedArete();
             continue;
@@ -187,9 +182,7 @@ TEST_F(MatchFixture, NoTakeBackOutsideAPersonsTurn) {
     };
     for (const Case c : {Case{"two computers", false, false}, Case{"computer opens", false, true}}) {
         seedRandom(21);
-        host.human = {c.human1, c.human2};
-        host.countText = "10";
-        match.newGame();
+        match.newGame(test::seatsOf(c.human1, c.human2, 10));
         // The computer's first cut is made, the person has not cut yet (or nobody is a person).
         match.commitSelectedArete();
         const auto before = stateOf(match);
@@ -200,8 +193,7 @@ TEST_F(MatchFixture, NoTakeBackOutsideAPersonsTurn) {
     }
     // The game is over: its result stands.
     seedRandom(22);
-    host.human = {true, false};
-    match.newGame();
+    match.newGame(test::seatsOf(true, false, 10));
     playToEnd(match, randomLiveArete);
     const int total = match.totalScore1 + match.totalScore2;
     EXPECT_FALSE(match.takeBack());
@@ -253,13 +245,11 @@ class ExactValue {
 // On small positions of seeded games, the hinted link is one of the best cuts there are, it is
 // lit as the pointer would light it, and each hint is counted.
 TEST_F(MatchFixture, AHintLightsABestCut) {
-    host.human = {true, true};
     host.logging = false;
     int positions = 0;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         seedRandom(seed);
-        host.countText = std::to_string(4 + seed % 5);
-        match.newGame();
+        match.newGame(test::seatsOf(true, true, static_cast<int>(4 + seed % 5)));
         while (match.gameInProgress()) {
             if (match.board->liveAreteCount() <= 6) {
                 ExactValue exact(*match.board);
@@ -290,9 +280,7 @@ TEST_F(MatchFixture, AHintLightsABestCut) {
 
 TEST_F(MatchFixture, NoHintDuringTheComputersTurnOrAfterTheGame) {
     seedRandom(5);
-    host.human = {false, true};
-    host.countText = "8";
-    match.newGame();
+    match.newGame(test::seatsOf(false, true, 8));
     TArete* computersEdge = match.board->selectedArete;
     ASSERT_NE(computersEdge, nullptr);
     EXPECT_FALSE(match.giveHint());
@@ -302,33 +290,28 @@ TEST_F(MatchFixture, NoHintDuringTheComputersTurnOrAfterTheGame) {
     EXPECT_EQ(match.hintsGiven, 0);
 }
 
-// The hints and take-backs of a game are shown with its result, in the language's words, and
-// start again from nothing with the next game.
-TEST_F(MatchFixture, HintsAndTakeBacksAreShownWithTheResult) {
+// The hints and take-backs of a game are reported with its result, with whether a person
+// played it, and start again from nothing with the next game.
+TEST_F(MatchFixture, HintsAndTakeBacksAreReportedWithTheResult) {
     struct Case {
         const char* name;
         bool human1, human2;
         int hints, takeBacks;
-        std::string caption;
     };
     const Case cases[] = {
-        {"person and computer", true, false, 2, 1, "Hints: 2   Take-backs: 1"},
-        {"two people", true, true, 0, 3, "Hints: 0   Take-backs: 3"},
-        {"two computers", false, false, 0, 0, ""},
+        {"person and computer", true, false, 2, 1},
+        {"two people", true, true, 0, 3},
+        {"two computers", false, false, 0, 0},
     };
     for (const Case& c : cases) {
         seedRandom(31);
-        host.human = {c.human1, c.human2};
-        host.countText = "12";
         host.logging = false;
-        match.newGame();
+        match.newGame(test::seatsOf(c.human1, c.human2, 12));
         EXPECT_EQ(match.hintsGiven, 0);
         EXPECT_EQ(match.takeBacks, 0);
-        EXPECT_EQ(match.helpCaption, "");
         int hints = 0, takeBacks = 0;
         while (match.gameInProgress()) {
-            const bool person =
-                isHuman(*match.players[static_cast<std::size_t>(match.currentPlayer)]);
+            const bool person = match.seatIsPerson(match.currentPlayer);
             if (person && hints < c.hints && match.giveHint()) {
                 ++hints;
                 match.commitSelectedArete();
@@ -341,10 +324,11 @@ TEST_F(MatchFixture, HintsAndTakeBacksAreShownWithTheResult) {
             if (person) match.board->selectArete(randomLiveArete(*match.board));
             match.commitSelectedArete();
         }
-        EXPECT_EQ(match.helpCaption, c.caption) << c.name;
+        ASSERT_TRUE(host.finished.has_value()) << c.name;
+        EXPECT_EQ(host.finished->personPlayed, c.human1 || c.human2) << c.name;
+        EXPECT_EQ(host.finished->hintsGiven, c.hints) << c.name;
+        EXPECT_EQ(host.finished->takeBacks, c.takeBacks) << c.name;
     }
-    match.resetTotals();
-    EXPECT_EQ(match.helpCaption, "");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "board/boardtext.h"
 #include "core/random.h"
 #include "match/headlessplay.h"
-#include "match/players.h"
 #include "matchfixture.h"
 
 namespace vx {
@@ -26,14 +25,12 @@ class WholeGames : public test::MatchFixture, public ::testing::WithParamInterfa
 // that had an edge when the board was made, and the totals to the sum of the games.
 TEST_P(WholeGames, ScoresAddUpToPlanetsThatHadAnEdge) {
     const Seats& seats = GetParam();
-    host.human = {seats.human1, seats.human2};
     host.logging = false;
     int total = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         seedRandom(seed);
         const int planets = 1 + static_cast<int>(seed * 7 % 60);
-        host.countText = std::to_string(planets);
-        match.newGame();
+        match.newGame(test::seatsOf(seats.human1, seats.human2, planets));
         const int expected = planetsWithAnEdge();
         playToEnd(match, randomLiveArete);
         ASSERT_FALSE(match.gameInProgress());
@@ -43,8 +40,8 @@ TEST_P(WholeGames, ScoresAddUpToPlanetsThatHadAnEdge) {
             EXPECT_TRUE(s->isCaptured());
         total += expected;
         EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
-        EXPECT_EQ(isHuman(*match.players[0]), seats.human1);
-        EXPECT_EQ(isHuman(*match.players[1]), seats.human2);
+        EXPECT_EQ(match.seatIsPerson(0), seats.human1);
+        EXPECT_EQ(match.seatIsPerson(1), seats.human2);
     }
 }
 
@@ -59,13 +56,12 @@ using test::MatchFixture;
 
 TEST_F(MatchFixture, EveryCutPassesTheTurn) {
     seedRandom(99);
-    host.human = {true, false};
     host.logging = false;
     for (int game = 0; game < 10; ++game) {
-        match.newGame();
+        match.newGame(test::seatsOf(true, false));
         while (match.gameInProgress()) {
             const int mover = match.currentPlayer;
-            if (isHuman(*match.players[mover]))
+            if (match.seatIsPerson(mover))
                 match.board->selectArete(randomLiveArete(*match.board));
             match.commitSelectedArete();
             if (match.gameInProgress()) {
@@ -83,7 +79,7 @@ TEST_F(MatchFixture, EveryCutPassesTheTurn) {
 namespace vx {
 namespace {
 
-// Each computer seat plays at the level its host gives it: the normal and expert seats select
+// Each computer seat plays at the level its set-up gives it: the normal and expert seats select
 // the cut their level makes on that position, the others part from the normal computer.
 using test::MatchFixture;
 
@@ -93,22 +89,16 @@ TEST_F(MatchFixture, ComputerSeatsPlayAtTheirLevels) {
         {ComputerLevel::easy, ComputerLevel::normal}};
     for (const auto& [first, second] : seatings) {
         SCOPED_TRACE(std::string(levelName(first)) + " against " + levelName(second));
-        host.levels = {first, second};
+        const std::array<ComputerLevel, 2> levels{first, second};
         host.logging = false;
-        host.countText = "14";
         seedRandom(31);
-        match.newGame();
-        for (int seat = 0; seat < 2; ++seat) {
-            const auto* computer = dynamic_cast<const TIA*>(match.players[seat].get());
-            ASSERT_NE(computer, nullptr);
-            EXPECT_EQ(computer->level, host.levels[static_cast<std::size_t>(seat)]);
-        }
+        match.newGame(test::seatsOf(false, false, 14, first, second));
         int cuts = 0;
         int apartFromNormal = 0;
         while (match.gameInProgress()) {
             TArete* selected = match.board->selectedArete;
             ASSERT_NE(selected, nullptr);
-            const ComputerLevel level = host.levels[static_cast<std::size_t>(match.currentPlayer)];
+            const ComputerLevel level = levels[static_cast<std::size_t>(match.currentPlayer)];
             auto copy = readBoardText(boardText(*match.board));
             if (level == ComputerLevel::normal || level == ComputerLevel::expert)
                 EXPECT_EQ(chooseAreteAtLevel(*copy.board, level)->number, selected->number);

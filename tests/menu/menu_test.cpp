@@ -61,6 +61,13 @@ struct Menu : ::testing::Test {
     void type(const std::string& keys) {
         for (char k : keys) root.character(static_cast<unsigned char>(k));
     }
+    // The planet-count field showing start ("" for a field the player emptied), focused.
+    void showInField(const std::string& start) {
+        root.setFocus(menu.GLEdit1);
+        menu.setPlanetCount(start.empty() ? 1 : std::stoi(start));
+        if (start.empty()) root.keyDown(keys::Backspace);
+        ASSERT_EQ(menu.GLEdit1->caption, start);
+    }
 };
 
 TEST_F(Menu, ControlsStandWhereTheLayoutPutsThem) {
@@ -68,7 +75,7 @@ TEST_F(Menu, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(menu.GLEdit1->rect, (GuiRect{175, 313, 50, 30}));
     EXPECT_EQ(menu.resetscorebutton->rect, (GuiRect{690, 505, 70, 25}));
     EXPECT_EQ(menu.quitaproposbutton->rect, (GuiRect{370, 400, 60, 30}));
-    EXPECT_EQ(menu.GLEdit1->caption, "30");
+    EXPECT_EQ(menu.GLEdit1->caption, "20") << "the planet count of a first run";
     EXPECT_TRUE(menu.GLEdit1->focused());
     EXPECT_FALSE(menu.GLForm2->visible);
     EXPECT_EQ(menu.GLForm1->parent(), &root);
@@ -88,9 +95,12 @@ TEST_F(Menu, PlanetCountTyping) {
         {"30", "5", "30"}, {"", "a+-", ""},  {"", "9x9", "99"}, {"", "00", "10"},
     };
     for (const auto& c : cases) {
-        menu.GLEdit1->caption = c.start;
+        showInField(c.start);
         type(c.typed);
         EXPECT_EQ(menu.GLEdit1->caption, c.expected) << "'" << c.start << "' + '" << c.typed << "'";
+        // The next game has the planets shown; an empty field gives three.
+        const int planets = c.expected.empty() ? 3 : std::stoi(c.expected);
+        EXPECT_EQ(menu.matchSetup().planetCount, planets) << "'" << c.start << "' + '" << c.typed << "'";
     }
 }
 
@@ -102,23 +112,31 @@ TEST_F(Menu, PlanetCountButtonsAndBackspace) {
     } steps[] = {
         {"100", menu.addsommetbutton, "100"}, {"1", menu.subsommetbutton, "1"},
         {"", menu.addsommetbutton, "1"},      {"", menu.subsommetbutton, "1"},
-        {"99", menu.addsommetbutton, "100"},  {"abc", menu.addsommetbutton, "1"},
-        {"30", menu.subsommetbutton, "29"},
+        {"99", menu.addsommetbutton, "100"},  {"30", menu.subsommetbutton, "29"},
     };
     for (const auto& s : steps) {
-        menu.GLEdit1->caption = s.start;
+        showInField(s.start);
         press(s.button);
         EXPECT_EQ(menu.GLEdit1->caption, s.expected) << s.button->name << " on '" << s.start << "'";
     }
     // Backspace goes to the field's own editing; the field takes the focus back on a press.
     press(menu.GLEdit1);
-    menu.GLEdit1->caption = "75";
+    menu.setPlanetCount(100);
+    root.keyDown(8);
+    EXPECT_EQ(menu.GLEdit1->caption, "10");
+    EXPECT_EQ(menu.matchSetup().planetCount, 10);
+    menu.setPlanetCount(75);
     root.keyDown(8);
     EXPECT_EQ(menu.GLEdit1->caption, "7");
+    EXPECT_EQ(menu.matchSetup().planetCount, 7);
+    root.keyDown(8);
+    EXPECT_EQ(menu.GLEdit1->caption, "");
+    EXPECT_EQ(menu.matchSetup().planetCount, 3);
     root.keyDown(8);
     EXPECT_EQ(menu.GLEdit1->caption, "");
     type("5");
     EXPECT_EQ(menu.GLEdit1->caption, "5");
+    EXPECT_EQ(menu.matchSetup().planetCount, 5);
 }
 
 TEST_F(Menu, CaretBlinksOnlyWhileTheFieldHasTheFocus) {
@@ -552,10 +570,13 @@ TEST_F(Menu, LevelButtonsStepThroughTheLevelsOfComputerSeats) {
 
     press(menu.glp2human);
     EXPECT_FALSE(menu.p2LevelButton->visible);
+    EXPECT_EQ(menu.matchSetup().seats[1], (Seat{SeatKind::person, ComputerLevel::expert}))
+        << "a person's seat keeps the level it had as a computer";
     press(menu.glp1ia);
     ASSERT_TRUE(menu.p1LevelButton->visible);
     press(menu.p1LevelButton);
     EXPECT_EQ(menu.computerLevel(0), 3);
+    EXPECT_EQ(menu.matchSetup().seats[0], (Seat{SeatKind::computer, ComputerLevel::expert}));
     press(menu.glp2ia);
     EXPECT_TRUE(menu.p2LevelButton->visible);
     EXPECT_EQ(menu.computerLevel(1), 3);

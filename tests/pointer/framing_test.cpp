@@ -102,8 +102,8 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         f.frame.setBounds({0, 0, size.x, size.y});
         f.form->targetWidth = size.x;
         f.form->targetHeight = size.y;
-        f.form->menu->GLEdit1->caption = "6";
-        f.form->match.newGame();
+        f.form->menu->setPlanetCount(6);
+        f.form->match.newGame(f.form->menu->matchSetup());
         f.form->setView(true);
         const FreeArea a = f.form->freeArea();
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
@@ -153,8 +153,8 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
         seedRandom(c.seed);
         f.form->menu->setPlayer1Human(false);
         f.form->menu->setPlayer2Human(false);
-        f.form->menu->GLEdit1->caption = c.planets;
-        f.form->match.newGame();
+        f.form->menu->setPlanetCount(std::stoi(c.planets));
+        f.form->match.newGame(f.form->menu->matchSetup());
         f.form->setView(true);
         TForm1& form = *f.form;
         Tgraphe& board = *form.match.board;

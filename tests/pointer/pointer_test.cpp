@@ -19,8 +19,8 @@ struct PointerGame : FormFixture {
     explicit PointerGame(bool secondIsHuman = true, const char* planets = "6") {
         form->menu->setPlayer1Human(true);
         form->menu->setPlayer2Human(secondIsHuman);
-        form->menu->GLEdit1->caption = planets;
-        form->match.newGame();
+        form->menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
         ticks(240);
@@ -433,8 +433,8 @@ TEST(Keys, TheKeyTable) {
     for (const Case& c : cases) {
         FormFixture f;
         if (c.board) {
-            f.form->menu->GLEdit1->caption = "5";
-            f.form->match.newGame();
+            f.form->menu->setPlanetCount(5);
+            f.form->match.newGame(f.form->menu->matchSetup());
         }
         f.form->setView(c.gameView);
         f.form->FormKeyDown(c.key);
@@ -446,15 +446,18 @@ TEST(Keys, TheKeyTable) {
 TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
     FormFixture f;
     f.ticks(300);
-    f.form->menu->GLEdit1->caption = "";
     const GuiControl& field = *f.form->menu->GLEdit1;
     const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
     f.form->sceneViewerMouseDown(PointerButton::Left, x, y);
     f.form->sceneViewerMouseUp(PointerButton::Left, x, y);
+    // Backspace empties the field, digit by digit.
+    f.form->FormKeyDown(keys::Backspace);
+    f.form->FormKeyDown(keys::Backspace);
+    ASSERT_EQ(f.form->menu->GLEdit1->caption, "");
     f.form->FormKeyPress('4');
     f.form->FormKeyPress('2');
     EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
-    f.form->match.newGame();
+    f.form->match.newGame(f.form->menu->matchSetup());
     f.form->setView(true);
     f.form->FormKeyPress('7');
     f.form->FormKeyDown(keys::Backspace);

@@ -29,8 +29,8 @@ struct SizedGame : FormFixture {
         seedRandom(seed);
         form->menu->setPlayer1Human(true);
         form->menu->setPlayer2Human(true);
-        form->menu->GLEdit1->caption = planets;
-        form->match.newGame();
+        form->menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
         ticks(600);
