@@ -181,8 +181,8 @@ void TForm1::startMusic() {
         return;
     audio = std::make_unique<GameAudio>();
     // The settings were read into the menu before the device was open.
-    audio->manager().setMasterVolume(static_cast<float>(masterVolume));
-    audio->startMusic(options_.assetDirectory, menu->Musiccheckbox->checked());
+    audio->manager().setMasterVolume(static_cast<float>(menu->settings().volume));
+    audio->startMusic(options_.assetDirectory, menu->settings().music);
     sounds = std::make_unique<FormSounds>(audio->manager(),
                                           [this] { return menu && menu->effectsEnabled(); });
 }

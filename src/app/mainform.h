@@ -137,9 +137,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     GuiLabel* FPSdisplay = nullptr;
     // The menu and the about box, with their handlers.
     std::unique_ptr<MenuForm> menu;
-    // Master volume of the sound manager in [0, 1], and the music check box's effect.
-    double masterVolume = 0.5;
-    bool musicAudible = false;
     // Title for the desktop's task list; the game loop hands it to the window.
     std::string windowTitle = "Vortalix 3d";
     // The reason the settings could not be saved at close; empty when they were.

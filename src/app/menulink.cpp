@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ai/levels.h"
 #include "app/mainform.h"
 #include "engine/platform/filechooser.h"
 #include "engine/platform/opendocument.h"
@@ -12,7 +11,7 @@ namespace vx {
 
 // ----- the match -----
 
-void MenuLink::newGame() { form_.match.newGame(form_.menu->matchSetup()); }
+void MenuLink::newGame(const MatchSetup& setup) { form_.match.newGame(setup); }
 
 bool MenuLink::hasBoard() const { return form_.match.board != nullptr; }
 
@@ -31,15 +30,13 @@ void MenuLink::closeWindow() { form_.close(); }
 
 // ----- the window -----
 
-int MenuLink::windowWidth() const { return form_.frame().bounds().width; }
-int MenuLink::windowHeight() const { return form_.frame().bounds().height; }
-int MenuLink::screenWidth() const { return form_.frame().screenWidth(); }
-int MenuLink::screenHeight() const { return form_.frame().screenHeight(); }
-int MenuLink::windowLeft() const { return form_.frame().bounds().left; }
-int MenuLink::windowTop() const { return form_.frame().bounds().top; }
-
-WindowTargets MenuLink::windowTargets() const {
-    return {form_.targetLeft, form_.targetTop, form_.targetWidth, form_.targetHeight};
+WindowGeometry MenuLink::windowGeometry() const {
+    const Bounds b = form_.frame().bounds();
+    return {{form_.targetLeft, form_.targetTop, form_.targetWidth, form_.targetHeight},
+            b.width,
+            b.height,
+            form_.frame().screenWidth(),
+            form_.frame().screenHeight()};
 }
 
 void MenuLink::setWindowTargets(const WindowTargets& t) {
@@ -49,46 +46,47 @@ void MenuLink::setWindowTargets(const WindowTargets& t) {
     form_.targetHeight = t.height;
 }
 
-void MenuLink::setWindowSize(int width, int height) {
-    Bounds b = form_.frame().bounds();
-    b.width = width;
-    b.height = height;
-    form_.frame().setBounds(b);
+// ----- the settings -----
+
+void MenuLink::settingsChanged(const Settings& s) {
+    const bool all = !applied_;
+    const Settings was = applied_.value_or(s);
+    if (all || s.windowWidth != was.windowWidth || s.windowHeight != was.windowHeight ||
+        s.windowLeft != was.windowLeft || s.windowTop != was.windowTop) {
+        form_.targetWidth = s.windowWidth;
+        form_.targetHeight = s.windowHeight;
+        form_.frame().setBounds(Bounds{s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight});
+    }
+    if (all || s.stayOnTop != was.stayOnTop) form_.frame().setStayOnTop(s.stayOnTop);
+    form_.vsync = s.vsync;
+    form_.antiAliasing = static_cast<int>(s.antiAliasing);
+    form_.debugMode = s.debug;
+    if (all || s.computerPause != was.computerPause)
+        form_.IAtimer.setInterval(s.computerPause, form_.now());
+    if (form_.audio) {
+        if (all || s.volume != was.volume)
+            form_.audio->manager().setMasterVolume(static_cast<float>(s.volume));
+        if (all || s.music != was.music) form_.audio->musics().setMusicAudible(s.music);
+    }
+    applied_ = s;
 }
 
-void MenuLink::setWindowPosition(int left, int top) {
-    Bounds b = form_.frame().bounds();
-    b.left = left;
-    b.top = top;
-    form_.frame().setBounds(b);
+Settings MenuLink::settingsToSave() const {
+    Settings s = form_.menu->settings();
+    const Bounds b = form_.frame().bounds();
+    s.windowLeft = b.left;
+    s.windowTop = b.top;
+    s.windowWidth = b.width;
+    s.windowHeight = b.height;
+    s.stayOnTop = form_.frame().stayOnTop();
+    s.vsync = form_.vsync;
+    s.debug = form_.debugMode;
+    s.computerPause = form_.IAtimer.interval();
+    s.language = vx::currentLanguage();
+    return s;
 }
-
-void MenuLink::setTargetSize(int width, int height) {
-    form_.targetWidth = width;
-    form_.targetHeight = height;
-}
-
-bool MenuLink::stayOnTop() const { return form_.frame().stayOnTop(); }
-void MenuLink::setStayOnTop(bool on) { form_.frame().setStayOnTop(on); }
-bool MenuLink::vsync() const { return form_.vsync; }
-void MenuLink::setVsync(bool on) { form_.vsync = on; }
-void MenuLink::setViewAntiAliasing(int mode) { form_.antiAliasing = mode; }
 
 // ----- sound -----
-
-double MenuLink::masterVolume() const {
-    return form_.audio ? form_.audio->manager().masterVolume() : form_.masterVolume;
-}
-
-void MenuLink::setMasterVolume(double v) {
-    form_.masterVolume = v;
-    if (form_.audio) form_.audio->manager().setMasterVolume(static_cast<float>(v));
-}
-
-void MenuLink::setMusicAudible(bool on) {
-    form_.musicAudible = on;
-    if (form_.audio) form_.audio->musics().setMusicAudible(on);
-}
 
 // Each control has its own interface emitter per sample; the shell's sounds check the effects
 // box again as they fire, and stop the voice when it is off.
@@ -102,11 +100,11 @@ void MenuLink::stopSample(const GuiControl& control, const std::string& sample) 
 
 // ----- languages, documents -----
 
-void MenuLink::selectLanguage(const std::string& name) {
-    vx::selectLanguage(name, form_);
+bool MenuLink::selectLanguage(const std::string& name) {
+    const bool found = vx::selectLanguage(name, form_);
     form_.menu->captionLevelButtons();
+    return found;
 }
-std::string MenuLink::currentLanguage() const { return vx::currentLanguage(); }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
 bool MenuLink::openDocument(const std::string& path) {
     PendingDocument pending{DocumentOpener{}, path};
@@ -138,49 +136,5 @@ ChooserOutcome MenuLink::chooseFile(const std::string& directory, const std::str
     }
     return ChooserOutcome::unavailable;
 }
-
-// ----- the menu's controls as settings -----
-
-int MenuLink::iaTimerInterval() const { return form_.IAtimer.interval(); }
-void MenuLink::setIaTimerInterval(int ms) { form_.IAtimer.setInterval(ms, form_.now()); }
-std::string MenuLink::planetCountText() const { return form_.menu->GLEdit1->caption; }
-void MenuLink::setPlanetCount(int count) { form_.menu->setPlanetCount(count); }
-bool MenuLink::debugMode() const { return form_.debugMode; }
-void MenuLink::setDebugMode(bool on) { form_.debugMode = on; }
-bool MenuLink::player1Human() const { return form_.menu->glp1human->checked(); }
-void MenuLink::setPlayer1Human(bool human) { form_.menu->setPlayer1Human(human); }
-bool MenuLink::player2Human() const { return form_.menu->glp2human->checked(); }
-void MenuLink::setPlayer2Human(bool human) { form_.menu->setPlayer2Human(human); }
-
-// The menu numbers the levels as the computer does, beginner first.
-static_assert(static_cast<int>(ComputerLevel::normal) == kDefaultLevel &&
-              kLevelCount == static_cast<int>(std::size(kComputerLevels)));
-
-std::string MenuLink::computerLevelName(int seat) const {
-    return levelName(static_cast<ComputerLevel>(form_.menu->computerLevel(seat)));
-}
-
-void MenuLink::setComputerLevelName(int seat, const std::string& name) {
-    ComputerLevel level = ComputerLevel::normal;
-    parseLevel(name, level);
-    form_.menu->setComputerLevel(seat, static_cast<int>(level));
-}
-void MenuLink::setAntiAliasing(int mode) { form_.menu->setAntiAliasing(mode); }
-
-bool MenuLink::antiAliasingBoxTicked(AntiAliasingBox box) const {
-    const MenuForm& m = *form_.menu;
-    switch (box) {
-    case AntiAliasingBox::defaultMode: return m.aacbdefault->checked();
-    case AntiAliasingBox::none: return m.aacbnone->checked();
-    case AntiAliasingBox::twoSamples: return m.aacb2x->checked();
-    case AntiAliasingBox::fourSamples: return m.aacb4x->checked();
-    }
-    return false;
-}
-
-bool MenuLink::effectsTicked() const { return form_.menu->Soundcheckbox->checked(); }
-void MenuLink::setEffectsTicked(bool ticked) { form_.menu->Soundcheckbox->setChecked(ticked); }
-bool MenuLink::musicTicked() const { return form_.menu->Musiccheckbox->checked(); }
-void MenuLink::setMusicTicked(bool ticked) { form_.menu->Musiccheckbox->setChecked(ticked); }
 
 } // namespace vx

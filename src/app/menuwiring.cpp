@@ -31,9 +31,15 @@ std::string TForm1::settingsPath() const {
 }
 
 void TForm1::loadSettings() {
-    settingsState = vx::loadSettings(settingsPath(), *menuLink_);
+    Settings settings;
+    // A language the file asks for without a file of it leaves the built-in captions.
+    settings.language = vx::currentLanguage();
+    const SettingsContext context{frame_.screenWidth(), frame_.screenHeight(), languageNames()};
+    settingsState = vx::loadSettings(settingsPath(), context, settings);
     for (const std::string& line : settingsState.messages)
         std::fprintf(stderr, "%s\n", line.c_str());
+    if (settingsState.languageNotFound.empty()) menuLink_->selectLanguage(settings.language);
+    menu->showSettings(settings);
     // A delay given on the command line wins over the file's.
     if (options_.iaSpeed != FormOptions{}.iaSpeed) IAtimer.setInterval(options_.iaSpeed, now_);
 }
@@ -48,7 +54,7 @@ void TForm1::saveSettings() {
         std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
         return;
     }
-    switch (vx::writeSettings(settingsPath(), *menuLink_, settingsState, message)) {
+    switch (vx::writeSettings(settingsPath(), menuLink_->settingsToSave(), settingsState, message)) {
     case SettingsSave::saved: break;
     // The player was told at start or made the file read-only: a line is enough.
     case SettingsSave::leftAsItWas: std::fprintf(stderr, "%s\n", message.c_str()); break;

@@ -49,7 +49,7 @@ void TForm1::reportMenuState() {
     }
     reportedControls_ = std::move(now);
     char volume[32];
-    std::snprintf(volume, sizeof volume, "%g", menuLink_->masterVolume());
+    std::snprintf(volume, sizeof volume, "%g", menu->settings().volume);
     if (volume != reportedVolume_) {
         reportedVolume_ = volume;
         std::printf("volume %s\n", volume);

@@ -33,6 +33,8 @@ GuiCheckBox* box(Node& parent, const char* name, float left, float top, bool tic
 // volume 0 and the whole track at volume 1.
 constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12;
 constexpr float kVolumeBarLength = 125;
+// A press on the volume buttons: sixteen steps from silence to full.
+constexpr double kVolumeStep = 0.0625;
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -91,10 +93,9 @@ void MenuForm::buildGamePanel() {
     // Under each seat's name, shown while the seat is a computer.
     p1LevelButton = make<GuiButton>(*GLPanel5, "p1LevelButton", 56, 195, 80, 18);
     p2LevelButton = make<GuiButton>(*GLPanel5, "p2LevelButton", 56, 250, 80, 18);
-    setComputerLevel(0, kDefaultLevel);
-    setComputerLevel(1, kDefaultLevel);
-    p1LevelButton->visible = !glp1human->checked();
-    p2LevelButton->visible = !glp2human->checked();
+    captionLevelButtons();
+    setPlayer1Human(settings_.match.seats[0].kind == SeatKind::person);
+    setPlayer2Human(settings_.match.seats[1].kind == SeatKind::person);
     nouvellepartiebutton =
         make<GuiButton>(*GLPanel1, "nouvellepartiebutton", 48, 382, 215, 50, "Nouvelle partie");
     Jeulabel = make<GuiLabel>(*GLPanel1, "Jeulabel", 145, 95, 50, 50, "Jeu");
@@ -151,6 +152,10 @@ void MenuForm::buildOptionsPanel() {
     incvolumebutton = make<GuiButton>(*GLPanel8, "incvolumebutton", 512, 354, 20, 15, "+");
     decvolumebutton = make<GuiButton>(*GLPanel8, "decvolumebutton", 512, 371, 20, 15, "-");
     volumeLabel = make<GuiLabel>(*GLPanel8, "volumeLabel", 325, 384, 50, 20, "Volume");
+    // The boxes show the settings of a first run until the settings file is read.
+    tickAntiAliasingBox(settings_.antiAliasing);
+    Soundcheckbox->setChecked(settings_.effects);
+    Musiccheckbox->setChecked(settings_.music);
     GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 410, 230, 42);
     goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 418, 25, 20);
     goenglish->material = "flag_english";
@@ -241,52 +246,66 @@ void MenuForm::wireHandlers() {
 
 // ----- operations -----
 
-void MenuForm::setPlanetCount(int n) {
-    planetCount_ = std::clamp(n, kMinPlanetCount, kMaxPlanetCount);
-    planetFieldEmpty_ = false;
-    GLEdit1->caption = std::to_string(planetCount_);
+void MenuForm::showSettings(const Settings& settings) {
+    settings_ = settings;
+    setPlanetCount(settings.match.planetCount);
+    setPlayer1Human(settings.match.seats[0].kind == SeatKind::person);
+    setPlayer2Human(settings.match.seats[1].kind == SeatKind::person);
+    captionLevelButtons();
+    tickAntiAliasingBox(settings.antiAliasing);
+    Soundcheckbox->setChecked(settings.effects);
+    Musiccheckbox->setChecked(settings.music);
+    settingsEdited();
 }
 
-int MenuForm::planetCountValue() const { return planetFieldEmpty_ ? 0 : planetCount_; }
+void MenuForm::setPlanetCount(int n) {
+    settings_.match.planetCount = std::clamp(n, kMinPlanetCount, kMaxPlanetCount);
+    planetFieldEmpty_ = false;
+    GLEdit1->caption = std::to_string(settings_.match.planetCount);
+}
+
+int MenuForm::planetCountValue() const {
+    return planetFieldEmpty_ ? 0 : settings_.match.planetCount;
+}
 
 void MenuForm::planetFieldErased() {
     if (planetFieldEmpty_) return;
-    if (planetCount_ >= 10) {
-        setPlanetCount(planetCount_ / 10);
+    if (settings_.match.planetCount >= 10) {
+        setPlanetCount(settings_.match.planetCount / 10);
     } else {
         planetFieldEmpty_ = true;
+        settings_.match.planetCount = kDefaultPlanetCount;
         GLEdit1->caption.clear();
     }
 }
 
 MatchSetup MenuForm::matchSetup() const {
-    MatchSetup setup;
-    setup.planetCount = planetFieldEmpty_ ? kEmptyFieldPlanetCount : planetCount_;
-    const GuiCheckBox* personBoxes[2] = {glp1human, glp2human};
-    for (int seat = 0; seat < 2; ++seat) {
-        Seat& s = setup.seats[static_cast<std::size_t>(seat)];
-        s.kind = personBoxes[seat]->checked() ? SeatKind::person : SeatKind::computer;
-        s.level = static_cast<ComputerLevel>(computerLevels_[seat]);
-    }
+    MatchSetup setup = settings_.match;
+    if (planetFieldEmpty_) setup.planetCount = kEmptyFieldPlanetCount;
     return setup;
 }
 
 void MenuForm::setPlayer1Human(bool human) {
+    settings_.match.seats[0].kind = human ? SeatKind::person : SeatKind::computer;
     glp1human->setChecked(human);
     glp1ia->setChecked(!human);
     p1LevelButton->visible = !human;
 }
 
 void MenuForm::setPlayer2Human(bool human) {
+    settings_.match.seats[1].kind = human ? SeatKind::person : SeatKind::computer;
     glp2human->setChecked(human);
     glp2ia->setChecked(!human);
     p2LevelButton->visible = !human;
 }
 
-int MenuForm::computerLevel(int seat) const { return computerLevels_[seat == 0 ? 0 : 1]; }
+int MenuForm::computerLevel(int seat) const {
+    return static_cast<int>(settings_.match.seats[seat == 0 ? 0 : 1].level);
+}
 
 void MenuForm::setComputerLevel(int seat, int level) {
-    computerLevels_[seat == 0 ? 0 : 1] = std::clamp(level, 0, kLevelCount - 1);
+    settings_.match.seats[seat == 0 ? 0 : 1].level =
+        static_cast<ComputerLevel>(std::clamp(level, 0, kLevelCount - 1));
     captionLevelButtons();
 }
 
@@ -295,7 +314,7 @@ void MenuForm::captionLevelButtons() {
     static const char* const builtIn[kLevelCount] = {"debutant", "facile", "normal", "expert"};
     GuiButton* buttons[2] = {p1LevelButton, p2LevelButton};
     for (int seat = 0; seat < 2; ++seat) {
-        const int level = computerLevels_[seat];
+        const int level = computerLevel(seat);
         const std::string caption = text(kFirstLevelText + level);
         buttons[seat]->caption = caption.empty() ? builtIn[level] : caption;
     }
@@ -305,11 +324,22 @@ void MenuForm::stepComputerLevel(int seat) {
     setComputerLevel(seat, (computerLevel(seat) + 1) % kLevelCount);
 }
 
-void MenuForm::setAntiAliasing(int mode) {
+void MenuForm::tickAntiAliasingBox(AntiAliasing mode) {
     for (GuiCheckBox* b : {aacbdefault, aacbnone, aacb2x, aacb4x}) b->setChecked(false);
-    GuiCheckBox* ticked = mode == 1 ? aacbnone : mode == 3 ? aacb2x : mode == 5 ? aacb4x : aacbdefault;
+    GuiCheckBox* ticked = aacbdefault;
+    switch (mode) {
+    case AntiAliasing::defaultMode: break;
+    case AntiAliasing::none: ticked = aacbnone; break;
+    case AntiAliasing::twoSamples: ticked = aacb2x; break;
+    case AntiAliasing::fourSamples: ticked = aacb4x; break;
+    }
     ticked->setChecked(true);
-    host_.setViewAntiAliasing(mode);
+}
+
+void MenuForm::setAntiAliasing(AntiAliasing mode) {
+    settings_.antiAliasing = mode;
+    tickAntiAliasingBox(mode);
+    settingsEdited();
 }
 
 bool MenuForm::setCaption(const std::string& controlName, const std::string& text) {
@@ -360,7 +390,7 @@ bool MenuForm::menuAtRest(int clientWidth, int clientHeight, bool inGameView) co
 }
 
 void MenuForm::placeVolumeBar() {
-    double v = host_.masterVolume();
+    double v = settings_.volume;
     volumebar->rect.left = GLForm1->left() + kVolumeBarLeft;
     volumebar->rect.top = GLForm1->top() + kVolumeBarTop - 50;
     volumebar->rect.width = static_cast<float>(5 + (kVolumeBarLength - 5) * v);
@@ -423,7 +453,7 @@ void MenuForm::clickSound(GuiCheckBox& box, double volume) {
 // ----- handlers -----
 
 void MenuForm::nouvellepartiebuttonButtonClick() {
-    host_.newGame();
+    host_.newGame(matchSetup());
     host_.setView(true);
 }
 
@@ -522,7 +552,7 @@ void MenuForm::GLEdit1KeyPress(char32_t& key) {
     // A digit goes after those shown while they are fewer than two.
     if (key >= '0' && key <= '9' && planetCountValue() < 10) {
         const int digit = static_cast<int>(key - '0');
-        setPlanetCount(planetFieldEmpty_ ? digit : planetCount_ * 10 + digit);
+        setPlanetCount(planetFieldEmpty_ ? digit : settings_.match.planetCount * 10 + digit);
     }
     // The field's own editing only ever sees backspace.
     if (key != 8) key = 0;
@@ -553,9 +583,10 @@ void MenuForm::glp2iaMouseDown() {
 }
 
 void MenuForm::setWindowSize(int width, int height) {
-    WindowTargets t = host_.windowTargets();
-    int cx = t.left + host_.windowWidth() / 2;
-    int cy = t.top + host_.windowHeight() / 2;
+    const WindowGeometry g = host_.windowGeometry();
+    WindowTargets t = g.targets;
+    int cx = t.left + g.width / 2;
+    int cy = t.top + g.height / 2;
     t.width = width;
     t.height = height;
     t.left = cx - width / 2;
@@ -565,53 +596,73 @@ void MenuForm::setWindowSize(int width, int height) {
 
 void MenuForm::res800x600ButtonClick() { setWindowSize(800, 600); }
 void MenuForm::res1024x768ButtonClick() { setWindowSize(1024, 768); }
-void MenuForm::resfullscreenButtonClick() { setWindowSize(host_.screenWidth(), host_.screenHeight()); }
+void MenuForm::resfullscreenButtonClick() {
+    const WindowGeometry g = host_.windowGeometry();
+    setWindowSize(g.screenWidth, g.screenHeight);
+}
 
 void MenuForm::aacbdefaultMouseDown() {
-    setAntiAliasing(0);
+    setAntiAliasing(AntiAliasing::defaultMode);
     clickSound(*aacbdefault);
 }
 
 void MenuForm::aacbnoneMouseDown() {
-    setAntiAliasing(1);
+    setAntiAliasing(AntiAliasing::none);
     clickSound(*aacbnone);
 }
 
 void MenuForm::aacb2xMouseDown() {
-    setAntiAliasing(3);
+    setAntiAliasing(AntiAliasing::twoSamples);
     clickSound(*aacb2x);
 }
 
 void MenuForm::aacb4xMouseDown() {
-    setAntiAliasing(5);
+    setAntiAliasing(AntiAliasing::fourSamples);
     clickSound(*aacb4x);
 }
 
-void MenuForm::SoundcheckboxMouseDown() { clickSound(*Soundcheckbox); }
+void MenuForm::setEffects(bool on) {
+    Soundcheckbox->setChecked(on);
+    settings_.effects = on;
+    settingsEdited();
+}
+
+void MenuForm::SoundcheckboxMouseDown() {
+    settings_.effects = Soundcheckbox->checked();
+    settingsEdited();
+    clickSound(*Soundcheckbox);
+}
 
 void MenuForm::MusiccheckboxChange() {
-    host_.setMusicAudible(Musiccheckbox->checked());
+    settings_.music = Musiccheckbox->checked();
+    settingsEdited();
     if (musicSoundAttached_) clickSound(*Musiccheckbox);
 }
 
 void MenuForm::incvolumebuttonButtonClick() {
-    host_.setMasterVolume(std::min(1.0, host_.masterVolume() + 0.0625));
+    settings_.volume = std::min(1.0, settings_.volume + kVolumeStep);
+    settingsEdited();
 }
 
 void MenuForm::decvolumebuttonButtonClick() {
-    host_.setMasterVolume(std::max(0.0, host_.masterVolume() - 0.0625));
+    settings_.volume = std::max(0.0, settings_.volume - kVolumeStep);
+    settingsEdited();
 }
 
-void MenuForm::gofrenchMouseDown() { host_.selectLanguage("francais"); }
+void MenuForm::chooseLanguage(const std::string& name) {
+    if (host_.selectLanguage(name)) settings_.language = name;
+}
 
-void MenuForm::goenglishMouseDown() { host_.selectLanguage("english"); }
+void MenuForm::gofrenchMouseDown() { chooseLanguage("francais"); }
+
+void MenuForm::goenglishMouseDown() { chooseLanguage("english"); }
 
 void MenuForm::langagebuttonButtonClick() {
     std::string dir = host_.assetDirectory() + "/lang";
     std::string chosen;
     switch (host_.chooseFile(dir, dir + "/" + currentLanguage(), chosen)) {
     case ChooserOutcome::chosen:
-        host_.selectLanguage(std::filesystem::path(chosen).filename().string());
+        chooseLanguage(std::filesystem::path(chosen).filename().string());
         break;
     case ChooserOutcome::cancelled: break;
     case ChooserOutcome::unavailable: showLanguageList(); break;
@@ -638,7 +689,7 @@ void MenuForm::showLanguageList() {
         std::string name = names[i];
         b->onClick = [this, name](GuiButton&) {
             languagelist->visible = false;
-            host_.selectLanguage(name);
+            chooseLanguage(name);
         };
         attachButtonSounds(*b);
     }

@@ -16,6 +16,7 @@
 #include "engine/gui/textview.h"
 #include "engine/gui/window.h"
 #include "match/matchsetup.h"
+#include "menu/gamesettings.h"
 #include "menu/menuhost.h"
 
 namespace vx {
@@ -24,7 +25,7 @@ namespace vx {
 inline constexpr int kFirstLevelText = 30;
 inline constexpr int kLevelCount = 4;
 // The level a computer seat has until one is chosen: normal.
-inline constexpr int kDefaultLevel = 2;
+inline constexpr int kDefaultLevel = static_cast<int>(ComputerLevel::normal);
 // The planets of a game started while the planet-count field is empty.
 inline constexpr int kEmptyFieldPlanetCount = 3;
 
@@ -89,6 +90,11 @@ public:
     GuiButton* helpCloseButton = nullptr;
 
     // --- operations ---
+    // The settings as the menu shows them. The window's place, the timer's pause and the
+    // language are the host's to fill in before they are saved.
+    const Settings& settings() const { return settings_; }
+    // Shows these settings in the controls and tells the host they are now the settings.
+    void showSettings(const Settings& settings);
     // The planet count := n clamped to 1..100, shown in GLEdit1.
     void setPlanetCount(int n);
     // The set-up of the next game as the menu shows it: the planet count (3 while the player
@@ -101,9 +107,11 @@ public:
     void setComputerLevel(int seat, int level);
     // Captions the level buttons in the current language.
     void captionLevelButtons();
-    // Ticks the box of the mode and sets the 3D view's mode.
-    void setAntiAliasing(int mode);
-    bool effectsEnabled() const { return Soundcheckbox->checked(); }
+    // Ticks the box of the mode and tells the host.
+    void setAntiAliasing(AntiAliasing mode);
+    bool effectsEnabled() const { return settings_.effects; }
+    // Sound effects on or off, as the effects box does, without its click.
+    void setEffects(bool on);
     // Sets the caption of the control of that name; false when there is none.
     bool setCaption(const std::string& controlName, const std::string& text);
     // The score panel from the match's outputs: the announcement, the totals as text and the
@@ -200,11 +208,16 @@ private:
     void setWindowSize(int width, int height);
     void clickSound(GuiCheckBox& box, double volume = 1.0);
     void showLanguageList();
+    void chooseLanguage(const std::string& name);
+    // Ticks exactly the box of the mode.
+    void tickAntiAliasingBox(AntiAliasing mode);
+    // The settings changed in the menu: the host hears of it.
+    void settingsEdited() { host_.settingsChanged(settings_); }
 
     MenuHost& host_;
-    int computerLevels_[2] = {kDefaultLevel, kDefaultLevel};
-    int planetCount_ = kDefaultPlanetCount;
-    // The player erased every digit: a new game then has kEmptyFieldPlanetCount planets.
+    Settings settings_;
+    // The player erased every digit: a new game then has kEmptyFieldPlanetCount planets, and
+    // the settings keep the default count.
     bool planetFieldEmpty_ = false;
     // The Musiccheckbox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;

@@ -1,7 +1,11 @@
 #pragma once
 // What the menu's handlers ask of the main window. The main window implements it; the menu
-// keeps no other reference to the rest of the game.
+// keeps no other reference to the rest of the game. The settings the menu edits go to the
+// window through the SettingsTarget side.
 #include <string>
+
+#include "match/matchsetup.h"
+#include "menu/settingstarget.h"
 
 namespace vx {
 
@@ -13,15 +17,20 @@ struct WindowTargets {
     bool operator==(const WindowTargets&) const = default;
 };
 
+// Where the window is headed, how large it is now and the screen it lies on (0 when unknown).
+struct WindowGeometry {
+    WindowTargets targets;
+    int width = 0, height = 0;
+    int screenWidth = 0, screenHeight = 0;
+};
+
 // How a file chooser ended.
 enum class ChooserOutcome { chosen, cancelled, unavailable };
 
-class MenuHost {
+class MenuHost : public SettingsTarget {
 public:
-    virtual ~MenuHost() = default;
-
-    // A new game from the menu's planet count and player kinds.
-    virtual void newGame() = 0;
+    // A new game from the set-up the menu shows.
+    virtual void newGame(const MatchSetup& setup) = 0;
     virtual bool hasBoard() const = 0;
     // The board still has an edge to cut (false once a game has been played to its end).
     virtual bool boardHasAreteLeft() const = 0;
@@ -30,20 +39,9 @@ public:
     // Closes the main window; closing saves the settings.
     virtual void closeWindow() = 0;
 
-    // The window's present size and its targets.
-    virtual int windowWidth() const = 0;
-    virtual int windowHeight() const = 0;
-    virtual int screenWidth() const = 0;
-    virtual int screenHeight() const = 0;
-    virtual WindowTargets windowTargets() const = 0;
+    virtual WindowGeometry windowGeometry() const = 0;
     virtual void setWindowTargets(const WindowTargets& t) = 0;
 
-    // The 3D view's anti-aliasing mode, applied at once.
-    virtual void setViewAntiAliasing(int mode) = 0;
-    // The sound manager's master volume in [0, 1].
-    virtual double masterVolume() const = 0;
-    virtual void setMasterVolume(double v) = 0;
-    virtual void setMusicAudible(bool on) = 0;
     // One of the game's samples at that volume, from the control's own emitter for it, so
     // the sounds of different controls overlap; the menu asks only while effects are on.
     virtual void playSample(const GuiControl& control, const std::string& sample,
@@ -51,8 +49,9 @@ public:
     // Effects are off: that control's sound stops if it is still playing.
     virtual void stopSample(const GuiControl& control, const std::string& sample) = 0;
 
-    // Makes the language of that name current and captions the menu.
-    virtual void selectLanguage(const std::string& name) = 0;
+    // Makes the language of that name current and captions the menu; false, with nothing
+    // changed, when there is no such language.
+    virtual bool selectLanguage(const std::string& name) = 0;
     // Folder of the game's files (lang/, doc/ ...).
     virtual std::string assetDirectory() const = 0;
     // Opens a document in the user's viewer; false when it could not be handed over.

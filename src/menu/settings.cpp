@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ai/levels.h"
 #include "core/quote.h"
 #include "engine/io/inifile.h"
-#include "engine/io/numbertext.h"
 #include "engine/io/safefile.h"
 
 namespace vx {
@@ -15,10 +15,6 @@ constexpr const char* graphics = "graphics";
 constexpr const char* game = "game";
 constexpr const char* sound = "sound";
 
-constexpr int defaultIaSpeed = 4000;
-constexpr int defaultPlanetCount = 20;
-constexpr int defaultWindowWidth = 800;
-constexpr int defaultWindowHeight = 600;
 // Below this the menu (800 x 600 of design) cannot be used at all.
 constexpr int minimumWindowWidth = 320;
 constexpr int minimumWindowHeight = 240;
@@ -43,37 +39,61 @@ int readWindowEdge(const IniFile& ini, const char* key, int screen, int side) {
     return std::clamp(edge, 0, std::max(0, screen - side));
 }
 
-int antiAliasingMode(const std::string& word) {
-    if (word == "none")
-        return 1;
-    if (word == "2x")
-        return 3;
-    if (word == "4x")
-        return 5;
-    return 0;
+// The words of the file for each anti-aliasing mode; any other word is the default mode.
+struct AntiAliasingWord {
+    AntiAliasing mode;
+    const char* word;
+};
+constexpr AntiAliasingWord antiAliasingWords[] = {{AntiAliasing::defaultMode, "default"},
+                                                  {AntiAliasing::none, "none"},
+                                                  {AntiAliasing::twoSamples, "2x"},
+                                                  {AntiAliasing::fourSamples, "4x"}};
+
+AntiAliasing antiAliasingMode(const std::string& word) {
+    for (const AntiAliasingWord& entry : antiAliasingWords)
+        if (word == entry.word)
+            return entry.mode;
+    return AntiAliasing::defaultMode;
 }
 
-void loadGame(const IniFile& ini, SettingsTarget& target, SettingsFileState& state) {
+const char* antiAliasingWord(AntiAliasing mode) {
+    for (const AntiAliasingWord& entry : antiAliasingWords)
+        if (mode == entry.mode)
+            return entry.word;
+    return antiAliasingWords[0].word;
+}
+
+const char* humanKey(int seat) { return seat == 0 ? "player1human" : "player2human"; }
+const char* levelKey(int seat) { return seat == 0 ? "p1_level" : "p2_level"; }
+
+void loadGame(const IniFile& ini, const SettingsContext& context, Settings& settings,
+              SettingsFileState& state) {
     // A negative delay is no delay the timer can take: use the default and go on.
-    int iaSpeed = ini.readInteger(game, "ia_speed", defaultIaSpeed);
-    target.setIaTimerInterval(iaSpeed < 0 ? defaultIaSpeed : iaSpeed);
-    target.setPlanetCount(std::clamp(ini.readInteger(game, "nodes", defaultPlanetCount), 1, 100));
-    target.setDebugMode(ini.readBool(game, "debug", false));
-    target.setPlayer1Human(ini.readBool(game, "player1human", true));
-    target.setPlayer2Human(ini.readBool(game, "player2human", false));
+    int iaSpeed = ini.readInteger(game, "ia_speed", kDefaultComputerPause);
+    settings.computerPause = iaSpeed < 0 ? kDefaultComputerPause : iaSpeed;
+    settings.match.planetCount = std::clamp(ini.readInteger(game, "nodes", kDefaultPlanetCount),
+                                            kMinPlanetCount, kMaxPlanetCount);
+    settings.debug = ini.readBool(game, "debug", false);
+    const MatchSetup defaults;
     for (int seat = 0; seat < 2; ++seat) {
-        const char* key = seat == 0 ? "p1_level" : "p2_level";
-        const std::string level = ini.readString(game, key, "normal");
-        target.setComputerLevelName(seat, level);
-        if (target.computerLevelName(seat) != level)
-            state.messages.push_back("vortalix3d: " + std::string(key) + " " + quoteToken(level) +
+        Seat& s = settings.match.seats[static_cast<std::size_t>(seat)];
+        const bool personByDefault = defaults.seats[static_cast<std::size_t>(seat)].kind == SeatKind::person;
+        s.kind = ini.readBool(game, humanKey(seat), personByDefault) ? SeatKind::person
+                                                                     : SeatKind::computer;
+        const std::string level = ini.readString(game, levelKey(seat), "normal");
+        s.level = ComputerLevel::normal;
+        if (!parseLevel(level, s.level))
+            state.messages.push_back("vortalix3d: " + std::string(levelKey(seat)) + " " +
+                                     quoteToken(level) +
                                      " is no computer level; the normal one is used");
     }
-    std::string language = ini.readString(game, "lang", "english");
-    target.selectLanguage(language);
-    if (target.currentLanguage() != language) {
+    std::string language = ini.readString(game, "lang", kDefaultLanguage);
+    const auto& known = context.languages;
+    if (std::find(known.begin(), known.end(), language) != known.end()) {
+        settings.language = language;
+    } else {
         state.languageNotFound = language;
-        state.languageInstead = target.currentLanguage();
+        state.languageInstead = settings.language;
         state.messages.push_back("vortalix3d: language " + quoteToken(language) +
                                  " not found; the built-in captions are used");
     }
@@ -94,72 +114,48 @@ void noteFileState(const IniFile& ini, SettingsFileState& state) {
     }
 }
 
-void loadWindow(const IniFile& ini, SettingsTarget& target) {
-    int screenWidth = target.screenWidth();
-    int screenHeight = target.screenHeight();
-    int width =
-        readWindowSide(ini, "window_width", defaultWindowWidth, minimumWindowWidth, screenWidth);
-    int height = readWindowSide(ini, "window_height", defaultWindowHeight, minimumWindowHeight,
-                                screenHeight);
-    target.setTargetSize(width, height);
-    target.setWindowSize(width, height);
+void loadWindow(const IniFile& ini, const SettingsContext& context, Settings& settings) {
+    const int screenWidth = context.screenWidth;
+    const int screenHeight = context.screenHeight;
+    settings.windowWidth =
+        readWindowSide(ini, "window_width", kDefaultWindowWidth, minimumWindowWidth, screenWidth);
+    settings.windowHeight = readWindowSide(ini, "window_height", kDefaultWindowHeight,
+                                           minimumWindowHeight, screenHeight);
     // The default position centres the window just sized.
-    target.setWindowPosition(readWindowEdge(ini, "window_x", screenWidth, width),
-                             readWindowEdge(ini, "window_y", screenHeight, height));
+    settings.windowLeft = readWindowEdge(ini, "window_x", screenWidth, settings.windowWidth);
+    settings.windowTop = readWindowEdge(ini, "window_y", screenHeight, settings.windowHeight);
 }
 
-void loadView(const IniFile& ini, SettingsTarget& target) {
-    target.setVsync(ini.readBool(graphics, "vsync", false));
-    target.setStayOnTop(ini.readBool(graphics, "stay_on_top", false));
-    target.setAntiAliasing(antiAliasingMode(ini.readString(graphics, "anti_aliasing", "default")));
+void loadView(const IniFile& ini, Settings& settings) {
+    settings.vsync = ini.readBool(graphics, "vsync", false);
+    settings.stayOnTop = ini.readBool(graphics, "stay_on_top", false);
+    settings.antiAliasing =
+        antiAliasingMode(ini.readString(graphics, "anti_aliasing", antiAliasingWords[0].word));
 }
 
-void loadSound(const IniFile& ini, SettingsTarget& target) {
-    target.setMasterVolume(std::clamp(ini.readReal(sound, "volume", 0.5), 0.0, 1.0));
-    target.setEffectsTicked(ini.readBool(sound, "effects", true));
-    target.setMusicTicked(ini.readBool(sound, "music", true));
-}
-
-int planetCountToWrite(const SettingsTarget& target) {
-    int count = defaultPlanetCount;
-    if (!parseInteger(target.planetCountText(), count))
-        return defaultPlanetCount;
-    return count;
-}
-
-void writeAntiAliasing(IniFile& ini, const SettingsTarget& target) {
-    struct BoxWord {
-        AntiAliasingBox box;
-        const char* word;
-    };
-    static const BoxWord boxes[] = {{AntiAliasingBox::defaultMode, "default"},
-                                    {AntiAliasingBox::none, "none"},
-                                    {AntiAliasingBox::twoSamples, "2x"},
-                                    {AntiAliasingBox::fourSamples, "4x"}};
-    // With no box ticked the key keeps what the file held.
-    for (const BoxWord& entry : boxes) {
-        if (target.antiAliasingBoxTicked(entry.box)) {
-            ini.writeString(graphics, "anti_aliasing", entry.word);
-        }
-    }
+void loadSound(const IniFile& ini, Settings& settings) {
+    settings.volume = std::clamp(ini.readReal(sound, "volume", kDefaultVolume), 0.0, 1.0);
+    settings.effects = ini.readBool(sound, "effects", true);
+    settings.music = ini.readBool(sound, "music", true);
 }
 
 } // namespace
 
-SettingsFileState loadSettings(const std::string& path, SettingsTarget& target) {
+SettingsFileState loadSettings(const std::string& path, const SettingsContext& context,
+                               Settings& settings) {
     SettingsFileState state;
     IniFile ini(path);
     noteFileState(ini, state);
-    loadGame(ini, target, state);
-    loadWindow(ini, target);
-    loadView(ini, target);
-    loadSound(ini, target);
+    loadGame(ini, context, settings, state);
+    loadWindow(ini, context, settings);
+    loadView(ini, settings);
+    loadSound(ini, settings);
     return state;
 }
 
 // The order of the writes fixes the order of a file written from scratch:
 // graphics, game, sound, and within each the keys as written here.
-SettingsSave writeSettings(const std::string& path, const SettingsTarget& target,
+SettingsSave writeSettings(const std::string& path, const Settings& settings,
                            const SettingsFileState& state, std::string& message) {
     message.clear();
     if (state.keepFile) {
@@ -179,37 +175,36 @@ SettingsSave writeSettings(const std::string& path, const SettingsTarget& target
                                         ": the settings of this session are not saved");
         return SettingsSave::leftAsItWas;
     }
-    ini.writeInteger(graphics, "window_width", target.windowWidth());
-    ini.writeInteger(graphics, "window_height", target.windowHeight());
-    ini.writeInteger(graphics, "window_x", target.windowLeft());
-    ini.writeInteger(graphics, "window_y", target.windowTop());
-    ini.writeBool(graphics, "vsync", target.vsync());
-    ini.writeBool(game, "debug", target.debugMode());
-    ini.writeBool(game, "player1human", target.player1Human());
-    ini.writeBool(game, "player2human", target.player2Human());
-    ini.writeString(game, "p1_level", target.computerLevelName(0));
-    ini.writeString(game, "p2_level", target.computerLevelName(1));
-    ini.writeInteger(game, "nodes", planetCountToWrite(target));
-    ini.writeInteger(game, "ia_speed", target.iaTimerInterval());
-    ini.writeBool(sound, "music", target.musicTicked());
-    ini.writeBool(sound, "effects", target.effectsTicked());
+    ini.writeInteger(graphics, "window_width", settings.windowWidth);
+    ini.writeInteger(graphics, "window_height", settings.windowHeight);
+    ini.writeInteger(graphics, "window_x", settings.windowLeft);
+    ini.writeInteger(graphics, "window_y", settings.windowTop);
+    ini.writeBool(graphics, "vsync", settings.vsync);
+    ini.writeBool(game, "debug", settings.debug);
+    for (int seat = 0; seat < 2; ++seat)
+        ini.writeBool(game, humanKey(seat),
+                      settings.match.seats[static_cast<std::size_t>(seat)].kind ==
+                          SeatKind::person);
+    for (int seat = 0; seat < 2; ++seat)
+        ini.writeString(game, levelKey(seat),
+                        levelName(settings.match.seats[static_cast<std::size_t>(seat)].level));
+    ini.writeInteger(game, "nodes", settings.match.planetCount);
+    ini.writeInteger(game, "ia_speed", settings.computerPause);
+    ini.writeBool(sound, "music", settings.music);
+    ini.writeBool(sound, "effects", settings.effects);
     // A language missing at start stays the player's choice until another is made.
-    std::string language = target.currentLanguage();
+    std::string language = settings.language;
     if (!state.languageNotFound.empty() && language == state.languageInstead)
         language = state.languageNotFound;
     ini.writeString(game, "lang", language);
-    ini.writeReal(sound, "volume", target.masterVolume());
-    writeAntiAliasing(ini, target);
-    ini.writeBool(graphics, "stay_on_top", target.stayOnTop());
+    ini.writeReal(sound, "volume", settings.volume);
+    ini.writeString(graphics, "anti_aliasing", antiAliasingWord(settings.antiAliasing));
+    ini.writeBool(graphics, "stay_on_top", settings.stayOnTop);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 
-bool saveSettings(const std::string& path, const SettingsTarget& target, std::string& error) {
-    return writeSettings(path, target, SettingsFileState{}, error) == SettingsSave::saved;
-}
-
-bool effectsEnabled(const SettingsTarget& target) {
-    return target.effectsTicked();
+bool saveSettings(const std::string& path, const Settings& settings, std::string& error) {
+    return writeSettings(path, settings, SettingsFileState{}, error) == SettingsSave::saved;
 }
 
 } // namespace vx

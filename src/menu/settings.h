@@ -1,10 +1,10 @@
 #pragma once
-// The settings file beside the executable: read once at start-up into the holders of the
-// settings, written once from them when the main window closes.
+// The settings file beside the executable: read once at start-up into the game's Settings,
+// written once from them when the main window closes.
 #include <string>
 #include <vector>
 
-#include "menu/settingstarget.h"
+#include "menu/gamesettings.h"
 
 namespace vx {
 
@@ -24,10 +24,20 @@ struct SettingsFileState {
     std::string languageInstead;
 };
 
-// Reads the file at path and applies every key to target, in the order the start-up needs.
-// A missing, unreadable or damaged file, a missing key or a value out of range gives that key's
-// default; the returned state says why for anything but a missing file.
-SettingsFileState loadSettings(const std::string& path, SettingsTarget& target);
+// What reading the file needs to know of the machine.
+struct SettingsContext {
+    // Size of the screen the window lies on; 0 when unknown.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    // The languages there are files for.
+    std::vector<std::string> languages;
+};
+
+// Reads the file at path into settings. A missing, unreadable or damaged file, a missing key or
+// a value out of range gives that key's default; the returned state says why for anything but a
+// missing file. A language without a file leaves settings.language as the caller had it.
+SettingsFileState loadSettings(const std::string& path, const SettingsContext& context,
+                               Settings& settings);
 
 enum class SettingsSave {
     saved,
@@ -37,16 +47,13 @@ enum class SettingsSave {
     failed
 };
 
-// Rewrites the file at path from target, keeping sections and keys the game does not use.
+// Rewrites the file at path from settings, keeping sections and keys the game does not use.
 // The previous file is never lost, and closing the window goes on whatever happens here.
-SettingsSave writeSettings(const std::string& path, const SettingsTarget& target,
+SettingsSave writeSettings(const std::string& path, const Settings& settings,
                            const SettingsFileState& state, std::string& message);
 
 // writeSettings after a start-up that found the file as it should be: false with a reason
 // for the user in error when the file was not written.
-bool saveSettings(const std::string& path, const SettingsTarget& target, std::string& error);
-
-// True while the effects check box is ticked; every sound trigger asks at the moment it fires.
-bool effectsEnabled(const SettingsTarget& target);
+bool saveSettings(const std::string& path, const Settings& settings, std::string& error);
 
 } // namespace vx

@@ -171,13 +171,13 @@ TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
         EXPECT_FALSE(state.keepFile);
         if (c.says.empty()) {
             EXPECT_TRUE(state.messages.empty());
-            EXPECT_EQ(target.s.planetCount, "33");
+            EXPECT_EQ(target.s.match.planetCount, 33);
             continue;
         }
         ASSERT_EQ(state.messages.size(), 1u);
         EXPECT_EQ(state.messages[0], "vortalix3d: " + dir.file(settingsFileName) + ": " + c.says);
         // Defaults, and the close writes a whole settings file in place of the damaged one.
-        EXPECT_EQ(target.s.planetCount, "20");
+        EXPECT_EQ(target.s.match.planetCount, 20);
         std::string message;
         EXPECT_EQ(writeSettings(dir.file(settingsFileName), target, state, message),
                   SettingsSave::saved)
@@ -223,7 +223,7 @@ TEST(SettingsFile, UnreadableOrReadOnlyFilesAreLeftAsTheyWere) {
         SettingsSave saved = SettingsSave::saved;
         auto session = [&] {
             state = loadSettings(path, target);
-            target.s.planetCount = "44";
+            target.s.match.planetCount = 44;
             saved = writeSettings(path, target, state, message);
         };
         if (c.asPlayer)
@@ -306,8 +306,8 @@ TEST(SettingsFile, AnUnknownComputerLevelIsSaid) {
     ASSERT_EQ(state.messages.size(), 1u);
     EXPECT_EQ(state.messages[0],
               "vortalix3d: p1_level \"hard\" is no computer level; the normal one is used");
-    EXPECT_EQ(target.s.p1Level, "normal");
-    EXPECT_EQ(target.s.p2Level, "expert");
+    EXPECT_EQ(target.s.match.seats[0].level, ComputerLevel::normal);
+    EXPECT_EQ(target.s.match.seats[1].level, ComputerLevel::expert);
 }
 
 // A language the file names but the game lacks stays the player's choice.

@@ -11,13 +11,13 @@ namespace {
 
 vx::test::FakeTarget settingsNumber(int which) {
     vx::test::FakeTarget target;
-    target.s.iaInterval = which == 0 ? 1500 : 2500;
-    target.s.planetCount = which == 0 ? "12" : "87";
+    target.s.computerPause = which == 0 ? 1500 : 2500;
+    target.s.match.planetCount = which == 0 ? 12 : 87;
     target.s.language = which == 0 ? "english" : "francais";
-    target.s.width = which == 0 ? 800 : 1024;
-    target.s.height = which == 0 ? 600 : 700;
+    target.s.windowWidth = which == 0 ? 800 : 1024;
+    target.s.windowHeight = which == 0 ? 600 : 700;
     target.s.volume = which == 0 ? 0.25 : 0.75;
-    target.s.aaTicked[which == 0 ? 0 : 3] = true;
+    target.s.antiAliasing = which == 0 ? vx::AntiAliasing::defaultMode : vx::AntiAliasing::fourSamples;
     return target;
 }
 

@@ -91,13 +91,15 @@ std::string checkSettings(const std::uint8_t* data, std::size_t size) {
     const std::string path = writeFile(scratch() / "settings" / "vortalix3d.ini", data, size);
     test::FakeTarget target;
     loadSettings(path, target);
-    const test::HolderState& s = target.s;
+    const Settings& s = target.s;
     if (!(s.volume >= 0.0 && s.volume <= 1.0)) return "volume out of [0, 1]";
-    int planets = std::atoi(s.planetCount.c_str());
-    if (planets < 1 || planets > 100) return "planet count out of 1..100: " + s.planetCount;
-    if (s.width < 320 || s.height < 240) return "window smaller than 320x240";
-    if (s.width > target.screenW || s.height > target.screenH) return "window larger than the screen";
-    if (s.iaInterval < 0) return "a negative computer pause";
+    const int planets = s.match.planetCount;
+    if (planets < 1 || planets > 100)
+        return "planet count out of 1..100: " + std::to_string(planets);
+    if (s.windowWidth < 320 || s.windowHeight < 240) return "window smaller than 320x240";
+    if (s.windowWidth > target.screenW || s.windowHeight > target.screenH)
+        return "window larger than the screen";
+    if (s.computerPause < 0) return "a negative computer pause";
     // What is saved reads back as the same settings.
     std::string error;
     const std::string savedPath = (scratch() / "settings" / "saved.ini").string();
@@ -105,7 +107,7 @@ std::string checkSettings(const std::uint8_t* data, std::size_t size) {
     test::FakeTarget reread;
     loadSettings(savedPath, reread);
     // A volume is written to 15 digits, so the last bits of one typed with more may change.
-    test::HolderState back = reread.s;
+    Settings back = reread.s;
     if (std::fabs(back.volume - s.volume) > 1e-12) return "the saved volume read back changed";
     back.volume = s.volume;
     if (!(back == s)) return "the saved settings read back changed";

@@ -1,5 +1,6 @@
 #pragma once
 // A main window stand-in for the menu: it keeps what the handlers set and records the calls.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,41 +10,48 @@ namespace vx {
 
 struct FakeMenuHost : MenuHost {
     bool board = false, areteLeft = false, gameView = false, closed = false;
-    int newGames = 0, resets = 0, viewMode = -1;
+    int newGames = 0, resets = 0, viewMode = -1, settingsChanges = 0;
+    MatchSetup lastSetup;
     int width = 1024, height = 768, screenW = 1280, screenH = 1024;
     WindowTargets targets{100, 50, 1024, 768};
     double volume = 0.5;
     bool musicAudible = false;
-    std::vector<std::string> samples, languages, opened;
+    std::vector<std::string> samples, languages, opened, known;
     std::string assets = ".";
     ChooserOutcome chooser = ChooserOutcome::cancelled;
     std::string chosenFile;
 
-    void newGame() override {
+    void newGame(const MatchSetup& setup) override {
         ++newGames;
         board = true;
         areteLeft = true;
+        lastSetup = setup;
     }
     bool hasBoard() const override { return board; }
     bool boardHasAreteLeft() const override { return areteLeft; }
     void resetTotals() override { ++resets; }
     void setView(bool game) override { gameView = game; }
     void closeWindow() override { closed = true; }
-    int windowWidth() const override { return width; }
-    int windowHeight() const override { return height; }
-    int screenWidth() const override { return screenW; }
-    int screenHeight() const override { return screenH; }
-    WindowTargets windowTargets() const override { return targets; }
+    WindowGeometry windowGeometry() const override {
+        return {targets, width, height, screenW, screenH};
+    }
     void setWindowTargets(const WindowTargets& t) override { targets = t; }
-    void setViewAntiAliasing(int mode) override { viewMode = mode; }
-    double masterVolume() const override { return volume; }
-    void setMasterVolume(double v) override { volume = v; }
-    void setMusicAudible(bool on) override { musicAudible = on; }
+    // What the renderer and the sound would take of the settings.
+    void settingsChanged(const Settings& s) override {
+        ++settingsChanges;
+        viewMode = static_cast<int>(s.antiAliasing);
+        volume = s.volume;
+        musicAudible = s.music;
+    }
     void playSample(const GuiControl&, const std::string& sample, double) override {
         samples.push_back(sample);
     }
     void stopSample(const GuiControl&, const std::string&) override {}
-    void selectLanguage(const std::string& name) override { languages.push_back(name); }
+    // Every name asked for; the ones in known are found.
+    bool selectLanguage(const std::string& name) override {
+        languages.push_back(name);
+        return known.empty() || std::find(known.begin(), known.end(), name) != known.end();
+    }
     std::string assetDirectory() const override { return assets; }
     // False: the desktop has no opener at all.
     bool openerAvailable = true;

@@ -58,6 +58,17 @@ struct Menu : ::testing::Test {
         root.mouseDown(x, y);
         root.mouseUp(x, y);
     }
+    void showVolume(double volume) {
+        Settings s = menu.settings();
+        s.volume = volume;
+        menu.showSettings(s);
+    }
+    void showSound(bool effects, bool music) {
+        Settings s = menu.settings();
+        s.effects = effects;
+        s.music = music;
+        menu.showSettings(s);
+    }
     void type(const std::string& keys) {
         for (char k : keys) root.character(static_cast<unsigned char>(k));
     }
@@ -173,20 +184,25 @@ TEST_F(Menu, EveryPressOnAnAntiAliasingBoxTicksExactlyThatBox) {
     } cases[] = {{menu.aacb2x, 3}, {menu.aacb2x, 3}, {menu.aacb4x, 5},
                  {menu.aacbnone, 1}, {menu.aacbdefault, 0}, {menu.aacbdefault, 0}};
     GuiCheckBox* all[] = {menu.aacbdefault, menu.aacbnone, menu.aacb2x, menu.aacb4x};
+    EXPECT_TRUE(menu.aacbdefault->checked()) << "a first run has the default mode";
     for (const auto& c : cases) {
         press(c.box);
         EXPECT_EQ(host.viewMode, c.mode) << c.box->name;
+        EXPECT_EQ(static_cast<int>(menu.settings().antiAliasing), c.mode) << c.box->name;
         for (GuiCheckBox* b : all) EXPECT_EQ(b->checked(), b == c.box) << c.box->name << " " << b->name;
     }
-    menu.setAntiAliasing(2);
-    EXPECT_TRUE(menu.aacbdefault->checked()) << "a mode without a box ticks the default box";
-    EXPECT_EQ(host.viewMode, 2);
+    // Settings shown from the file tick their box and reach the renderer.
+    Settings s = menu.settings();
+    s.antiAliasing = AntiAliasing::fourSamples;
+    menu.showSettings(s);
+    EXPECT_TRUE(menu.aacb4x->checked() && !menu.aacbdefault->checked());
+    EXPECT_EQ(host.viewMode, 5);
 }
 
 TEST_F(Menu, VolumeStepsStayInRangeAndTheBarFollows) {
     menu.placeVolumeBar();
     const float left = menu.volumebar->rect.left, top = menu.volumebar->rect.top;
-    host.volume = 1.0;
+    showVolume(1.0);
     press(menu.incvolumebutton);
     EXPECT_EQ(host.volume, 1.0);
     menu.placeVolumeBar();
@@ -198,7 +214,7 @@ TEST_F(Menu, VolumeStepsStayInRangeAndTheBarFollows) {
     EXPECT_EQ(host.volume, 0.0);
     menu.placeVolumeBar();
     EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5) << "a stub stays at volume 0";
-    host.volume = 0.5;
+    showVolume(0.5);
     menu.placeVolumeBar();
     EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5 + (menu.volumebar->trackLength - 5) * 0.5f);
     EXPECT_FLOAT_EQ(menu.volumebar->rect.left, left) << "the bar grows from a fixed left edge";
@@ -234,8 +250,14 @@ TEST_F(Menu, ResetAndBackVisibilityFollowTheBoard) {
         return std::make_pair(menu.resetscorebutton->visible, menu.revenirbutton->visible);
     };
     EXPECT_EQ(shown(), std::make_pair(false, false)) << "before the first game";
+    press(menu.addsommetbutton);
+    press(menu.glp2human);
     press(menu.nouvellepartiebutton);
     EXPECT_EQ(host.newGames, 1);
+    MatchSetup expected;
+    expected.planetCount = 21;
+    expected.seats[1].kind = SeatKind::person;
+    EXPECT_EQ(host.lastSetup, expected) << "the game starts from what the menu shows";
     EXPECT_TRUE(host.gameView);
     EXPECT_EQ(shown(), std::make_pair(false, true)) << "during a game, in the menu view";
     host.areteLeft = false;
@@ -297,6 +319,7 @@ TEST_F(Menu, ReleaseOfThirteenButtonsLeavesTheVolumeButtons) {
 }
 
 TEST_F(Menu, SoundsOnlyWithEffectsOnAndTheEffectsBoxClicksWhenTicked) {
+    showSound(false, true);
     for (GuiButton* b : {menu.nouvellepartiebutton, menu.helpbutton}) menu.attachButtonSounds(*b);
     root.mouseMove(menu.helpbutton->rect.left + 5, menu.helpbutton->rect.top + 5);
     EXPECT_TRUE(menu.helpbutton->focused()) << "hovering focuses a button";
@@ -305,23 +328,27 @@ TEST_F(Menu, SoundsOnlyWithEffectsOnAndTheEffectsBoxClicksWhenTicked) {
     press(menu.glp1ia);
     EXPECT_TRUE(host.samples.empty()) << "effects off: silent";
     press(menu.Soundcheckbox);
+    EXPECT_TRUE(menu.settings().effects);
     EXPECT_EQ(host.samples, std::vector<std::string>{"checkboxclick.mp3"}) << "ticking it clicks";
     root.mouseMove(menu.helpbutton->rect.left + 5, menu.helpbutton->rect.top + 5);
     root.mouseMove(0, 0);
     EXPECT_EQ(host.samples, (std::vector<std::string>{"checkboxclick.mp3", "enterbutton.mp3",
                                                        "leavebutton.mp3"}));
     press(menu.Soundcheckbox);
+    EXPECT_FALSE(menu.settings().effects);
     EXPECT_EQ(host.samples.size(), 3u) << "unticking it is silent";
 }
 
 TEST_F(Menu, MusicBoxSetsTheMusicAndClicksOnceItsSoundIsAttached) {
-    menu.Soundcheckbox->setChecked(true);
+    showSound(true, false);
+    EXPECT_FALSE(host.musicAudible);
     menu.Musiccheckbox->setChecked(true);
     EXPECT_TRUE(host.musicAudible);
     EXPECT_TRUE(host.samples.empty()) << "set from code before the sounds are attached";
     menu.attachCheckBoxSound(*menu.Musiccheckbox);
     press(menu.Musiccheckbox);
     EXPECT_FALSE(host.musicAudible);
+    EXPECT_FALSE(menu.settings().music);
     EXPECT_EQ(host.samples.size(), 1u);
 }
 
@@ -335,9 +362,12 @@ TEST_F(Menu, CheckBoxesSwellWhenTickedAndShrinkWhenNot) {
 }
 
 TEST_F(Menu, FlagsAndAboutBox) {
+    host.known = {"francais"};
     press(menu.gofrench);
+    EXPECT_EQ(menu.settings().language, "francais");
     press(menu.goenglish);
     EXPECT_EQ(host.languages, (std::vector<std::string>{"francais", "english"}));
+    EXPECT_EQ(menu.settings().language, "francais") << "a language without a file is not chosen";
     press(menu.Aproposbutton);
     EXPECT_TRUE(menu.GLForm2->visible);
     press(menu.quitaproposbutton);

@@ -10,26 +10,24 @@ namespace vx {
 namespace {
 
 using test::FakeTarget;
-using test::HolderState;
+using test::seat;
 using test::TempDir;
 
-// The holders after a first run on a 1024 x 768 screen.
-HolderState defaultsOn1024x768() {
-    HolderState s;
-    s.iaInterval = 4000;
-    s.planetCount = "20";
+// The settings after a first run on a 1024 x 768 screen.
+Settings defaultsOn1024x768() {
+    Settings s;
+    s.computerPause = 4000;
+    s.match.planetCount = 20;
     s.debug = false;
-    s.p1Human = true;
-    s.p2Human = false;
+    s.match.seats = {seat(true), seat(false)};
     s.language = "english";
-    s.width = s.targetWidth = 800;
-    s.height = s.targetHeight = 600;
-    s.left = 112;
-    s.top = 84;
+    s.windowWidth = 800;
+    s.windowHeight = 600;
+    s.windowLeft = 112;
+    s.windowTop = 84;
     s.vsync = false;
-    s.onTop = false;
-    s.aaMode = 0;
-    s.aaTicked[0] = true;
+    s.stayOnTop = false;
+    s.antiAliasing = AntiAliasing::defaultMode;
     s.volume = 0.5;
     s.effects = true;
     s.music = true;
@@ -48,140 +46,121 @@ TEST(Settings, NoFileGivesEveryDefaultAndAFirstCloseWritesTheFullFile) {
     FakeTarget target;
     loadSettings(dir.file(settingsFileName), target);
     EXPECT_EQ(target.s, defaultsOn1024x768());
-    EXPECT_TRUE(effectsEnabled(target));
 
     std::string error;
     ASSERT_TRUE(saveSettings(dir.file(settingsFileName), target, error)) << error;
     EXPECT_EQ(dir.read(settingsFileName), firstRunFile);
 }
 
-TEST(Settings, LoadsInStartUpOrder) {
-    TempDir dir;
-    FakeTarget target;
-    loadSettings(dir.file(settingsFileName), target);
-    const std::vector<std::string> order = {
-        "ia_speed",        "nodes",    "debug",       "player1human",  "player2human",
-        "p1_level",        "p2_level", "lang",        "target size",   "window size",
-        "window position", "vsync",    "stay_on_top", "anti_aliasing", "volume",
-        "effects",         "music"};
-    EXPECT_EQ(target.log, order);
-}
-
 struct LoadCase {
     const char* name;
     std::string file;
-    std::function<void(HolderState&)> expected;
+    std::function<void(Settings&)> expected;
     int screenW = 1024;
     int screenH = 768;
 };
 
 TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
     const LoadCase cases[] = {
-        {"nodes 0 loads as 1", "[game]\nnodes=0\n", [](HolderState& s) { s.planetCount = "1"; }},
+        {"nodes 0 loads as 1", "[game]\nnodes=0\n", [](Settings& s) { s.match.planetCount = 1; }},
         {"nodes 250 loads as 100", "[game]\nnodes=250\n",
-         [](HolderState& s) { s.planetCount = "100"; }},
-        {"nodes not a number loads as 20", "[game]\nnodes=lots\n", [](HolderState&) {}},
+         [](Settings& s) { s.match.planetCount = 100; }},
+        {"nodes not a number loads as 20", "[game]\nnodes=lots\n", [](Settings&) {}},
         {"hexadecimal delay", "[game]\nia_speed=0x7D0\n",
-         [](HolderState& s) { s.iaInterval = 2000; }},
-        {"a zero delay is kept", "[game]\nia_speed=0\n", [](HolderState& s) { s.iaInterval = 0; }},
+         [](Settings& s) { s.computerPause = 2000; }},
+        {"a zero delay is kept", "[game]\nia_speed=0\n", [](Settings& s) { s.computerPause = 0; }},
         {"a negative delay gives the default and the keys after it still load",
          "[game]\nia_speed=-5\nnodes=7\nplayer2human=1\nlang=francais\n[sound]\nvolume=0.25\n",
-         [](HolderState& s) {
-             s.planetCount = "7";
-             s.p2Human = true;
+         [](Settings& s) {
+             s.match.planetCount = 7;
+             s.match.seats[1].kind = SeatKind::person;
              s.language = "francais";
              s.volume = 0.25;
          }},
         {"booleans are integers", "[game]\ndebug=2\nplayer1human=0\nplayer2human=0x1\n",
-         [](HolderState& s) {
+         [](Settings& s) {
              s.debug = true;
-             s.p1Human = false;
-             s.p2Human = true;
+             s.match.seats[0].kind = SeatKind::computer;
+             s.match.seats[1].kind = SeatKind::person;
          }},
         {"computer levels", "[game]\np1_level=expert\np2_level=beginner\n",
-         [](HolderState& s) {
-             s.p1Level = "expert";
-             s.p2Level = "beginner";
+         [](Settings& s) {
+             s.match.seats[0].level = ComputerLevel::expert;
+             s.match.seats[1].level = ComputerLevel::beginner;
          }},
         {"a level that is no level, or in capitals, is the normal one",
-         "[game]\np1_level=Expert\np2_level=computer\n", [](HolderState&) {}},
+         "[game]\np1_level=Expert\np2_level=computer\n", [](Settings&) {}},
         {"a boolean that is no integer keeps its default", "[sound]\neffects=no\nmusic=off\n",
-         [](HolderState&) {}},
+         [](Settings&) {}},
         {"names in any case; first occurrence wins",
          "[GAME]\nNodes=9\nnodes=50\n[Graphics]\nVSYNC=1\n[game]\nnodes=60\n",
-         [](HolderState& s) {
-             s.planetCount = "9";
+         [](Settings& s) {
+             s.match.planetCount = 9;
              s.vsync = true;
          }},
         {"a language without a file changes nothing", "[game]\nlang=klingon\n",
-         [](HolderState& s) { s.language = "fr"; }},
+         [](Settings& s) { s.language = "fr"; }},
         {"language names are exact", "[game]\nlang=English\n",
-         [](HolderState& s) { s.language = "fr"; }},
-        {"2X is not recognised", "[graphics]\nanti_aliasing=2X\n", [](HolderState&) {}},
+         [](Settings& s) { s.language = "fr"; }},
+        {"2X is not recognised", "[graphics]\nanti_aliasing=2X\n", [](Settings&) {}},
         {"none", "[graphics]\nanti_aliasing=none\n",
-         [](HolderState& s) {
-             s.aaMode = 1;
-             s.aaTicked[0] = false;
-             s.aaTicked[1] = true;
+         [](Settings& s) {
+             s.antiAliasing = AntiAliasing::none;
          }},
         {"2x", "[graphics]\nanti_aliasing=2x\n",
-         [](HolderState& s) {
-             s.aaMode = 3;
-             s.aaTicked[0] = false;
-             s.aaTicked[2] = true;
+         [](Settings& s) {
+             s.antiAliasing = AntiAliasing::twoSamples;
          }},
         {"4x", "[graphics]\nanti_aliasing=4x\n",
-         [](HolderState& s) {
-             s.aaMode = 5;
-             s.aaTicked[0] = false;
-             s.aaTicked[3] = true;
+         [](Settings& s) {
+             s.antiAliasing = AntiAliasing::fourSamples;
          }},
-        {"volume 1.5 loads as 1", "[sound]\nvolume=1.5\n", [](HolderState& s) { s.volume = 1; }},
-        {"volume -3 loads as 0", "[sound]\nvolume=-3\n", [](HolderState& s) { s.volume = 0; }},
-        {"a decimal comma is no number", "[sound]\nvolume=0,25\n", [](HolderState&) {}},
+        {"volume 1.5 loads as 1", "[sound]\nvolume=1.5\n", [](Settings& s) { s.volume = 1; }},
+        {"volume -3 loads as 0", "[sound]\nvolume=-3\n", [](Settings& s) { s.volume = 0; }},
+        {"a decimal comma is no number", "[sound]\nvolume=0,25\n", [](Settings&) {}},
         {"sound off", "[sound]\neffects=0\nmusic=0\n",
-         [](HolderState& s) {
+         [](Settings& s) {
              s.effects = false;
              s.music = false;
          }},
         {"a stored size and position",
          "[graphics]\nwindow_width=1024\nwindow_height=700\n"
          "window_x=0\nwindow_y=10\nstay_on_top=1\n",
-         [](HolderState& s) {
-             s.width = s.targetWidth = 1024;
-             s.height = s.targetHeight = 700;
-             s.left = 0;
-             s.top = 10;
-             s.onTop = true;
+         [](Settings& s) {
+             s.windowWidth = 1024;
+             s.windowHeight = 700;
+             s.windowLeft = 0;
+             s.windowTop = 10;
+             s.stayOnTop = true;
          }},
         {"the default position centres a stored size", "[graphics]\nwindow_width=1000\n",
-         [](HolderState& s) {
-             s.width = s.targetWidth = 1000;
-             s.left = 12;
+         [](Settings& s) {
+             s.windowWidth = 1000;
+             s.windowLeft = 12;
          }},
         {"full screen", "[graphics]\nwindow_width=1024\nwindow_height=768\n",
-         [](HolderState& s) {
-             s.width = s.targetWidth = 1024;
-             s.height = s.targetHeight = 768;
-             s.left = 0;
-             s.top = 0;
+         [](Settings& s) {
+             s.windowWidth = 1024;
+             s.windowHeight = 768;
+             s.windowLeft = 0;
+             s.windowTop = 0;
          }},
         {"a window larger than the screen gets the default size",
-         "[graphics]\nwindow_width=5000\nwindow_height=769\n", [](HolderState&) {}},
+         "[graphics]\nwindow_width=5000\nwindow_height=769\n", [](Settings&) {}},
         {"a window too small to use gets the default size",
-         "[graphics]\nwindow_width=100\nwindow_height=-600\n", [](HolderState&) {}},
+         "[graphics]\nwindow_width=100\nwindow_height=-600\n", [](Settings&) {}},
         {"an off-screen position is brought back on the screen",
          "[graphics]\nwindow_x=-300\nwindow_y=5000\n",
-         [](HolderState& s) {
-             s.left = 0;
-             s.top = 168;
+         [](Settings& s) {
+             s.windowLeft = 0;
+             s.windowTop = 168;
          }},
         {"a screen smaller than the default window gets the whole screen", "",
-         [](HolderState& s) {
-             s.width = s.targetWidth = 640;
-             s.height = s.targetHeight = 480;
-             s.left = 0;
-             s.top = 0;
+         [](Settings& s) {
+             s.windowWidth = 640;
+             s.windowHeight = 480;
+             s.windowLeft = 0;
+             s.windowTop = 0;
          },
          640, 480},
     };
@@ -190,10 +169,10 @@ TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
         FakeTarget target;
         target.screenW = c.screenW;
         target.screenH = c.screenH;
-        HolderState expected = defaultsOn1024x768();
+        Settings expected = defaultsOn1024x768();
         if (c.screenW != 1024) {
-            expected.left = (c.screenW - expected.width) / 2;
-            expected.top = (c.screenH - expected.height) / 2;
+            expected.windowLeft = (c.screenW - expected.windowWidth) / 2;
+            expected.windowTop = (c.screenH - expected.windowHeight) / 2;
         }
         c.expected(expected);
         loadSettings(dir.write(settingsFileName, c.file), target);
@@ -205,21 +184,18 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
     TempDir dir;
     std::string path = dir.file(settingsFileName);
     FakeTarget first;
-    first.s.iaInterval = 2500;
-    first.s.planetCount = "57";
+    first.s.computerPause = 2500;
+    first.s.match.planetCount = 57;
     first.s.debug = true;
-    first.s.p1Human = false;
-    first.s.p2Human = true;
-    first.s.p1Level = "easy";
-    first.s.p2Level = "expert";
+    first.s.match.seats = {seat(false, ComputerLevel::easy), seat(true, ComputerLevel::expert)};
     first.s.language = "francais";
-    first.s.width = 1024;
-    first.s.height = 700;
-    first.s.left = 0;
-    first.s.top = 30;
+    first.s.windowWidth = 1024;
+    first.s.windowHeight = 700;
+    first.s.windowLeft = 0;
+    first.s.windowTop = 30;
     first.s.vsync = true;
-    first.s.onTop = true;
-    first.s.aaTicked[3] = true;
+    first.s.stayOnTop = true;
+    first.s.antiAliasing = AntiAliasing::fourSamples;
     first.s.volume = 0.4375;
     first.s.effects = false;
     first.s.music = false;
@@ -230,11 +206,7 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
     for (int run = 0; run < 2; ++run) {
         FakeTarget next;
         loadSettings(path, next);
-        HolderState expected = first.s;
-        expected.targetWidth = 1024;
-        expected.targetHeight = 700;
-        expected.aaMode = 5;
-        EXPECT_EQ(next.s, expected) << "run " << run;
+        EXPECT_EQ(next.s, first.s) << "run " << run;
         ASSERT_TRUE(saveSettings(path, next, error)) << error;
     }
     EXPECT_NE(dir.read(settingsFileName).find("volume=0.4375\n"), std::string::npos);
@@ -247,7 +219,7 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
                                     "[game]\n; the planets\nnodes=0x10\nextra=1\n");
     FakeTarget target;
     loadSettings(path, target);
-    EXPECT_EQ(target.s.planetCount, "16");
+    EXPECT_EQ(target.s.match.planetCount, 16);
     std::string error;
     ASSERT_TRUE(saveSettings(path, target, error)) << error;
     EXPECT_EQ(dir.read(settingsFileName),
@@ -264,14 +236,12 @@ TEST(Settings, CloseWritesWhatTheHoldersHold) {
     std::string path = dir.write(settingsFileName, "[graphics]\nanti_aliasing=4x\n");
     FakeTarget target;
     target.s = defaultsOn1024x768();
-    // No box ticked: the stored word stays. An empty planet field: the default count.
-    std::fill(std::begin(target.s.aaTicked), std::end(target.s.aaTicked), false);
-    target.s.planetCount = "";
+    target.s.antiAliasing = AntiAliasing::twoSamples;
     target.s.language = "fr";
     std::string error;
     ASSERT_TRUE(saveSettings(path, target, error)) << error;
     IniFile written(path);
-    EXPECT_EQ(written.readString("graphics", "anti_aliasing", ""), "4x");
+    EXPECT_EQ(written.readString("graphics", "anti_aliasing", ""), "2x");
     EXPECT_EQ(written.readString("game", "nodes", ""), "20");
     EXPECT_EQ(written.readString("game", "lang", ""), "fr");
 }

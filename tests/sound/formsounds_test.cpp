@@ -27,7 +27,7 @@ class FormSoundsTest : public ::testing::Test {
         ASSERT_NE(form->sounds, nullptr);
         ASSERT_TRUE(form->audio->manager().active());
         ASSERT_EQ(form->audio->manager().samples().size(), 12u);
-        form->menu->Soundcheckbox->setChecked(true);
+        form->menu->setEffects(true);
         seedRandom(3);
     }
     // In the drag strip along the top, clear of the menu's controls.
@@ -107,7 +107,7 @@ TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
 }
 
 TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
-    form->menu->Soundcheckbox->setChecked(false);
+    form->menu->setEffects(false);
     form->setView(true);
     press();
     EXPECT_EQ(whoosh(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
                              menu.Musiccheckbox})
         all.push_back({box->name.c_str(), [&, box] { pressOn(*box); }, 2});
     for (bool on : {true, false}) {
-        menu.Soundcheckbox->setChecked(on);
+        menu.setEffects(on);
         for (const Case& c : all) {
             SCOPED_TRACE(std::string(c.what) + (on ? ", effects on" : ", effects off"));
             letShortSoundsEnd();

@@ -1,0 +1,47 @@
+#pragma once
+// Every setting of the game in one plain value, each default written once here. The settings
+// file reads into it and writes from it; the menu shows and edits it; the window, the renderer,
+// the sound and the computer's timer are told when it changes (SettingsTarget).
+#include <string>
+
+#include "match/matchsetup.h"
+
+namespace vx {
+
+// The renderer's multisampling modes, numbered as the renderer takes them.
+enum class AntiAliasing { defaultMode = 0, none = 1, twoSamples = 3, fourSamples = 5 };
+
+// The computer's pause before its cut, in milliseconds.
+inline constexpr int kDefaultComputerPause = 4000;
+inline constexpr int kDefaultWindowWidth = 800;
+inline constexpr int kDefaultWindowHeight = 600;
+inline constexpr double kDefaultVolume = 0.5;
+// The language a first run asks for.
+inline constexpr const char* kDefaultLanguage = "english";
+
+struct Settings {
+    // --- graphics: the window in screen pixels, and the 3D view ---
+    int windowLeft = 0;
+    int windowTop = 0;
+    int windowWidth = kDefaultWindowWidth;
+    int windowHeight = kDefaultWindowHeight;
+    bool vsync = false;
+    AntiAliasing antiAliasing = AntiAliasing::defaultMode;
+    bool stayOnTop = false;
+    // --- game ---
+    // Shows the frame-rate label.
+    bool debug = false;
+    // The next game's planet count and seats.
+    MatchSetup match;
+    int computerPause = kDefaultComputerPause;
+    std::string language = kDefaultLanguage;
+    // --- sound ---
+    bool music = true;
+    bool effects = true;
+    // Master volume in [0, 1].
+    double volume = kDefaultVolume;
+
+    bool operator==(const Settings&) const = default;
+};
+
+} // namespace vx
