@@ -323,7 +323,7 @@ TEST(SettingsFile, AMissingLanguageIsSaidAndKept) {
     ASSERT_EQ(writeSettings(path, target, state, message), SettingsSave::saved) << message;
     EXPECT_EQ(IniFile(path).readString("game", "lang", ""), "klingon");
     // A language the player then picks wins.
-    target.selectLanguage("francais");
+    target.s.language = "francais";
     ASSERT_EQ(writeSettings(path, target, state, message), SettingsSave::saved) << message;
     EXPECT_EQ(IniFile(path).readString("game", "lang", ""), "francais");
 }

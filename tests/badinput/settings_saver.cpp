@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const vx::test::FakeTarget targets[2] = {settingsNumber(0), settingsNumber(1)};
     for (long n = 0; saves < 0 || n < saves; ++n) {
         std::string error;
-        if (!vx::saveSettings(path, targets[n % 2], error)) {
+        if (!vx::saveSettings(path, targets[n % 2].s, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
