@@ -1,3 +1,13 @@
+// The in-scene menu: its control tree, its handlers and its per-frame steps.
+//
+// Sections (search for "// ===== N."):
+//   1. Helpers         small builders and the volume gauge's measures
+//   2. Building        the menu window, its panels, the about box and the help viewer
+//   3. Wiring          each control to its handler
+//   4. Settings        the settings, the next game's set-up and the score panel
+//   5. Per-frame steps the menu's slide, the volume gauge, the buttons' release, sounds
+//   6. Handlers        new game, help and overlays, planet count, seats, window size,
+//                      anti-aliasing, sound and language
 #include "menu/menuform.h"
 
 #include <algorithm>
@@ -10,6 +20,8 @@
 #include "menu/languages.h"
 
 namespace vx {
+
+// ===== 1. Helpers =====
 
 namespace {
 
@@ -42,6 +54,8 @@ bool fileExists(const std::string& path) {
 }
 
 } // namespace
+
+// ===== 2. Building =====
 
 MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(host) {
     root.rect = GuiRect{0, 0, 800, 600};
@@ -202,6 +216,8 @@ void MenuForm::buildHelpViewer() {
     helpCloseButton = make<GuiButton>(h, "helpCloseButton", 615, 478, 110, 36, "Fermer");
 }
 
+// ===== 3. Wiring =====
+
 void MenuForm::wireHandlers() {
     auto click = [](GuiButton* b, void (MenuForm::*handler)(), MenuForm* self) {
         b->onClick = [self, handler](GuiButton&) { (self->*handler)(); };
@@ -244,7 +260,7 @@ void MenuForm::wireHandlers() {
     GLEdit1->onChange = [this](GuiEdit&) { planetFieldErased(); };
 }
 
-// ----- operations -----
+// ===== 4. Settings =====
 
 void MenuForm::showSettings(const Settings& settings) {
     settings_ = settings;
@@ -361,7 +377,7 @@ void MenuForm::showResult(const std::string& announcement, const std::string& to
 
 void MenuForm::showHelpCounts(const std::string& counts) { helpcountlabel->caption = counts; }
 
-// ----- per-frame steps -----
+// ===== 5. Per-frame steps =====
 
 void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView,
                          float& alpha) {
@@ -450,7 +466,7 @@ void MenuForm::clickSound(GuiCheckBox& box, double volume) {
         host_.stopSample(box, "checkboxclick.mp3");
 }
 
-// ----- handlers -----
+// ===== 6. Handlers =====
 
 void MenuForm::nouvellepartiebuttonButtonClick() {
     host_.newGame(matchSetup());
