@@ -223,9 +223,9 @@ void TForm1::placeGameControls() {
     // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
     // wider window.
     float stripLeft = 0, stripRight = static_cast<float>(b.width);
-    if (menu && menu->GLForm1) {
-        stripLeft = std::max(stripLeft, menu->GLForm1->left());
-        stripRight = std::min(stripRight, menu->GLForm1->left() + menu->GLForm1->rect.width);
+    if (menu && menu->menuWindow) {
+        stripLeft = std::max(stripLeft, menu->menuWindow->left());
+        stripRight = std::min(stripRight, menu->menuWindow->left() + menu->menuWindow->rect.width);
     }
     undoButton->rect.left = stripLeft + controlMargin;
     undoButton->rect.top = top;

@@ -20,7 +20,7 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
     : hud(frame, match), frame_(frame), options_(std::move(options)) {
     FPSTimer = IntervalTimer(kFpsRefreshMs, [this] { FPSTimerTimer(); });
     IAtimer = IntervalTimer(kComputerPauseMs, [this] { IAtimerTimer(); });
-    EditcursorTimer = IntervalTimer(kCaretBlinkMs, [this] { menu->EditcursorTimerTimer(); });
+    EditcursorTimer = IntervalTimer(kCaretBlinkMs, [this] { menu->blinkCaret(); });
     timers.add(FPSTimer);
     timers.add(IAtimer);
     timers.add(EditcursorTimer);

@@ -72,13 +72,13 @@ void TForm1::translateMenu() {
 
 void TForm1::attachButtonSounds() {
     for (GuiButton* b : menu->releasedButtons()) menu->attachButtonSounds(*b);
-    menu->attachButtonSounds(*menu->incvolumebutton);
-    menu->attachButtonSounds(*menu->decvolumebutton);
+    menu->attachButtonSounds(*menu->volumeUpButton);
+    menu->attachButtonSounds(*menu->volumeDownButton);
     menu->attachButtonSounds(*menu->p1LevelButton);
     menu->attachButtonSounds(*menu->p2LevelButton);
     MenuForm& m = *menu;
-    for (GuiCheckBox* box : {m.glp1human, m.glp1ia, m.glp2human, m.glp2ia, m.aacbdefault, m.aacbnone,
-                             m.aacb2x, m.aacb4x, m.Soundcheckbox, m.Musiccheckbox})
+    for (GuiCheckBox* box : {m.player1PersonBox, m.player1ComputerBox, m.player2PersonBox, m.player2ComputerBox, m.aaDefaultBox, m.aaNoneBox,
+                             m.aa2xBox, m.aa4xBox, m.effectsBox, m.musicBox})
         menu->attachCheckBoxSound(*box);
 }
 

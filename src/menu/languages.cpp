@@ -36,23 +36,23 @@ struct CaptionRow {
 // Texts 1 to 17, each to every control of its row, in index order.
 const std::vector<CaptionRow>& menuCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {1, {"GLForm1"}},
-        {2, {"nouvellepartiebutton"}},
-        {3, {"revenirbutton"}},
-        {4, {"helpbutton"}},
-        {5, {"Quitterbutton"}},
-        {6, {"p1label", "p1label2"}},
-        {7, {"p2label", "p2label2"}},
-        {8, {"resetscorebutton"}},
-        {9, {"resolutionlabel"}},
-        {10, {"resfullscreen"}},
-        {11, {"antialiaslabel"}},
-        {12, {"aadefaultlabel"}},
-        {13, {"aanonelabel"}},
-        {14, {"labelplanetes"}},
-        {15, {"humanlabel1", "humanlabel2"}},
-        {16, {"ordilabel1", "ordilabel2"}},
-        {17, {"langagebutton"}},
+        {1, {"menuWindow"}},
+        {2, {"newGameButton"}},
+        {3, {"backButton"}},
+        {4, {"helpButton"}},
+        {5, {"quitButton"}},
+        {6, {"player1Label", "scorePlayer1Label"}},
+        {7, {"player2Label", "scorePlayer2Label"}},
+        {8, {"resetTotalsButton"}},
+        {9, {"windowSizeLabel"}},
+        {10, {"fullScreenButton"}},
+        {11, {"antiAliasingLabel"}},
+        {12, {"aaDefaultLabel"}},
+        {13, {"aaNoneLabel"}},
+        {14, {"planetCountLabel"}},
+        {15, {"person1Label", "person2Label"}},
+        {16, {"computer1Label", "computer2Label"}},
+        {17, {"languageButton"}},
     };
     return rows;
 }
@@ -60,15 +60,15 @@ const std::vector<CaptionRow>& menuCaptions() {
 // The about box and option texts; effects (24) comes before music (23).
 const std::vector<CaptionRow>& aboutCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {21, {"Aproposbutton", "GLForm2"}},
-        {22, {"optionslabel"}},
-        {24, {"Soundlabel"}},
-        {23, {"Musiclabel"}},
-        {25, {"Jeulabel"}},
-        {26, {"desclabel"}},
-        {27, {"authorlabel"}},
-        {28, {"developerlabel"}},
-        {29, {"composerlabel"}},
+        {21, {"aboutButton", "aboutBox"}},
+        {22, {"optionsLabel"}},
+        {24, {"effectsLabel"}},
+        {23, {"musicLabel"}},
+        {25, {"gameLabel"}},
+        {26, {"descriptionLabel"}},
+        {27, {"authorLabel"}},
+        {28, {"developerLabel"}},
+        {29, {"composerLabel"}},
     };
     return rows;
 }
@@ -77,7 +77,7 @@ const std::vector<CaptionRow>& aboutCaptions() {
 // window has for them. The help viewer's title is the help button's text.
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {38, {"makerlabel"}},
+        {38, {"makerLabel"}},
         {39, {"helpCloseButton"}},
         {40, {"helpFileLabel"}},
         {43, {"volumeLabel"}},
@@ -165,7 +165,7 @@ void applyLanguage(CaptionSink& sink) {
     sink.setWindowTitle("Vortalix 3D");
     applyRows(menuCaptions(), sink);
     // A new language also clears the result of the last game.
-    sink.setCaption("annoncelabel", "");
+    sink.setCaption("resultLabel", "");
     applyRows(aboutCaptions(), sink);
     for (const CaptionRow& row : laterCaptions()) {
         if (!hasText(row.index))

@@ -61,129 +61,129 @@ MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(
     root.rect = GuiRect{0, 0, 800, 600};
     build();
     wireHandlers();
-    root.setFocus(GLEdit1);
+    root.setFocus(planetCountField);
 }
 
 void MenuForm::build() {
-    GLForm1 = make<GuiWindow>(GLBaseControl1, "GLForm1", 0, 50, 800, 600, "Menu");
-    Node& f = *GLForm1;
-    Aproposbutton = make<GuiButton>(f, "Aproposbutton", 290, 470, 130, 50, "À propos…");
-    Quitterbutton = make<GuiButton>(f, "Quitterbutton", 30, 470, 120, 50, "Quitter");
+    menuWindow = make<GuiWindow>(GLBaseControl1, "menuWindow", 0, 50, 800, 600, "Menu");
+    Node& f = *menuWindow;
+    aboutButton = make<GuiButton>(f, "aboutButton", 290, 470, 130, 50, "À propos…");
+    quitButton = make<GuiButton>(f, "quitButton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
     FPSdisplay = make<GuiLabel>(f, "FPSdisplay", 15, 50, 50, 30, "FPS: 4");
     FPSdisplay->colour = rgb255(0, 255, 0);
     FPSdisplay->visible = false;
-    revenirbutton = make<GuiButton>(f, "revenirbutton", 430, 470, 120, 50, "Revenir");
-    helpbutton = make<GuiButton>(f, "helpbutton", 160, 470, 120, 50, "Aide");
+    backButton = make<GuiButton>(f, "backButton", 430, 470, 120, 50, "Revenir");
+    helpButton = make<GuiButton>(f, "helpButton", 160, 470, 120, 50, "Aide");
     buildScorePanel();
     buildOptionsPanel();
-    messagelabel = make<GuiLabel>(f, "messagelabel", 30, 522, 740, 24);
+    messageLabel = make<GuiLabel>(f, "messageLabel", 30, 522, 740, 24);
     buildAboutBox();
     // Above the language button, so that it never covers the row of buttons under the panels.
-    languagelist = make<GuiPanel>(f, "languagelist", 430, 404, 100, 10);
-    languagelist->visible = false;
+    languageList = make<GuiPanel>(f, "languageList", 430, 404, 100, 10);
+    languageList->visible = false;
     buildHelpViewer();
 }
 
 void MenuForm::buildGamePanel() {
-    GLPanel1 = make<GuiPanel>(*GLForm1, "GLPanel1", 30, 100, 250, 350);
-    GLPanel9 = make<GuiPanel>(*GLPanel1, "GLPanel9", 40, 283, 230, 85);
-    labelplanetes = make<GuiLabel>(*GLPanel9, "labelplanetes", 55, 300, 50, 50, "Planètes :");
-    subsommetbutton = make<GuiButton>(*GLPanel9, "subsommetbutton", 145, 315, 25, 25, "-");
-    addsommetbutton = make<GuiButton>(*GLPanel9, "addsommetbutton", 230, 315, 25, 25, "+");
-    GLEdit1 = make<GuiEdit>(*GLPanel9, "GLEdit1", 175, 313, 50, 30);
+    gamePanel = make<GuiPanel>(*menuWindow, "gamePanel", 30, 100, 250, 350);
+    planetCountPanel = make<GuiPanel>(*gamePanel, "planetCountPanel", 40, 283, 230, 85);
+    planetCountLabel = make<GuiLabel>(*planetCountPanel, "planetCountLabel", 55, 300, 50, 50, "Planètes :");
+    fewerPlanetsButton = make<GuiButton>(*planetCountPanel, "fewerPlanetsButton", 145, 315, 25, 25, "-");
+    morePlanetsButton = make<GuiButton>(*planetCountPanel, "morePlanetsButton", 230, 315, 25, 25, "+");
+    planetCountField = make<GuiEdit>(*planetCountPanel, "planetCountField", 175, 313, 50, 30);
     setPlanetCount(kDefaultPlanetCount);
-    GLPanel5 = make<GuiPanel>(*GLPanel1, "GLPanel5", 40, 140, 230, 135);
-    p1label = make<GuiLabel>(*GLPanel5, "p1label", 60, 160, 50, 50, "Joueur 1 :");
-    humanlabel1 = make<GuiLabel>(*GLPanel5, "humanlabel1", 175, 152, 50, 50, "humain");
-    glp1human = box(*GLPanel5, "glp1human", 145, 170, true);
-    ordilabel1 = make<GuiLabel>(*GLPanel5, "ordilabel1", 175, 172, 50, 50, "ordinateur");
-    glp1ia = box(*GLPanel5, "glp1ia", 145, 190, false);
-    p2label = make<GuiLabel>(*GLPanel5, "p2label", 60, 215, 50, 50, "Joueur 2 :");
-    humanlabel2 = make<GuiLabel>(*GLPanel5, "humanlabel2", 175, 207, 50, 50, "humain");
-    glp2human = box(*GLPanel5, "glp2human", 145, 225, false);
-    ordilabel2 = make<GuiLabel>(*GLPanel5, "ordilabel2", 175, 227, 50, 50, "ordinateur");
-    glp2ia = box(*GLPanel5, "glp2ia", 145, 245, true);
+    seatsPanel = make<GuiPanel>(*gamePanel, "seatsPanel", 40, 140, 230, 135);
+    player1Label = make<GuiLabel>(*seatsPanel, "player1Label", 60, 160, 50, 50, "Joueur 1 :");
+    person1Label = make<GuiLabel>(*seatsPanel, "person1Label", 175, 152, 50, 50, "humain");
+    player1PersonBox = box(*seatsPanel, "player1PersonBox", 145, 170, true);
+    computer1Label = make<GuiLabel>(*seatsPanel, "computer1Label", 175, 172, 50, 50, "ordinateur");
+    player1ComputerBox = box(*seatsPanel, "player1ComputerBox", 145, 190, false);
+    player2Label = make<GuiLabel>(*seatsPanel, "player2Label", 60, 215, 50, 50, "Joueur 2 :");
+    person2Label = make<GuiLabel>(*seatsPanel, "person2Label", 175, 207, 50, 50, "humain");
+    player2PersonBox = box(*seatsPanel, "player2PersonBox", 145, 225, false);
+    computer2Label = make<GuiLabel>(*seatsPanel, "computer2Label", 175, 227, 50, 50, "ordinateur");
+    player2ComputerBox = box(*seatsPanel, "player2ComputerBox", 145, 245, true);
     // Under each seat's name, shown while the seat is a computer.
-    p1LevelButton = make<GuiButton>(*GLPanel5, "p1LevelButton", 56, 195, 80, 18);
-    p2LevelButton = make<GuiButton>(*GLPanel5, "p2LevelButton", 56, 250, 80, 18);
+    p1LevelButton = make<GuiButton>(*seatsPanel, "p1LevelButton", 56, 195, 80, 18);
+    p2LevelButton = make<GuiButton>(*seatsPanel, "p2LevelButton", 56, 250, 80, 18);
     captionLevelButtons();
     setPlayer1Human(settings_.match.seats[0].kind == SeatKind::person);
     setPlayer2Human(settings_.match.seats[1].kind == SeatKind::person);
-    nouvellepartiebutton =
-        make<GuiButton>(*GLPanel1, "nouvellepartiebutton", 48, 382, 215, 50, "Nouvelle partie");
-    Jeulabel = make<GuiLabel>(*GLPanel1, "Jeulabel", 145, 95, 50, 50, "Jeu");
+    newGameButton =
+        make<GuiButton>(*gamePanel, "newGameButton", 48, 382, 215, 50, "Nouvelle partie");
+    gameLabel = make<GuiLabel>(*gamePanel, "gameLabel", 145, 95, 50, 50, "Jeu");
 }
 
 void MenuForm::buildScorePanel() {
-    GLPanel3 = make<GuiPanel>(*GLForm1, "GLPanel3", 570, 100, 200, 440);
-    annoncelabel = make<GuiLabel>(*GLPanel3, "annoncelabel", 590, 110, 50, 50);
-    helpcountlabel = make<GuiLabel>(*GLPanel3, "helpcountlabel", 590, 140, 50, 20);
-    helpcountlabel->font = Font{"DejaVu Sans Condensed", false, 11};
-    p1label2 = make<GuiLabel>(*GLPanel3, "p1label2", 590, 160, 50, 50, "Joueur 1 :");
-    p1scorelabel = make<GuiLabel>(*GLPanel3, "p1scorelabel", 700, 160, 50, 50, "0");
-    p1scorelabel->font = scoreFont();
-    p1scorelabel->colour = rgb255(128, 48, 32);
-    general1 = make<GuiImage>(*GLPanel3, "general1", 640, 250, 120, 80);
+    scorePanel = make<GuiPanel>(*menuWindow, "scorePanel", 570, 100, 200, 440);
+    resultLabel = make<GuiLabel>(*scorePanel, "resultLabel", 590, 110, 50, 50);
+    helpCountsLabel = make<GuiLabel>(*scorePanel, "helpCountsLabel", 590, 140, 50, 20);
+    helpCountsLabel->font = Font{"DejaVu Sans Condensed", false, 11};
+    scorePlayer1Label = make<GuiLabel>(*scorePanel, "scorePlayer1Label", 590, 160, 50, 50, "Joueur 1 :");
+    player1TotalLabel = make<GuiLabel>(*scorePanel, "player1TotalLabel", 700, 160, 50, 50, "0");
+    player1TotalLabel->font = scoreFont();
+    player1TotalLabel->colour = rgb255(128, 48, 32);
+    general1 = make<GuiImage>(*scorePanel, "general1", 640, 250, 120, 80);
     general1->material = "gen1pascontent";
-    p2label2 = make<GuiLabel>(*GLPanel3, "p2label2", 590, 330, 50, 50, "Joueur 2 :");
-    p2scorelabel = make<GuiLabel>(*GLPanel3, "p2scorelabel", 700, 330, 50, 50, "0");
-    p2scorelabel->font = scoreFont();
-    p2scorelabel->colour = rgb255(80, 48, 160);
-    general2 = make<GuiImage>(*GLPanel3, "general2", 640, 420, 120, 80);
+    scorePlayer2Label = make<GuiLabel>(*scorePanel, "scorePlayer2Label", 590, 330, 50, 50, "Joueur 2 :");
+    player2TotalLabel = make<GuiLabel>(*scorePanel, "player2TotalLabel", 700, 330, 50, 50, "0");
+    player2TotalLabel->font = scoreFont();
+    player2TotalLabel->colour = rgb255(80, 48, 160);
+    general2 = make<GuiImage>(*scorePanel, "general2", 640, 420, 120, 80);
     general2->material = "gen2pascontent";
-    resetscorebutton = make<GuiButton>(*GLPanel3, "resetscorebutton", 690, 505, 70, 25, "RAZ");
+    resetTotalsButton = make<GuiButton>(*scorePanel, "resetTotalsButton", 690, 505, 70, 25, "RAZ");
 }
 
 void MenuForm::buildOptionsPanel() {
-    GLPanel2 = make<GuiPanel>(*GLForm1, "GLPanel2", 300, 100, 250, 355);
-    optionslabel = make<GuiLabel>(*GLPanel2, "optionslabel", 390, 95, 50, 50, "Options");
-    GLPanel6 = make<GuiPanel>(*GLPanel2, "GLPanel6", 310, 140, 230, 105);
-    resolutionlabel = make<GuiLabel>(*GLPanel6, "resolutionlabel", 330, 167, 50, 50, "Résolution :");
-    res800x600 = make<GuiButton>(*GLPanel6, "res800x600", 427, 150, 100, 25, "800 x 600");
-    res1024x768 = make<GuiButton>(*GLPanel6, "res1024x768", 427, 180, 100, 25, "1024 x 768");
-    resfullscreen = make<GuiButton>(*GLPanel6, "resfullscreen", 427, 210, 100, 25, "Plein écran");
-    GLPanel7 = make<GuiPanel>(*GLPanel2, "GLPanel7", 310, 252, 230, 92);
-    antialiaslabel = make<GuiLabel>(*GLPanel7, "antialiaslabel", 325, 272, 50, 50, "Anticrénelage :");
-    aadefaultlabel = make<GuiLabel>(*GLPanel7, "aadefaultlabel", 480, 242, 50, 50, "défaut");
-    aacbdefault = box(*GLPanel7, "aacbdefault", 450, 260, false, 1);
-    aanonelabel = make<GuiLabel>(*GLPanel7, "aanonelabel", 480, 262, 50, 50, "aucun");
-    aacbnone = box(*GLPanel7, "aacbnone", 450, 280, false, 1);
-    aa2xlabel = make<GuiLabel>(*GLPanel7, "aa2xlabel", 480, 282, 50, 50, "2x");
-    aacb2x = box(*GLPanel7, "aacb2x", 450, 300, false, 1);
-    aa4xlabel = make<GuiLabel>(*GLPanel7, "aa4xlabel", 480, 302, 50, 50, "4x");
-    aacb4x = box(*GLPanel7, "aacb4x", 450, 320, false, 1);
+    optionsPanel = make<GuiPanel>(*menuWindow, "optionsPanel", 300, 100, 250, 355);
+    optionsLabel = make<GuiLabel>(*optionsPanel, "optionsLabel", 390, 95, 50, 50, "Options");
+    windowSizePanel = make<GuiPanel>(*optionsPanel, "windowSizePanel", 310, 140, 230, 105);
+    windowSizeLabel = make<GuiLabel>(*windowSizePanel, "windowSizeLabel", 330, 167, 50, 50, "Résolution :");
+    size800x600Button = make<GuiButton>(*windowSizePanel, "size800x600Button", 427, 150, 100, 25, "800 x 600");
+    size1024x768Button = make<GuiButton>(*windowSizePanel, "size1024x768Button", 427, 180, 100, 25, "1024 x 768");
+    fullScreenButton = make<GuiButton>(*windowSizePanel, "fullScreenButton", 427, 210, 100, 25, "Plein écran");
+    antiAliasingPanel = make<GuiPanel>(*optionsPanel, "antiAliasingPanel", 310, 252, 230, 92);
+    antiAliasingLabel = make<GuiLabel>(*antiAliasingPanel, "antiAliasingLabel", 325, 272, 50, 50, "Anticrénelage :");
+    aaDefaultLabel = make<GuiLabel>(*antiAliasingPanel, "aaDefaultLabel", 480, 242, 50, 50, "défaut");
+    aaDefaultBox = box(*antiAliasingPanel, "aaDefaultBox", 450, 260, false, 1);
+    aaNoneLabel = make<GuiLabel>(*antiAliasingPanel, "aaNoneLabel", 480, 262, 50, 50, "aucun");
+    aaNoneBox = box(*antiAliasingPanel, "aaNoneBox", 450, 280, false, 1);
+    aa2xLabel = make<GuiLabel>(*antiAliasingPanel, "aa2xLabel", 480, 282, 50, 50, "2x");
+    aa2xBox = box(*antiAliasingPanel, "aa2xBox", 450, 300, false, 1);
+    aa4xLabel = make<GuiLabel>(*antiAliasingPanel, "aa4xLabel", 480, 302, 50, 50, "4x");
+    aa4xBox = box(*antiAliasingPanel, "aa4xBox", 450, 320, false, 1);
     // The captions start close to their boxes, so that each box stands clear of the caption
     // before it; the volume gauge runs along a row of its own, after its caption.
-    GLPanel8 = make<GuiPanel>(*GLPanel2, "GLPanel8", 310, 350, 230, 56);
-    Soundcheckbox = box(*GLPanel8, "Soundcheckbox", 325, 362, false);
-    Soundlabel = make<GuiLabel>(*GLPanel8, "Soundlabel", 343, 344, 50, 50, "Effets");
-    Musiccheckbox = box(*GLPanel8, "Musiccheckbox", 400, 362, false);
-    Musiclabel = make<GuiLabel>(*GLPanel8, "Musiclabel", 418, 344, 50, 50, "Musique");
-    volumebar = make<GuiLevelBar>(*GLPanel8, "volumebar", kVolumeBarLeft, kVolumeBarTop,
+    soundPanel = make<GuiPanel>(*optionsPanel, "soundPanel", 310, 350, 230, 56);
+    effectsBox = box(*soundPanel, "effectsBox", 325, 362, false);
+    effectsLabel = make<GuiLabel>(*soundPanel, "effectsLabel", 343, 344, 50, 50, "Effets");
+    musicBox = box(*soundPanel, "musicBox", 400, 362, false);
+    musicLabel = make<GuiLabel>(*soundPanel, "musicLabel", 418, 344, 50, 50, "Musique");
+    volumeBar = make<GuiLevelBar>(*soundPanel, "volumeBar", kVolumeBarLeft, kVolumeBarTop,
                                   kVolumeBarLength, kVolumeBarHeight);
-    volumebar->trackLength = kVolumeBarLength;
-    incvolumebutton = make<GuiButton>(*GLPanel8, "incvolumebutton", 512, 354, 20, 15, "+");
-    decvolumebutton = make<GuiButton>(*GLPanel8, "decvolumebutton", 512, 371, 20, 15, "-");
-    volumeLabel = make<GuiLabel>(*GLPanel8, "volumeLabel", 325, 384, 50, 20, "Volume");
+    volumeBar->trackLength = kVolumeBarLength;
+    volumeUpButton = make<GuiButton>(*soundPanel, "volumeUpButton", 512, 354, 20, 15, "+");
+    volumeDownButton = make<GuiButton>(*soundPanel, "volumeDownButton", 512, 371, 20, 15, "-");
+    volumeLabel = make<GuiLabel>(*soundPanel, "volumeLabel", 325, 384, 50, 20, "Volume");
     // The boxes show the settings of a first run until the settings file is read.
     tickAntiAliasingBox(settings_.antiAliasing);
-    Soundcheckbox->setChecked(settings_.effects);
-    Musiccheckbox->setChecked(settings_.music);
-    GLPanel10 = make<GuiPanel>(*GLPanel2, "GLPanel10", 310, 410, 230, 42);
-    goenglish = make<GuiImage>(*GLPanel10, "goenglish", 331, 418, 25, 20);
-    goenglish->material = "flag_english";
-    gofrench = make<GuiImage>(*GLPanel10, "gofrench", 375, 418, 25, 20);
-    gofrench->material = "flag_francais";
-    langagebutton = make<GuiButton>(*GLPanel10, "langagebutton", 430, 416, 100, 25, "Langue");
+    effectsBox->setChecked(settings_.effects);
+    musicBox->setChecked(settings_.music);
+    languagePanel = make<GuiPanel>(*optionsPanel, "languagePanel", 310, 410, 230, 42);
+    englishFlag = make<GuiImage>(*languagePanel, "englishFlag", 331, 418, 25, 20);
+    englishFlag->material = "flag_english";
+    frenchFlag = make<GuiImage>(*languagePanel, "frenchFlag", 375, 418, 25, 20);
+    frenchFlag->material = "flag_francais";
+    languageButton = make<GuiButton>(*languagePanel, "languageButton", 430, 416, 100, 25, "Langue");
 }
 
 void MenuForm::buildAboutBox() {
-    GLForm2 = make<GuiWindow>(*GLForm1, "GLForm2", 200, 150, 400, 300, "À propos");
-    GLForm2->titleColour = rgb255(255, 251, 240);
-    GLForm2->visible = false;
-    Node& a = *GLForm2;
-    quitaproposbutton = make<GuiButton>(a, "quitaproposbutton", 370, 400, 60, 30, "Ok");
+    aboutBox = make<GuiWindow>(*menuWindow, "aboutBox", 200, 150, 400, 300, "À propos");
+    aboutBox->titleColour = rgb255(255, 251, 240);
+    aboutBox->visible = false;
+    Node& a = *aboutBox;
+    closeAboutButton = make<GuiButton>(a, "closeAboutButton", 370, 400, 60, 30, "Ok");
     // Every line of the box is centred across it, at the height of its place in the layout.
     auto line = [](Node& parent, const char* name, float left, float width, float middle,
                    const std::string& caption = {}) {
@@ -191,20 +191,20 @@ void MenuForm::buildAboutBox() {
         label->centred = true;
         return label;
     };
-    vortalix3dlabel = line(a, "vortalix3dlabel", 210, 380, 200, "Vortalix 3D 1.0");
-    makerlabel = line(a, "makerlabel", 210, 380, 225, "Réalisé par l'équipe Vortalix 3D");
-    desclabel = line(a, "desclabel", 210, 380, 255, "Un jeu passionnant de suppression d'arêtes…");
-    GLPanel11 = make<GuiPanel>(a, "GLPanel11", 225, 290, 350, 100);
-    authorlabel = line(*GLPanel11, "authorlabel", 235, 330, 315,
+    titleLabel = line(a, "titleLabel", 210, 380, 200, "Vortalix 3D 1.0");
+    makerLabel = line(a, "makerLabel", 210, 380, 225, "Réalisé par l'équipe Vortalix 3D");
+    descriptionLabel = line(a, "descriptionLabel", 210, 380, 255, "Un jeu passionnant de suppression d'arêtes…");
+    creditsPanel = make<GuiPanel>(a, "creditsPanel", 225, 290, 350, 100);
+    authorLabel = line(*creditsPanel, "authorLabel", 235, 330, 315,
                        "Idée et règles : l'équipe Vortalix 3D");
-    developerlabel = line(*GLPanel11, "developerlabel", 235, 330, 340,
+    developerLabel = line(*creditsPanel, "developerLabel", 235, 330, 340,
                           "Programmation : l'équipe Vortalix 3D");
-    composerlabel = line(*GLPanel11, "composerlabel", 235, 330, 365,
+    composerLabel = line(*creditsPanel, "composerLabel", 235, 330, 365,
                          "Sons et musique : l'équipe Vortalix 3D");
 }
 
 void MenuForm::buildHelpViewer() {
-    helpWindow = make<GuiWindow>(*GLForm1, "helpWindow", 60, 80, 680, 480, "Aide");
+    helpWindow = make<GuiWindow>(*menuWindow, "helpWindow", 60, 80, 680, 480, "Aide");
     helpWindow->visible = false;
     Node& h = *helpWindow;
     helpText = make<GuiTextView>(h, "helpText", 75, 115, 650, 350);
@@ -222,42 +222,42 @@ void MenuForm::wireHandlers() {
     auto click = [](GuiButton* b, void (MenuForm::*handler)(), MenuForm* self) {
         b->onClick = [self, handler](GuiButton&) { (self->*handler)(); };
     };
-    click(nouvellepartiebutton, &MenuForm::nouvellepartiebuttonButtonClick, this);
-    click(revenirbutton, &MenuForm::revenirbuttonButtonClick, this);
-    click(Quitterbutton, &MenuForm::QuitterbuttonButtonClick, this);
-    click(helpbutton, &MenuForm::helpbuttonButtonClick, this);
-    click(Aproposbutton, &MenuForm::AproposbuttonButtonClick, this);
-    click(quitaproposbutton, &MenuForm::quitaproposbuttonButtonClick, this);
-    click(subsommetbutton, &MenuForm::subsommetbuttonButtonClick, this);
-    click(addsommetbutton, &MenuForm::addsommetbuttonButtonClick, this);
-    click(res800x600, &MenuForm::res800x600ButtonClick, this);
-    click(res1024x768, &MenuForm::res1024x768ButtonClick, this);
-    click(resfullscreen, &MenuForm::resfullscreenButtonClick, this);
-    click(incvolumebutton, &MenuForm::incvolumebuttonButtonClick, this);
-    click(decvolumebutton, &MenuForm::decvolumebuttonButtonClick, this);
-    click(langagebutton, &MenuForm::langagebuttonButtonClick, this);
-    click(resetscorebutton, &MenuForm::resetscorebuttonButtonClick, this);
+    click(newGameButton, &MenuForm::startNewGame, this);
+    click(backButton, &MenuForm::backToGame, this);
+    click(quitButton, &MenuForm::quitGame, this);
+    click(helpButton, &MenuForm::showHelp, this);
+    click(aboutButton, &MenuForm::showAbout, this);
+    click(closeAboutButton, &MenuForm::closeAbout, this);
+    click(fewerPlanetsButton, &MenuForm::fewerPlanets, this);
+    click(morePlanetsButton, &MenuForm::morePlanets, this);
+    click(size800x600Button, &MenuForm::sizeWindow800x600, this);
+    click(size1024x768Button, &MenuForm::sizeWindow1024x768, this);
+    click(fullScreenButton, &MenuForm::sizeWindowToScreen, this);
+    click(volumeUpButton, &MenuForm::volumeUp, this);
+    click(volumeDownButton, &MenuForm::volumeDown, this);
+    click(languageButton, &MenuForm::chooseLanguageFile, this);
+    click(resetTotalsButton, &MenuForm::resetTotals, this);
     click(helpCloseButton, &MenuForm::closeHelp, this);
     p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
     p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
         c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
     };
-    down(glp1human, &MenuForm::glp1humanMouseDown, this);
-    down(glp1ia, &MenuForm::glp1iaMouseDown, this);
-    down(glp2human, &MenuForm::glp2humanMouseDown, this);
-    down(glp2ia, &MenuForm::glp2iaMouseDown, this);
-    down(aacbdefault, &MenuForm::aacbdefaultMouseDown, this);
-    down(aacbnone, &MenuForm::aacbnoneMouseDown, this);
-    down(aacb2x, &MenuForm::aacb2xMouseDown, this);
-    down(aacb4x, &MenuForm::aacb4xMouseDown, this);
-    down(Soundcheckbox, &MenuForm::SoundcheckboxMouseDown, this);
-    down(gofrench, &MenuForm::gofrenchMouseDown, this);
-    down(goenglish, &MenuForm::goenglishMouseDown, this);
-    Musiccheckbox->onChange = [this](GuiCheckBox&) { MusiccheckboxChange(); };
-    GLEdit1->onKeyPress = [this](GuiControl&, char32_t& key) { GLEdit1KeyPress(key); };
+    down(player1PersonBox, &MenuForm::makePlayer1Person, this);
+    down(player1ComputerBox, &MenuForm::makePlayer1Computer, this);
+    down(player2PersonBox, &MenuForm::makePlayer2Person, this);
+    down(player2ComputerBox, &MenuForm::makePlayer2Computer, this);
+    down(aaDefaultBox, &MenuForm::chooseDefaultAntiAliasing, this);
+    down(aaNoneBox, &MenuForm::chooseNoAntiAliasing, this);
+    down(aa2xBox, &MenuForm::chooseTwoSamples, this);
+    down(aa4xBox, &MenuForm::chooseFourSamples, this);
+    down(effectsBox, &MenuForm::toggleEffects, this);
+    down(frenchFlag, &MenuForm::chooseFrench, this);
+    down(englishFlag, &MenuForm::chooseEnglish, this);
+    musicBox->onChange = [this](GuiCheckBox&) { musicBoxChanged(); };
+    planetCountField->onKeyPress = [this](GuiControl&, char32_t& key) { typePlanetCount(key); };
     // Typed digits never reach the field's own editing; only Backspace changes it.
-    GLEdit1->onChange = [this](GuiEdit&) { planetFieldErased(); };
+    planetCountField->onChange = [this](GuiEdit&) { planetFieldErased(); };
 }
 
 // ===== 4. Settings =====
@@ -269,15 +269,15 @@ void MenuForm::showSettings(const Settings& settings) {
     setPlayer2Human(settings.match.seats[1].kind == SeatKind::person);
     captionLevelButtons();
     tickAntiAliasingBox(settings.antiAliasing);
-    Soundcheckbox->setChecked(settings.effects);
-    Musiccheckbox->setChecked(settings.music);
+    effectsBox->setChecked(settings.effects);
+    musicBox->setChecked(settings.music);
     settingsEdited();
 }
 
 void MenuForm::setPlanetCount(int n) {
     settings_.match.planetCount = std::clamp(n, kMinPlanetCount, kMaxPlanetCount);
     planetFieldEmpty_ = false;
-    GLEdit1->caption = std::to_string(settings_.match.planetCount);
+    planetCountField->caption = std::to_string(settings_.match.planetCount);
 }
 
 int MenuForm::planetCountValue() const {
@@ -291,7 +291,7 @@ void MenuForm::planetFieldErased() {
     } else {
         planetFieldEmpty_ = true;
         settings_.match.planetCount = kDefaultPlanetCount;
-        GLEdit1->caption.clear();
+        planetCountField->caption.clear();
     }
 }
 
@@ -303,15 +303,15 @@ MatchSetup MenuForm::matchSetup() const {
 
 void MenuForm::setPlayer1Human(bool human) {
     settings_.match.seats[0].kind = human ? SeatKind::person : SeatKind::computer;
-    glp1human->setChecked(human);
-    glp1ia->setChecked(!human);
+    player1PersonBox->setChecked(human);
+    player1ComputerBox->setChecked(!human);
     p1LevelButton->visible = !human;
 }
 
 void MenuForm::setPlayer2Human(bool human) {
     settings_.match.seats[1].kind = human ? SeatKind::person : SeatKind::computer;
-    glp2human->setChecked(human);
-    glp2ia->setChecked(!human);
+    player2PersonBox->setChecked(human);
+    player2ComputerBox->setChecked(!human);
     p2LevelButton->visible = !human;
 }
 
@@ -341,13 +341,13 @@ void MenuForm::stepComputerLevel(int seat) {
 }
 
 void MenuForm::tickAntiAliasingBox(AntiAliasing mode) {
-    for (GuiCheckBox* b : {aacbdefault, aacbnone, aacb2x, aacb4x}) b->setChecked(false);
-    GuiCheckBox* ticked = aacbdefault;
+    for (GuiCheckBox* b : {aaDefaultBox, aaNoneBox, aa2xBox, aa4xBox}) b->setChecked(false);
+    GuiCheckBox* ticked = aaDefaultBox;
     switch (mode) {
     case AntiAliasing::defaultMode: break;
-    case AntiAliasing::none: ticked = aacbnone; break;
-    case AntiAliasing::twoSamples: ticked = aacb2x; break;
-    case AntiAliasing::fourSamples: ticked = aacb4x; break;
+    case AntiAliasing::none: ticked = aaNoneBox; break;
+    case AntiAliasing::twoSamples: ticked = aa2xBox; break;
+    case AntiAliasing::fourSamples: ticked = aa4xBox; break;
     }
     ticked->setChecked(true);
 }
@@ -368,14 +368,14 @@ bool MenuForm::setCaption(const std::string& controlName, const std::string& tex
 void MenuForm::showResult(const std::string& announcement, const std::string& total1,
                           const std::string& total2, const std::string& face1,
                           const std::string& face2) {
-    annoncelabel->caption = announcement;
-    p1scorelabel->caption = total1;
-    p2scorelabel->caption = total2;
+    resultLabel->caption = announcement;
+    player1TotalLabel->caption = total1;
+    player2TotalLabel->caption = total2;
     general1->material = face1;
     general2->material = face2;
 }
 
-void MenuForm::showHelpCounts(const std::string& counts) { helpcountlabel->caption = counts; }
+void MenuForm::showHelpCounts(const std::string& counts) { helpCountsLabel->caption = counts; }
 
 // ===== 5. Per-frame steps =====
 
@@ -386,36 +386,36 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
     double targetAlpha = inGameView ? 0.7 : 1.0;
     double targetLeft = (clientWidth - 800) * 0.5;
     alpha = static_cast<float>(alpha + 7 * (targetAlpha - alpha) * a);
-    double ey = 4 * (targetTop - GLForm1->top());
-    double ex = 4 * (targetLeft - GLForm1->left());
+    double ey = 4 * (targetTop - menuWindow->top());
+    double ex = 4 * (targetLeft - menuWindow->left());
     if (std::abs(ey) > 0.5) {
-        translateTree(*GLForm1, static_cast<float>(ex * a), static_cast<float>(ey * a));
+        translateTree(*menuWindow, static_cast<float>(ex * a), static_cast<float>(ey * a));
     } else if (ey != 0) {
         // Lands the menu exactly, both ways.
         // Differences taken in float so that the sum lands on the target to the bit.
-        translateTree(*GLForm1, static_cast<float>(targetLeft) - GLForm1->left(),
-                      static_cast<float>(targetTop) - GLForm1->top());
+        translateTree(*menuWindow, static_cast<float>(targetLeft) - menuWindow->left(),
+                      static_cast<float>(targetTop) - menuWindow->top());
     }
 }
 
 bool MenuForm::menuAtRest(int clientWidth, int clientHeight, bool inGameView) const {
     double targetTop = inGameView ? clientHeight - 36 : (clientHeight - 600) * 0.5 + 8 + 50;
     double targetLeft = (clientWidth - 800) * 0.5;
-    return GLForm1->top() == static_cast<float>(targetTop) &&
-           GLForm1->left() == static_cast<float>(targetLeft);
+    return menuWindow->top() == static_cast<float>(targetTop) &&
+           menuWindow->left() == static_cast<float>(targetLeft);
 }
 
 void MenuForm::placeVolumeBar() {
     double v = settings_.volume;
-    volumebar->rect.left = GLForm1->left() + kVolumeBarLeft;
-    volumebar->rect.top = GLForm1->top() + kVolumeBarTop - 50;
-    volumebar->rect.width = static_cast<float>(5 + (kVolumeBarLength - 5) * v);
+    volumeBar->rect.left = menuWindow->left() + kVolumeBarLeft;
+    volumeBar->rect.top = menuWindow->top() + kVolumeBarTop - 50;
+    volumeBar->rect.width = static_cast<float>(5 + (kVolumeBarLength - 5) * v);
 }
 
 std::vector<GuiButton*> MenuForm::releasedButtons() const {
-    return {nouvellepartiebutton, Quitterbutton, revenirbutton, addsommetbutton, subsommetbutton,
-            res800x600,           res1024x768,   resfullscreen, helpbutton,      resetscorebutton,
-            langagebutton,        Aproposbutton, quitaproposbutton};
+    return {newGameButton, quitButton, backButton, morePlanetsButton, fewerPlanetsButton,
+            size800x600Button,           size1024x768Button,   fullScreenButton, helpButton,      resetTotalsButton,
+            languageButton,        aboutButton, closeAboutButton};
 }
 
 void MenuForm::unpressButtons() {
@@ -424,11 +424,11 @@ void MenuForm::unpressButtons() {
 }
 
 void MenuForm::updateResetVisibility() {
-    resetscorebutton->visible = host_.hasBoard() && !host_.boardHasAreteLeft();
+    resetTotalsButton->visible = host_.hasBoard() && !host_.boardHasAreteLeft();
 }
 
 void MenuForm::translateMenu(int clientWidth, int clientHeight) {
-    translateTree(*GLForm1, static_cast<float>((clientWidth - 800) * 0.5),
+    translateTree(*menuWindow, static_cast<float>((clientWidth - 800) * 0.5),
                   static_cast<float>(clientHeight));
 }
 
@@ -456,7 +456,7 @@ void MenuForm::attachCheckBoxSound(GuiCheckBox& box) {
         box.rect.width = static_cast<float>(approachValue(box.rect.width, target, dt, 10, 0.0001));
         box.rect.height = static_cast<float>(approachValue(box.rect.height, target, dt, 10, 0.0001));
     };
-    if (&box == Musiccheckbox) musicSoundAttached_ = true;
+    if (&box == musicBox) musicSoundAttached_ = true;
 }
 
 void MenuForm::clickSound(GuiCheckBox& box, double volume) {
@@ -468,16 +468,16 @@ void MenuForm::clickSound(GuiCheckBox& box, double volume) {
 
 // ===== 6. Handlers =====
 
-void MenuForm::nouvellepartiebuttonButtonClick() {
+void MenuForm::startNewGame() {
     host_.newGame(matchSetup());
     host_.setView(true);
 }
 
-void MenuForm::revenirbuttonButtonClick() {
+void MenuForm::backToGame() {
     if (host_.hasBoard()) host_.setView(true);
 }
 
-void MenuForm::QuitterbuttonButtonClick() { host_.closeWindow(); }
+void MenuForm::quitGame() { host_.closeWindow(); }
 
 std::string MenuForm::helpPath(const std::string& language) const {
     return helpPagePath(host_.assetDirectory(), language);
@@ -491,15 +491,15 @@ std::string helpPagePath(const std::string& assetDirectory, const std::string& l
     return fileExists(path) ? path : std::string();
 }
 
-void MenuForm::helpbuttonButtonClick() {
+void MenuForm::showHelp() {
     std::string path = helpPath(currentLanguage());
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messagelabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
+        messageLabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
         return;
     }
-    messagelabel->caption.clear();
+    messageLabel->caption.clear();
     // No opener at all: the page is shown here at once; an opener that finds no browser
     // reports it later, and the host shows the page then.
     if (!host_.openDocument(path)) showHelpInScene(path);
@@ -508,7 +508,7 @@ void MenuForm::helpbuttonButtonClick() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messagelabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messageLabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -523,7 +523,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
     helpText->setParagraphs(std::move(paragraphs));
     helpFileLabel->caption = textOr(40, "Fichier de la page d'aide :");
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
-    languagelist->visible = false;
+    languageList->visible = false;
     helpWindow->visible = true;
     GLBaseControl1.setFocus(helpText);
 }
@@ -536,12 +536,12 @@ bool MenuForm::overlayKeyDown(int key) {
             helpText->keyDown(key);
         return true;
     }
-    if (languagelist->visible && key == keys::Escape) {
-        languagelist->visible = false;
+    if (languageList->visible && key == keys::Escape) {
+        languageList->visible = false;
         return true;
     }
-    if (GLForm2->visible && (key == keys::Escape || key == keys::Return)) {
-        quitaproposbuttonButtonClick();
+    if (aboutBox->visible && (key == keys::Escape || key == keys::Return)) {
+        closeAbout();
         return true;
     }
     return false;
@@ -556,15 +556,15 @@ bool MenuForm::overlayWheel(int wheelDelta) {
 
 void MenuForm::closeOverlays() {
     helpWindow->visible = false;
-    languagelist->visible = false;
-    GLForm2->visible = false;
+    languageList->visible = false;
+    aboutBox->visible = false;
 }
 
-void MenuForm::subsommetbuttonButtonClick() { setPlanetCount(planetCountValue() - 1); }
+void MenuForm::fewerPlanets() { setPlanetCount(planetCountValue() - 1); }
 
-void MenuForm::addsommetbuttonButtonClick() { setPlanetCount(planetCountValue() + 1); }
+void MenuForm::morePlanets() { setPlanetCount(planetCountValue() + 1); }
 
-void MenuForm::GLEdit1KeyPress(char32_t& key) {
+void MenuForm::typePlanetCount(char32_t& key) {
     // A digit goes after those shown while they are fewer than two.
     if (key >= '0' && key <= '9' && planetCountValue() < 10) {
         const int digit = static_cast<int>(key - '0');
@@ -574,28 +574,28 @@ void MenuForm::GLEdit1KeyPress(char32_t& key) {
     if (key != 8) key = 0;
 }
 
-void MenuForm::EditcursorTimerTimer() {
-    GLEdit1->caretShown = GLEdit1->focused() && !GLEdit1->caretShown;
+void MenuForm::blinkCaret() {
+    planetCountField->caretShown = planetCountField->focused() && !planetCountField->caretShown;
 }
 
-void MenuForm::glp1humanMouseDown() {
-    setPlayer1Human(glp1human->checked());
-    clickSound(*glp1human);
+void MenuForm::makePlayer1Person() {
+    setPlayer1Human(player1PersonBox->checked());
+    clickSound(*player1PersonBox);
 }
 
-void MenuForm::glp1iaMouseDown() {
-    setPlayer1Human(!glp1human->checked());
-    clickSound(*glp1ia);
+void MenuForm::makePlayer1Computer() {
+    setPlayer1Human(!player1PersonBox->checked());
+    clickSound(*player1ComputerBox);
 }
 
-void MenuForm::glp2humanMouseDown() {
-    setPlayer2Human(glp2human->checked());
-    clickSound(*glp2human);
+void MenuForm::makePlayer2Person() {
+    setPlayer2Human(player2PersonBox->checked());
+    clickSound(*player2PersonBox);
 }
 
-void MenuForm::glp2iaMouseDown() {
-    setPlayer2Human(!glp2human->checked());
-    clickSound(*glp2ia, 0.6);
+void MenuForm::makePlayer2Computer() {
+    setPlayer2Human(!player2PersonBox->checked());
+    clickSound(*player2ComputerBox, 0.6);
 }
 
 void MenuForm::setWindowSize(int width, int height) {
@@ -610,57 +610,57 @@ void MenuForm::setWindowSize(int width, int height) {
     host_.setWindowTargets(t);
 }
 
-void MenuForm::res800x600ButtonClick() { setWindowSize(800, 600); }
-void MenuForm::res1024x768ButtonClick() { setWindowSize(1024, 768); }
-void MenuForm::resfullscreenButtonClick() {
+void MenuForm::sizeWindow800x600() { setWindowSize(800, 600); }
+void MenuForm::sizeWindow1024x768() { setWindowSize(1024, 768); }
+void MenuForm::sizeWindowToScreen() {
     const WindowGeometry g = host_.windowGeometry();
     setWindowSize(g.screenWidth, g.screenHeight);
 }
 
-void MenuForm::aacbdefaultMouseDown() {
+void MenuForm::chooseDefaultAntiAliasing() {
     setAntiAliasing(AntiAliasing::defaultMode);
-    clickSound(*aacbdefault);
+    clickSound(*aaDefaultBox);
 }
 
-void MenuForm::aacbnoneMouseDown() {
+void MenuForm::chooseNoAntiAliasing() {
     setAntiAliasing(AntiAliasing::none);
-    clickSound(*aacbnone);
+    clickSound(*aaNoneBox);
 }
 
-void MenuForm::aacb2xMouseDown() {
+void MenuForm::chooseTwoSamples() {
     setAntiAliasing(AntiAliasing::twoSamples);
-    clickSound(*aacb2x);
+    clickSound(*aa2xBox);
 }
 
-void MenuForm::aacb4xMouseDown() {
+void MenuForm::chooseFourSamples() {
     setAntiAliasing(AntiAliasing::fourSamples);
-    clickSound(*aacb4x);
+    clickSound(*aa4xBox);
 }
 
 void MenuForm::setEffects(bool on) {
-    Soundcheckbox->setChecked(on);
+    effectsBox->setChecked(on);
     settings_.effects = on;
     settingsEdited();
 }
 
-void MenuForm::SoundcheckboxMouseDown() {
-    settings_.effects = Soundcheckbox->checked();
+void MenuForm::toggleEffects() {
+    settings_.effects = effectsBox->checked();
     settingsEdited();
-    clickSound(*Soundcheckbox);
+    clickSound(*effectsBox);
 }
 
-void MenuForm::MusiccheckboxChange() {
-    settings_.music = Musiccheckbox->checked();
+void MenuForm::musicBoxChanged() {
+    settings_.music = musicBox->checked();
     settingsEdited();
-    if (musicSoundAttached_) clickSound(*Musiccheckbox);
+    if (musicSoundAttached_) clickSound(*musicBox);
 }
 
-void MenuForm::incvolumebuttonButtonClick() {
+void MenuForm::volumeUp() {
     settings_.volume = std::min(1.0, settings_.volume + kVolumeStep);
     settingsEdited();
 }
 
-void MenuForm::decvolumebuttonButtonClick() {
+void MenuForm::volumeDown() {
     settings_.volume = std::max(0.0, settings_.volume - kVolumeStep);
     settingsEdited();
 }
@@ -669,11 +669,11 @@ void MenuForm::chooseLanguage(const std::string& name) {
     if (host_.selectLanguage(name)) settings_.language = name;
 }
 
-void MenuForm::gofrenchMouseDown() { chooseLanguage("francais"); }
+void MenuForm::chooseFrench() { chooseLanguage("francais"); }
 
-void MenuForm::goenglishMouseDown() { chooseLanguage("english"); }
+void MenuForm::chooseEnglish() { chooseLanguage("english"); }
 
-void MenuForm::langagebuttonButtonClick() {
+void MenuForm::chooseLanguageFile() {
     std::string dir = host_.assetDirectory() + "/lang";
     std::string chosen;
     switch (host_.chooseFile(dir, dir + "/" + currentLanguage(), chosen)) {
@@ -686,31 +686,31 @@ void MenuForm::langagebuttonButtonClick() {
 }
 
 void MenuForm::showLanguageList() {
-    if (languagelist->visible) {
-        languagelist->visible = false;
+    if (languageList->visible) {
+        languageList->visible = false;
         return;
     }
-    languagelist->visible = true;
+    languageList->visible = true;
     // Built once: the languages are read at start-up only, and the root may point at a choice.
-    if (languagelist->childCount() > 0) return;
+    if (languageList->childCount() > 0) return;
     std::vector<std::string> names = languageNames();
     // The list grows upwards from its bottom edge, just above the language button.
-    float bottom = languagelist->top() + languagelist->height();
-    languagelist->rect.height = 8 + 26 * static_cast<float>(names.size());
-    languagelist->rect.top = bottom - languagelist->rect.height;
-    float left = languagelist->left(), top = languagelist->top();
+    float bottom = languageList->top() + languageList->height();
+    languageList->rect.height = 8 + 26 * static_cast<float>(names.size());
+    languageList->rect.top = bottom - languageList->rect.height;
+    float left = languageList->left(), top = languageList->top();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* b = make<GuiButton>(*languagelist, "languagechoice", left + 5,
+        auto* b = make<GuiButton>(*languageList, "languageChoice", left + 5,
                                   top + 4 + 26 * static_cast<float>(i), 90, 24, names[i]);
         std::string name = names[i];
         b->onClick = [this, name](GuiButton&) {
-            languagelist->visible = false;
+            languageList->visible = false;
             chooseLanguage(name);
         };
         attachButtonSounds(*b);
     }
 }
 
-void MenuForm::resetscorebuttonButtonClick() { host_.resetTotals(); }
+void MenuForm::resetTotals() { host_.resetTotals(); }
 
 } // namespace vx

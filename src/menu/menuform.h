@@ -1,6 +1,6 @@
 #pragma once
-// The in-scene menu: the menu window GLForm1 with its game, options and score panels and its
-// row of buttons, and the about box GLForm2. The controls keep the names the captions and the
+// The in-scene menu: the menu window menuWindow with its game, options and score panels and its
+// row of buttons, and the about box aboutBox. The controls keep the names the captions and the
 // settings refer to; every handler reaches the rest of the game through a MenuHost.
 #include <string>
 #include <vector>
@@ -38,48 +38,48 @@ public:
 
     // --- the controls by name ---
     GuiRoot& GLBaseControl1;
-    GuiWindow* GLForm1 = nullptr;
-    GuiButton *Aproposbutton = nullptr, *Quitterbutton = nullptr, *revenirbutton = nullptr,
-              *helpbutton = nullptr;
-    GuiPanel *GLPanel1 = nullptr, *GLPanel9 = nullptr, *GLPanel5 = nullptr;
-    GuiLabel* labelplanetes = nullptr;
-    GuiButton *subsommetbutton = nullptr, *addsommetbutton = nullptr;
-    GuiEdit* GLEdit1 = nullptr;
-    GuiLabel *p1label = nullptr, *humanlabel1 = nullptr, *ordilabel1 = nullptr, *p2label = nullptr,
-             *humanlabel2 = nullptr, *ordilabel2 = nullptr;
-    GuiCheckBox *glp1human = nullptr, *glp1ia = nullptr, *glp2human = nullptr, *glp2ia = nullptr;
+    GuiWindow* menuWindow = nullptr;
+    GuiButton *aboutButton = nullptr, *quitButton = nullptr, *backButton = nullptr,
+              *helpButton = nullptr;
+    GuiPanel *gamePanel = nullptr, *planetCountPanel = nullptr, *seatsPanel = nullptr;
+    GuiLabel* planetCountLabel = nullptr;
+    GuiButton *fewerPlanetsButton = nullptr, *morePlanetsButton = nullptr;
+    GuiEdit* planetCountField = nullptr;
+    GuiLabel *player1Label = nullptr, *person1Label = nullptr, *computer1Label = nullptr, *player2Label = nullptr,
+             *person2Label = nullptr, *computer2Label = nullptr;
+    GuiCheckBox *player1PersonBox = nullptr, *player1ComputerBox = nullptr, *player2PersonBox = nullptr, *player2ComputerBox = nullptr;
     // The level of each computer seat; a click steps to the next one.
     GuiButton *p1LevelButton = nullptr, *p2LevelButton = nullptr;
-    GuiButton* nouvellepartiebutton = nullptr;
-    GuiLabel *Jeulabel = nullptr, *FPSdisplay = nullptr;
-    GuiPanel* GLPanel3 = nullptr;
-    GuiLabel *annoncelabel = nullptr, *p1label2 = nullptr, *p1scorelabel = nullptr,
-             *p2label2 = nullptr, *p2scorelabel = nullptr;
+    GuiButton* newGameButton = nullptr;
+    GuiLabel *gameLabel = nullptr, *FPSdisplay = nullptr;
+    GuiPanel* scorePanel = nullptr;
+    GuiLabel *resultLabel = nullptr, *scorePlayer1Label = nullptr, *player1TotalLabel = nullptr,
+             *scorePlayer2Label = nullptr, *player2TotalLabel = nullptr;
     GuiImage *general1 = nullptr, *general2 = nullptr;
-    GuiButton* resetscorebutton = nullptr;
+    GuiButton* resetTotalsButton = nullptr;
     // The hints and take-backs of the last game, under its announcement.
-    GuiLabel* helpcountlabel = nullptr;
-    GuiPanel *GLPanel2 = nullptr, *GLPanel6 = nullptr, *GLPanel7 = nullptr, *GLPanel8 = nullptr,
-             *GLPanel10 = nullptr;
-    GuiLabel *optionslabel = nullptr, *resolutionlabel = nullptr, *antialiaslabel = nullptr,
-             *aadefaultlabel = nullptr, *aanonelabel = nullptr, *aa2xlabel = nullptr,
-             *aa4xlabel = nullptr, *Soundlabel = nullptr, *Musiclabel = nullptr;
-    GuiButton *res800x600 = nullptr, *res1024x768 = nullptr, *resfullscreen = nullptr;
-    GuiCheckBox *aacbdefault = nullptr, *aacbnone = nullptr, *aacb2x = nullptr, *aacb4x = nullptr;
-    GuiCheckBox *Soundcheckbox = nullptr, *Musiccheckbox = nullptr;
-    GuiLevelBar* volumebar = nullptr;
-    GuiButton *incvolumebutton = nullptr, *decvolumebutton = nullptr;
-    GuiImage *goenglish = nullptr, *gofrench = nullptr;
-    GuiButton* langagebutton = nullptr;
-    GuiWindow* GLForm2 = nullptr;
-    GuiButton* quitaproposbutton = nullptr;
-    GuiLabel *vortalix3dlabel = nullptr, *makerlabel = nullptr, *desclabel = nullptr;
-    GuiPanel* GLPanel11 = nullptr;
-    GuiLabel *authorlabel = nullptr, *developerlabel = nullptr, *composerlabel = nullptr;
+    GuiLabel* helpCountsLabel = nullptr;
+    GuiPanel *optionsPanel = nullptr, *windowSizePanel = nullptr, *antiAliasingPanel = nullptr, *soundPanel = nullptr,
+             *languagePanel = nullptr;
+    GuiLabel *optionsLabel = nullptr, *windowSizeLabel = nullptr, *antiAliasingLabel = nullptr,
+             *aaDefaultLabel = nullptr, *aaNoneLabel = nullptr, *aa2xLabel = nullptr,
+             *aa4xLabel = nullptr, *effectsLabel = nullptr, *musicLabel = nullptr;
+    GuiButton *size800x600Button = nullptr, *size1024x768Button = nullptr, *fullScreenButton = nullptr;
+    GuiCheckBox *aaDefaultBox = nullptr, *aaNoneBox = nullptr, *aa2xBox = nullptr, *aa4xBox = nullptr;
+    GuiCheckBox *effectsBox = nullptr, *musicBox = nullptr;
+    GuiLevelBar* volumeBar = nullptr;
+    GuiButton *volumeUpButton = nullptr, *volumeDownButton = nullptr;
+    GuiImage *englishFlag = nullptr, *frenchFlag = nullptr;
+    GuiButton* languageButton = nullptr;
+    GuiWindow* aboutBox = nullptr;
+    GuiButton* closeAboutButton = nullptr;
+    GuiLabel *titleLabel = nullptr, *makerLabel = nullptr, *descriptionLabel = nullptr;
+    GuiPanel* creditsPanel = nullptr;
+    GuiLabel *authorLabel = nullptr, *developerLabel = nullptr, *composerLabel = nullptr;
     // Messages for the user (a help page that cannot be found), under the row of buttons.
-    GuiLabel* messagelabel = nullptr;
+    GuiLabel* messageLabel = nullptr;
     // The in-scene list of languages, shown when the desktop has no file chooser.
-    GuiPanel* languagelist = nullptr;
+    GuiPanel* languageList = nullptr;
     // The caption of the volume gauge.
     GuiLabel* volumeLabel = nullptr;
     // The help page's text, shown in the scene when no browser opens the page, with where its
@@ -95,7 +95,7 @@ public:
     const Settings& settings() const { return settings_; }
     // Shows these settings in the controls and tells the host they are now the settings.
     void showSettings(const Settings& settings);
-    // The planet count := n clamped to 1..100, shown in GLEdit1.
+    // The planet count := n clamped to 1..100, shown in planetCountField.
     void setPlanetCount(int n);
     // The set-up of the next game as the menu shows it: the planet count (3 while the player
     // has emptied the field), each seat's kind and computer level.
@@ -133,43 +133,43 @@ public:
     // Shows the reset button only while a finished game is on the board.
     void updateResetVisibility();
     // Shows the back button exactly when a board exists (on every switch to the menu view).
-    void updateBackVisibility() { revenirbutton->visible = host_.hasBoard(); }
+    void updateBackVisibility() { backButton->visible = host_.hasBoard(); }
     // The start-up slide: the whole tree one window height below its place.
     void translateMenu(int clientWidth, int clientHeight);
     void attachButtonSounds(GuiButton& button);
     void attachCheckBoxSound(GuiCheckBox& box);
 
     // --- handlers ---
-    void nouvellepartiebuttonButtonClick();
-    void revenirbuttonButtonClick();
-    void QuitterbuttonButtonClick();
-    void helpbuttonButtonClick();
-    void AproposbuttonButtonClick() { GLForm2->visible = true; }
-    void quitaproposbuttonButtonClick() { GLForm2->visible = false; }
-    void subsommetbuttonButtonClick();
-    void addsommetbuttonButtonClick();
-    void GLEdit1KeyPress(char32_t& key);
-    void EditcursorTimerTimer();
-    void glp1humanMouseDown();
-    void glp1iaMouseDown();
-    void glp2humanMouseDown();
-    void glp2iaMouseDown();
+    void startNewGame();
+    void backToGame();
+    void quitGame();
+    void showHelp();
+    void showAbout() { aboutBox->visible = true; }
+    void closeAbout() { aboutBox->visible = false; }
+    void fewerPlanets();
+    void morePlanets();
+    void typePlanetCount(char32_t& key);
+    void blinkCaret();
+    void makePlayer1Person();
+    void makePlayer1Computer();
+    void makePlayer2Person();
+    void makePlayer2Computer();
     void stepComputerLevel(int seat);
-    void res800x600ButtonClick();
-    void res1024x768ButtonClick();
-    void resfullscreenButtonClick();
-    void aacbdefaultMouseDown();
-    void aacbnoneMouseDown();
-    void aacb2xMouseDown();
-    void aacb4xMouseDown();
-    void SoundcheckboxMouseDown();
-    void MusiccheckboxChange();
-    void incvolumebuttonButtonClick();
-    void decvolumebuttonButtonClick();
-    void gofrenchMouseDown();
-    void goenglishMouseDown();
-    void langagebuttonButtonClick();
-    void resetscorebuttonButtonClick();
+    void sizeWindow800x600();
+    void sizeWindow1024x768();
+    void sizeWindowToScreen();
+    void chooseDefaultAntiAliasing();
+    void chooseNoAntiAliasing();
+    void chooseTwoSamples();
+    void chooseFourSamples();
+    void toggleEffects();
+    void musicBoxChanged();
+    void volumeUp();
+    void volumeDown();
+    void chooseFrench();
+    void chooseEnglish();
+    void chooseLanguageFile();
+    void resetTotals();
 
     // The help page for a language: doc/help_<language>.html, else the English one; empty
     // when neither exists.
@@ -219,7 +219,7 @@ private:
     // The player erased every digit: a new game then has kEmptyFieldPlanetCount planets, and
     // the settings keep the default count.
     bool planetFieldEmpty_ = false;
-    // The Musiccheckbox click only plays once the box's sound is attached.
+    // The musicBox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;
 };
 

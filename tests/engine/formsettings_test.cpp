@@ -46,7 +46,7 @@ TEST_F(FormSettingsFile, StartUpTakesEveryValueFromTheFile) {
     EXPECT_EQ(form.targetLeft, 5);
     EXPECT_EQ(form.targetTop, 6);
     EXPECT_EQ(form.IAtimer.interval(), 1000);
-    EXPECT_EQ(form.menu->GLEdit1->caption, "35");
+    EXPECT_EQ(form.menu->planetCountField->caption, "35");
     const MatchSetup setup = form.menu->matchSetup();
     EXPECT_EQ(setup.planetCount, 35);
     EXPECT_EQ(setup.seats[0], (Seat{SeatKind::computer, ComputerLevel::expert}));

@@ -64,19 +64,19 @@ TEST(Report, MenuStateComesToRestAndChangesAreReportedOnce) {
     f.ticks(2);
     f.ticks(2);
     auto out = lines(::testing::internal::GetCapturedStdout());
-    EXPECT_TRUE(has(out, "control glp1human ticked")) << ::testing::PrintToString(out);
-    EXPECT_TRUE(has(out, "control GLEdit1 text \"20\""));
+    EXPECT_TRUE(has(out, "control player1PersonBox ticked")) << ::testing::PrintToString(out);
+    EXPECT_TRUE(has(out, "control planetCountField text \"20\""));
     EXPECT_TRUE(has(out, "volume 0.5"));
     EXPECT_TRUE(has(out, "menu at rest: menu view, window 800x600 at 112,84"));
-    EXPECT_TRUE(has(out, "control glp1ia ticked"));
-    EXPECT_TRUE(has(out, "control glp1human unticked"));
+    EXPECT_TRUE(has(out, "control player1ComputerBox ticked"));
+    EXPECT_TRUE(has(out, "control player1PersonBox unticked"));
     // Once each: a state is reported when it changes, not every frame.
-    EXPECT_EQ(std::count(out.begin(), out.end(), "control glp1ia ticked"), 1);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "control player1ComputerBox ticked"), 1);
     EXPECT_EQ(std::count(out.begin(), out.end(), "menu at rest: menu view, window 800x600 at 112,84"),
               1);
     // The rest line comes after the menu's slide, not before.
     auto rest = std::find(out.begin(), out.end(), "menu at rest: menu view, window 800x600 at 112,84");
-    auto tick = std::find(out.begin(), out.end(), "control glp1ia ticked");
+    auto tick = std::find(out.begin(), out.end(), "control player1ComputerBox ticked");
     EXPECT_LT(rest, tick);
 }
 

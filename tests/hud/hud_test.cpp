@@ -175,7 +175,7 @@ TEST(HudGameControls, SitOnTheEndsOfTheMenuStripAtEveryWidth) {
         HudGame g;
         g.resize(w, h);
         g.ticks(600);
-        const GuiRect strip = g.form->menu->GLForm1->rect;
+        const GuiRect strip = g.form->menu->menuWindow->rect;
         const GuiRect undo = g.form->undoButton->rect;
         const GuiRect hint = g.form->hintButton->rect;
         EXPECT_TRUE(g.form->hintButton->visible);

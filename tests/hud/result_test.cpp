@@ -74,7 +74,7 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_FALSE(form.hud.trait->visible) << "no one is to move";
     EXPECT_TRUE(form.hud.resultTitle->visible);
     EXPECT_EQ(form.hud.resultTitle->text, announcement);
-    EXPECT_EQ(form.menu->annoncelabel->caption, announcement);
+    EXPECT_EQ(form.menu->resultLabel->caption, announcement);
     EXPECT_EQ(form.hud.resultScore1->text, std::to_string(s1));
     EXPECT_EQ(form.hud.resultScore2->text, std::to_string(s2));
     EXPECT_TRUE(form.hud.resultScore1->visible && form.hud.resultScore2->visible);
@@ -140,7 +140,7 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     ASSERT_FALSE(g.form->inGameView);
     // Long enough in the menu for any captured planet to shrink away, were the board running.
     g.ticks(40 * 60);
-    g.form->menu->revenirbuttonButtonClick();
+    g.form->menu->backToGame();
     ASSERT_TRUE(g.form->inGameView);
     g.ticks(3 * 60);
     TForm1& form = *g.form;
@@ -164,7 +164,7 @@ TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     f.ticks(30);
     f.form->menu->setPlanetCount(1);
     // As the menu's button does it: a new game, then the game view.
-    f.form->menu->nouvellepartiebuttonButtonClick();
+    f.form->menu->startNewGame();
     ASSERT_FALSE(f.form->match.gameInProgress());
     EXPECT_TRUE(f.form->inGameView);
     f.tick();

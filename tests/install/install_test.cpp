@@ -418,9 +418,9 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(fs::exists(settings)) << "written before any save";
     // Player 2 becomes a human: a setting the default file does not have.
-    ASSERT_FALSE(tickShown(145, 225)) << "glp2human ticked before the click";
+    ASSERT_FALSE(tickShown(145, 225)) << "player2PersonBox ticked before the click";
     clickMenu(152, 232);
-    ASSERT_TRUE(waitForTick(145, 225, true)) << "the click on glp2human did not tick it";
+    ASSERT_TRUE(waitForTick(145, 225, true)) << "the click on player2PersonBox did not tick it";
     ASSERT_NO_FATAL_FAILURE(quit());
     std::string first = readFile(settings);
     EXPECT_NE(first.find("player2human=1"), std::string::npos) << first;
@@ -430,8 +430,8 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
 
     // The next start reads it back: the box is ticked from the start.
     ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
-    EXPECT_FALSE(tickShown(145, 245)) << "glp2ia";
+    EXPECT_TRUE(tickShown(145, 225)) << "player2PersonBox";
+    EXPECT_FALSE(tickShown(145, 245)) << "player2ComputerBox";
     ASSERT_NO_FATAL_FAILURE(quit());
     EXPECT_EQ(readFile(settings), first);
 

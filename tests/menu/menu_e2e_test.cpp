@@ -98,10 +98,10 @@ protected:
     void typePlanets(const std::vector<std::string>& keys, const std::string& expected) {
         clickMenu(200, 328);
         // The field may have the focus already: then the click changes nothing.
-        if (game_->reported("focus") != "GLEdit1")
-            expectLine("^focus GLEdit1$", "a click on the planet count field");
+        if (game_->reported("focus") != "planetCountField")
+            expectLine("^focus planetCountField$", "a click on the planet count field");
         ASSERT_TRUE(game_->keys(keys));
-        expectLine("^control GLEdit1 text \"" + expected + "\"$", "typing in the planet count");
+        expectLine("^control planetCountField text \"" + expected + "\"$", "typing in the planet count");
     }
 
     // Whether the check box at a point of the design layout shows its tick: the tick is the
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     start();
-    tick(152, 197, "glp1ia", true); // the computer plays for player 1
+    tick(152, 197, "player1ComputerBox", true); // the computer plays for player 1
     clickMenu(96, 204);              // its level button, shown now: normal steps to expert
     expectLine("^control p1LevelButton level expert$", "a click on player 1's level button");
     typePlanets({"BackSpace", "BackSpace", "1", "2"}, "12");
@@ -176,10 +176,10 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
 // that changes nothing writes them back unchanged.
 TEST_F(GameSession, MenuSettingsSurviveARestart) {
     start();
-    tick(152, 232, "glp2human", true); // player 2 is a human too
+    tick(152, 232, "player2PersonBox", true); // player 2 is a human too
     typePlanets({"BackSpace", "BackSpace", "4", "2"}, "42");
-    tick(457, 327, "aacb4x", true);
-    tick(332, 369, "Soundcheckbox", false); // effects off
+    tick(457, 327, "aa4xBox", true);
+    tick(332, 369, "effectsBox", false); // effects off
     ASSERT_EQ(game_->reported("volume"), "0.5");
     clickMenu(522, 361); // volume "+" twice: 0.625
     expectLine("^volume 0.5625$", "a click on the volume's +");
@@ -208,19 +208,19 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     shot("2-restarted");
     // The boxes as the game holds them...
     const std::pair<const char*, const char*> boxes[] = {
-        {"glp2human", "ticked"},      {"glp2ia", "unticked"},        {"aacb4x", "ticked"},
-        {"aacbdefault", "unticked"},  {"Soundcheckbox", "unticked"}, {"Musiccheckbox", "ticked"},
-        {"GLEdit1", "text \"42\""}};
+        {"player2PersonBox", "ticked"},      {"player2ComputerBox", "unticked"},        {"aa4xBox", "ticked"},
+        {"aaDefaultBox", "unticked"},  {"effectsBox", "unticked"}, {"musicBox", "ticked"},
+        {"planetCountField", "text \"42\""}};
     for (const auto& [box, state] : boxes)
         EXPECT_EQ(game_->reported(box), state) << box << "; " << game_->transcript();
     EXPECT_EQ(game_->reported("language"), "francais");
     // ...and as the screen shows them.
-    EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
-    EXPECT_FALSE(tickShown(145, 245)) << "glp2ia";
-    EXPECT_TRUE(tickShown(450, 320)) << "aacb4x";
-    EXPECT_FALSE(tickShown(450, 260)) << "aacbdefault";
-    EXPECT_FALSE(tickShown(325, 362)) << "Soundcheckbox";
-    EXPECT_TRUE(tickShown(400, 362)) << "Musiccheckbox";
+    EXPECT_TRUE(tickShown(145, 225)) << "player2PersonBox";
+    EXPECT_FALSE(tickShown(145, 245)) << "player2ComputerBox";
+    EXPECT_TRUE(tickShown(450, 320)) << "aa4xBox";
+    EXPECT_FALSE(tickShown(450, 260)) << "aaDefaultBox";
+    EXPECT_FALSE(tickShown(325, 362)) << "effectsBox";
+    EXPECT_TRUE(tickShown(400, 362)) << "musicBox";
     std::string second = quitAndReadSettings();
     EXPECT_EQ(second, first);
 }
@@ -241,17 +241,17 @@ TEST_F(GameSession, InputToAMenuAtRestIsAnsweredAndTheFullRateComesBack) {
     expectLine("^frames at the full rate$", "the pointer moving over a resting menu");
     expectLine(resting, "the pointer standing still");
     std::size_t mark = game_->lines().size();
-    tick(152, 232, "glp2human", true);
+    tick(152, 232, "player2PersonBox", true);
     expectLine(resting, "the box's swell ending");
     EXPECT_TRUE(fullRateSince(mark)) << "a click; " << game_->transcript();
-    EXPECT_TRUE(tickShown(145, 225)) << "glp2human";
+    EXPECT_TRUE(tickShown(145, 225)) << "player2PersonBox";
     shot("resting-after-click");
     typePlanets({"BackSpace", "BackSpace", "3", "3"}, "33");
     expectLine(resting, "typing ending");
     // Keys alone, the pointer left where it is.
     mark = game_->lines().size();
     ASSERT_TRUE(game_->keys({"BackSpace", "4"}));
-    expectLine("^control GLEdit1 text \"34\"$", "typing into a resting menu");
+    expectLine("^control planetCountField text \"34\"$", "typing into a resting menu");
     expectLine(resting, "typing ending");
     EXPECT_TRUE(fullRateSince(mark)) << "keys; " << game_->transcript();
     const std::string ini = quitAndReadSettings();

@@ -74,26 +74,26 @@ struct Menu : ::testing::Test {
     }
     // The planet-count field showing start ("" for a field the player emptied), focused.
     void showInField(const std::string& start) {
-        root.setFocus(menu.GLEdit1);
+        root.setFocus(menu.planetCountField);
         menu.setPlanetCount(start.empty() ? 1 : std::stoi(start));
         if (start.empty()) root.keyDown(keys::Backspace);
-        ASSERT_EQ(menu.GLEdit1->caption, start);
+        ASSERT_EQ(menu.planetCountField->caption, start);
     }
 };
 
 TEST_F(Menu, ControlsStandWhereTheLayoutPutsThem) {
-    EXPECT_EQ(menu.GLForm1->rect, (GuiRect{0, 50, 800, 600}));
-    EXPECT_EQ(menu.GLEdit1->rect, (GuiRect{175, 313, 50, 30}));
-    EXPECT_EQ(menu.resetscorebutton->rect, (GuiRect{690, 505, 70, 25}));
-    EXPECT_EQ(menu.quitaproposbutton->rect, (GuiRect{370, 400, 60, 30}));
-    EXPECT_EQ(menu.GLEdit1->caption, "20") << "the planet count of a first run";
-    EXPECT_TRUE(menu.GLEdit1->focused());
-    EXPECT_FALSE(menu.GLForm2->visible);
-    EXPECT_EQ(menu.GLForm1->parent(), &root);
+    EXPECT_EQ(menu.menuWindow->rect, (GuiRect{0, 50, 800, 600}));
+    EXPECT_EQ(menu.planetCountField->rect, (GuiRect{175, 313, 50, 30}));
+    EXPECT_EQ(menu.resetTotalsButton->rect, (GuiRect{690, 505, 70, 25}));
+    EXPECT_EQ(menu.closeAboutButton->rect, (GuiRect{370, 400, 60, 30}));
+    EXPECT_EQ(menu.planetCountField->caption, "20") << "the planet count of a first run";
+    EXPECT_TRUE(menu.planetCountField->focused());
+    EXPECT_FALSE(menu.aboutBox->visible);
+    EXPECT_EQ(menu.menuWindow->parent(), &root);
     EXPECT_EQ(root.childCount(), 1u);
-    EXPECT_EQ(dynamic_cast<GuiControl*>(root.find("composerlabel")), menu.composerlabel);
-    EXPECT_TRUE(menu.glp1human->checked() && !menu.glp1ia->checked());
-    EXPECT_TRUE(!menu.glp2human->checked() && menu.glp2ia->checked());
+    EXPECT_EQ(dynamic_cast<GuiControl*>(root.find("composerLabel")), menu.composerLabel);
+    EXPECT_TRUE(menu.player1PersonBox->checked() && !menu.player1ComputerBox->checked());
+    EXPECT_TRUE(!menu.player2PersonBox->checked() && menu.player2ComputerBox->checked());
 }
 
 struct PlanetCountCase {
@@ -108,7 +108,7 @@ TEST_F(Menu, PlanetCountTyping) {
     for (const auto& c : cases) {
         showInField(c.start);
         type(c.typed);
-        EXPECT_EQ(menu.GLEdit1->caption, c.expected) << "'" << c.start << "' + '" << c.typed << "'";
+        EXPECT_EQ(menu.planetCountField->caption, c.expected) << "'" << c.start << "' + '" << c.typed << "'";
         // The next game has the planets shown; an empty field gives three.
         const int planets = c.expected.empty() ? 3 : std::stoi(c.expected);
         EXPECT_EQ(menu.matchSetup().planetCount, planets) << "'" << c.start << "' + '" << c.typed << "'";
@@ -121,52 +121,52 @@ TEST_F(Menu, PlanetCountButtonsAndBackspace) {
         GuiButton* button;
         std::string expected;
     } steps[] = {
-        {"100", menu.addsommetbutton, "100"}, {"1", menu.subsommetbutton, "1"},
-        {"", menu.addsommetbutton, "1"},      {"", menu.subsommetbutton, "1"},
-        {"99", menu.addsommetbutton, "100"},  {"30", menu.subsommetbutton, "29"},
+        {"100", menu.morePlanetsButton, "100"}, {"1", menu.fewerPlanetsButton, "1"},
+        {"", menu.morePlanetsButton, "1"},      {"", menu.fewerPlanetsButton, "1"},
+        {"99", menu.morePlanetsButton, "100"},  {"30", menu.fewerPlanetsButton, "29"},
     };
     for (const auto& s : steps) {
         showInField(s.start);
         press(s.button);
-        EXPECT_EQ(menu.GLEdit1->caption, s.expected) << s.button->name << " on '" << s.start << "'";
+        EXPECT_EQ(menu.planetCountField->caption, s.expected) << s.button->name << " on '" << s.start << "'";
     }
     // Backspace goes to the field's own editing; the field takes the focus back on a press.
-    press(menu.GLEdit1);
+    press(menu.planetCountField);
     menu.setPlanetCount(100);
     root.keyDown(8);
-    EXPECT_EQ(menu.GLEdit1->caption, "10");
+    EXPECT_EQ(menu.planetCountField->caption, "10");
     EXPECT_EQ(menu.matchSetup().planetCount, 10);
     menu.setPlanetCount(75);
     root.keyDown(8);
-    EXPECT_EQ(menu.GLEdit1->caption, "7");
+    EXPECT_EQ(menu.planetCountField->caption, "7");
     EXPECT_EQ(menu.matchSetup().planetCount, 7);
     root.keyDown(8);
-    EXPECT_EQ(menu.GLEdit1->caption, "");
+    EXPECT_EQ(menu.planetCountField->caption, "");
     EXPECT_EQ(menu.matchSetup().planetCount, 3);
     root.keyDown(8);
-    EXPECT_EQ(menu.GLEdit1->caption, "");
+    EXPECT_EQ(menu.planetCountField->caption, "");
     type("5");
-    EXPECT_EQ(menu.GLEdit1->caption, "5");
+    EXPECT_EQ(menu.planetCountField->caption, "5");
     EXPECT_EQ(menu.matchSetup().planetCount, 5);
 }
 
 TEST_F(Menu, CaretBlinksOnlyWhileTheFieldHasTheFocus) {
     std::vector<bool> shown;
     for (int i = 0; i < 4; ++i) {
-        menu.EditcursorTimerTimer();
-        shown.push_back(menu.GLEdit1->caretShown);
+        menu.blinkCaret();
+        shown.push_back(menu.planetCountField->caretShown);
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
-    press(menu.res800x600);
-    menu.EditcursorTimerTimer();
-    menu.EditcursorTimerTimer();
-    EXPECT_FALSE(menu.GLEdit1->caretShown) << "no caret without the focus";
+    press(menu.size800x600Button);
+    menu.blinkCaret();
+    menu.blinkCaret();
+    EXPECT_FALSE(menu.planetCountField->caretShown) << "no caret without the focus";
 }
 
 TEST_F(Menu, EveryPressOnAPlayerBoxTicksTheOtherBoxOfThePair) {
     struct Pair {
         GuiCheckBox *human, *ia;
-    } pairs[] = {{menu.glp1human, menu.glp1ia}, {menu.glp2human, menu.glp2ia}};
+    } pairs[] = {{menu.player1PersonBox, menu.player1ComputerBox}, {menu.player2PersonBox, menu.player2ComputerBox}};
     for (auto& p : pairs) {
         for (GuiCheckBox* target : {p.human, p.ia, p.ia, p.human, p.human, p.ia}) {
             bool humanBefore = p.human->checked();
@@ -181,10 +181,10 @@ TEST_F(Menu, EveryPressOnAnAntiAliasingBoxTicksExactlyThatBox) {
     struct Case {
         GuiCheckBox* box;
         int mode;
-    } cases[] = {{menu.aacb2x, 3}, {menu.aacb2x, 3}, {menu.aacb4x, 5},
-                 {menu.aacbnone, 1}, {menu.aacbdefault, 0}, {menu.aacbdefault, 0}};
-    GuiCheckBox* all[] = {menu.aacbdefault, menu.aacbnone, menu.aacb2x, menu.aacb4x};
-    EXPECT_TRUE(menu.aacbdefault->checked()) << "a first run has the default mode";
+    } cases[] = {{menu.aa2xBox, 3}, {menu.aa2xBox, 3}, {menu.aa4xBox, 5},
+                 {menu.aaNoneBox, 1}, {menu.aaDefaultBox, 0}, {menu.aaDefaultBox, 0}};
+    GuiCheckBox* all[] = {menu.aaDefaultBox, menu.aaNoneBox, menu.aa2xBox, menu.aa4xBox};
+    EXPECT_TRUE(menu.aaDefaultBox->checked()) << "a first run has the default mode";
     for (const auto& c : cases) {
         press(c.box);
         EXPECT_EQ(host.viewMode, c.mode) << c.box->name;
@@ -195,51 +195,51 @@ TEST_F(Menu, EveryPressOnAnAntiAliasingBoxTicksExactlyThatBox) {
     Settings s = menu.settings();
     s.antiAliasing = AntiAliasing::fourSamples;
     menu.showSettings(s);
-    EXPECT_TRUE(menu.aacb4x->checked() && !menu.aacbdefault->checked());
+    EXPECT_TRUE(menu.aa4xBox->checked() && !menu.aaDefaultBox->checked());
     EXPECT_EQ(host.viewMode, 5);
 }
 
 TEST_F(Menu, VolumeStepsStayInRangeAndTheBarFollows) {
     menu.placeVolumeBar();
-    const float left = menu.volumebar->rect.left, top = menu.volumebar->rect.top;
+    const float left = menu.volumeBar->rect.left, top = menu.volumeBar->rect.top;
     showVolume(1.0);
-    press(menu.incvolumebutton);
+    press(menu.volumeUpButton);
     EXPECT_EQ(host.volume, 1.0);
     menu.placeVolumeBar();
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, menu.volumebar->trackLength)
+    EXPECT_FLOAT_EQ(menu.volumeBar->rect.width, menu.volumeBar->trackLength)
         << "full volume fills the whole track";
-    for (int i = 0; i < 16; ++i) press(menu.decvolumebutton);
+    for (int i = 0; i < 16; ++i) press(menu.volumeDownButton);
     EXPECT_EQ(host.volume, 0.0) << "16 steps take 1 to 0 exactly";
-    press(menu.decvolumebutton);
+    press(menu.volumeDownButton);
     EXPECT_EQ(host.volume, 0.0);
     menu.placeVolumeBar();
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5) << "a stub stays at volume 0";
+    EXPECT_FLOAT_EQ(menu.volumeBar->rect.width, 5) << "a stub stays at volume 0";
     showVolume(0.5);
     menu.placeVolumeBar();
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.width, 5 + (menu.volumebar->trackLength - 5) * 0.5f);
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.left, left) << "the bar grows from a fixed left edge";
-    EXPECT_FLOAT_EQ(menu.volumebar->rect.top, top);
-    EXPECT_GE(menu.volumebar->rect.height, 10) << "a gauge, not a sliver";
+    EXPECT_FLOAT_EQ(menu.volumeBar->rect.width, 5 + (menu.volumeBar->trackLength - 5) * 0.5f);
+    EXPECT_FLOAT_EQ(menu.volumeBar->rect.left, left) << "the bar grows from a fixed left edge";
+    EXPECT_FLOAT_EQ(menu.volumeBar->rect.top, top);
+    EXPECT_GE(menu.volumeBar->rect.height, 10) << "a gauge, not a sliver";
     // The gauge has its caption on its row, before it, inside the panel.
     EXPECT_EQ(menu.volumeLabel->caption, "Volume");
     EXPECT_LT(menu.volumeLabel->rect.left, left);
     EXPECT_NEAR(menu.volumeLabel->rect.top + menu.volumeLabel->rect.height / 2,
-                top + menu.volumebar->rect.height / 2, 1);
-    const GuiRect& panel = menu.GLPanel8->rect;
-    EXPECT_LE(left + menu.volumebar->trackLength, menu.decvolumebutton->rect.left);
-    EXPECT_LE(top + menu.volumebar->rect.height, panel.top + panel.height);
+                top + menu.volumeBar->rect.height / 2, 1);
+    const GuiRect& panel = menu.soundPanel->rect;
+    EXPECT_LE(left + menu.volumeBar->trackLength, menu.volumeDownButton->rect.left);
+    EXPECT_LE(top + menu.volumeBar->rect.height, panel.top + panel.height);
 }
 
 TEST_F(Menu, WindowSizeButtonsKeepTheWindowCentre) {
-    press(menu.res800x600);
+    press(menu.size800x600Button);
     EXPECT_EQ(host.targets, (WindowTargets{212, 134, 800, 600}));
     host.targets = {0, 0, 800, 600};
     host.width = 800;
     host.height = 600;
-    press(menu.res1024x768);
+    press(menu.size1024x768Button);
     EXPECT_EQ(host.targets, (WindowTargets{-112, -84, 1024, 768}));
     host.targets = {0, 0, 800, 600};
-    press(menu.resfullscreen);
+    press(menu.fullScreenButton);
     EXPECT_EQ(host.targets, (WindowTargets{-240, -212, 1280, 1024}));
 }
 
@@ -247,12 +247,12 @@ TEST_F(Menu, ResetAndBackVisibilityFollowTheBoard) {
     auto shown = [&] {
         menu.updateResetVisibility();
         menu.updateBackVisibility();
-        return std::make_pair(menu.resetscorebutton->visible, menu.revenirbutton->visible);
+        return std::make_pair(menu.resetTotalsButton->visible, menu.backButton->visible);
     };
     EXPECT_EQ(shown(), std::make_pair(false, false)) << "before the first game";
-    press(menu.addsommetbutton);
-    press(menu.glp2human);
-    press(menu.nouvellepartiebutton);
+    press(menu.morePlanetsButton);
+    press(menu.player2PersonBox);
+    press(menu.newGameButton);
     EXPECT_EQ(host.newGames, 1);
     MatchSetup expected;
     expected.planetCount = 21;
@@ -262,79 +262,79 @@ TEST_F(Menu, ResetAndBackVisibilityFollowTheBoard) {
     EXPECT_EQ(shown(), std::make_pair(false, true)) << "during a game, in the menu view";
     host.areteLeft = false;
     EXPECT_EQ(shown(), std::make_pair(true, true)) << "after a finished game";
-    press(menu.resetscorebutton);
+    press(menu.resetTotalsButton);
     EXPECT_EQ(host.resets, 1);
 }
 
 TEST_F(Menu, BackOnlyReturnsToAnExistingBoard) {
-    menu.revenirbuttonButtonClick();
+    menu.backToGame();
     EXPECT_FALSE(host.gameView);
     host.board = true;
-    menu.revenirbuttonButtonClick();
+    menu.backToGame();
     EXPECT_TRUE(host.gameView);
 }
 
 TEST_F(Menu, PlaceMenuSlidesAndLandsExactly) {
     const int W = 1024, H = 768;
     menu.translateMenu(W, H);
-    EXPECT_FLOAT_EQ(menu.GLForm1->rect.left, 112);
-    EXPECT_FLOAT_EQ(menu.GLForm1->rect.top, 50 + 768);
+    EXPECT_FLOAT_EQ(menu.menuWindow->rect.left, 112);
+    EXPECT_FLOAT_EQ(menu.menuWindow->rect.top, 50 + 768);
     float alpha = 0.3f;
     float menuTop = (H - 600) * 0.5f + 58, menuLeft = (W - 800) * 0.5f;
     for (int i = 0; i < 400; ++i) menu.placeMenu(1.0 / 60, W, H, false, alpha);
-    EXPECT_EQ(menu.GLForm1->rect.top, menuTop) << "landed exactly";
-    EXPECT_EQ(menu.GLForm1->rect.left, menuLeft);
+    EXPECT_EQ(menu.menuWindow->rect.top, menuTop) << "landed exactly";
+    EXPECT_EQ(menu.menuWindow->rect.left, menuLeft);
     EXPECT_NEAR(alpha, 1.0f, 1e-4);
     // Children moved with the window.
-    EXPECT_FLOAT_EQ(menu.GLEdit1->rect.top - menu.GLForm1->rect.top, 313 - 50);
-    EXPECT_FLOAT_EQ(menu.GLEdit1->rect.left - menu.GLForm1->rect.left, 175);
+    EXPECT_FLOAT_EQ(menu.planetCountField->rect.top - menu.menuWindow->rect.top, 313 - 50);
+    EXPECT_FLOAT_EQ(menu.planetCountField->rect.left - menu.menuWindow->rect.left, 175);
 
     for (int i = 0; i < 400; ++i) menu.placeMenu(1.0 / 60, W, H, true, alpha);
-    EXPECT_EQ(menu.GLForm1->rect.top, H - 36) << "only the top 36 pixels show in the game view";
+    EXPECT_EQ(menu.menuWindow->rect.top, H - 36) << "only the top 36 pixels show in the game view";
     EXPECT_NEAR(alpha, 0.7f, 1e-4);
 
     // A long frame moves no farther than a 50 ms one.
-    float before = menu.GLForm1->rect.top;
+    float before = menu.menuWindow->rect.top;
     menu.placeMenu(5.0, W, H, false, alpha);
-    EXPECT_NEAR(menu.GLForm1->rect.top - before, 4 * (menuTop - before) * 0.05, 1e-3);
+    EXPECT_NEAR(menu.menuWindow->rect.top - before, 4 * (menuTop - before) * 0.05, 1e-3);
 }
 
 TEST_F(Menu, PlaceMenuCorrectsTheLeftOnlyWithAVerticalMove) {
     float alpha = 1;
     for (int i = 0; i < 400; ++i) menu.placeMenu(1.0 / 60, 800, 600, false, alpha);
-    ASSERT_EQ(menu.GLForm1->rect.top, 58);
-    translateTree(*menu.GLForm1, 30, 0);
+    ASSERT_EQ(menu.menuWindow->rect.top, 58);
+    translateTree(*menu.menuWindow, 30, 0);
     menu.placeMenu(1.0 / 60, 800, 600, false, alpha);
-    EXPECT_EQ(menu.GLForm1->rect.left, 30) << "no vertical gap, no horizontal correction";
+    EXPECT_EQ(menu.menuWindow->rect.left, 30) << "no vertical gap, no horizontal correction";
 }
 
 TEST_F(Menu, ReleaseOfThirteenButtonsLeavesTheVolumeButtons) {
     auto buttons = menu.releasedButtons();
     ASSERT_EQ(buttons.size(), 13u);
     for (GuiButton* b : buttons) b->pressed = true;
-    menu.incvolumebutton->pressed = menu.decvolumebutton->pressed = true;
+    menu.volumeUpButton->pressed = menu.volumeDownButton->pressed = true;
     menu.unpressButtons();
     for (GuiButton* b : buttons) EXPECT_FALSE(b->pressed) << b->name;
-    EXPECT_TRUE(menu.incvolumebutton->pressed && menu.decvolumebutton->pressed);
+    EXPECT_TRUE(menu.volumeUpButton->pressed && menu.volumeDownButton->pressed);
 }
 
 TEST_F(Menu, SoundsOnlyWithEffectsOnAndTheEffectsBoxClicksWhenTicked) {
     showSound(false, true);
-    for (GuiButton* b : {menu.nouvellepartiebutton, menu.helpbutton}) menu.attachButtonSounds(*b);
-    root.mouseMove(menu.helpbutton->rect.left + 5, menu.helpbutton->rect.top + 5);
-    EXPECT_TRUE(menu.helpbutton->focused()) << "hovering focuses a button";
+    for (GuiButton* b : {menu.newGameButton, menu.helpButton}) menu.attachButtonSounds(*b);
+    root.mouseMove(menu.helpButton->rect.left + 5, menu.helpButton->rect.top + 5);
+    EXPECT_TRUE(menu.helpButton->focused()) << "hovering focuses a button";
     root.mouseMove(0, 0);
-    EXPECT_FALSE(menu.helpbutton->focused());
-    press(menu.glp1ia);
+    EXPECT_FALSE(menu.helpButton->focused());
+    press(menu.player1ComputerBox);
     EXPECT_TRUE(host.samples.empty()) << "effects off: silent";
-    press(menu.Soundcheckbox);
+    press(menu.effectsBox);
     EXPECT_TRUE(menu.settings().effects);
     EXPECT_EQ(host.samples, std::vector<std::string>{"checkboxclick.mp3"}) << "ticking it clicks";
-    root.mouseMove(menu.helpbutton->rect.left + 5, menu.helpbutton->rect.top + 5);
+    root.mouseMove(menu.helpButton->rect.left + 5, menu.helpButton->rect.top + 5);
     root.mouseMove(0, 0);
     EXPECT_EQ(host.samples, (std::vector<std::string>{"checkboxclick.mp3", "enterbutton.mp3",
                                                        "leavebutton.mp3"}));
-    press(menu.Soundcheckbox);
+    press(menu.effectsBox);
     EXPECT_FALSE(menu.settings().effects);
     EXPECT_EQ(host.samples.size(), 3u) << "unticking it is silent";
 }
@@ -342,47 +342,47 @@ TEST_F(Menu, SoundsOnlyWithEffectsOnAndTheEffectsBoxClicksWhenTicked) {
 TEST_F(Menu, MusicBoxSetsTheMusicAndClicksOnceItsSoundIsAttached) {
     showSound(true, false);
     EXPECT_FALSE(host.musicAudible);
-    menu.Musiccheckbox->setChecked(true);
+    menu.musicBox->setChecked(true);
     EXPECT_TRUE(host.musicAudible);
     EXPECT_TRUE(host.samples.empty()) << "set from code before the sounds are attached";
-    menu.attachCheckBoxSound(*menu.Musiccheckbox);
-    press(menu.Musiccheckbox);
+    menu.attachCheckBoxSound(*menu.musicBox);
+    press(menu.musicBox);
     EXPECT_FALSE(host.musicAudible);
     EXPECT_FALSE(menu.settings().music);
     EXPECT_EQ(host.samples.size(), 1u);
 }
 
 TEST_F(Menu, CheckBoxesSwellWhenTickedAndShrinkWhenNot) {
-    menu.attachCheckBoxSound(*menu.glp1human);
-    menu.attachCheckBoxSound(*menu.glp1ia);
+    menu.attachCheckBoxSound(*menu.player1PersonBox);
+    menu.attachCheckBoxSound(*menu.player1ComputerBox);
     for (int i = 0; i < 200; ++i) root.progress(1.0 / 60, i / 60.0);
-    EXPECT_NEAR(menu.glp1human->rect.width, 15, 1e-3);
-    EXPECT_NEAR(menu.glp1ia->rect.height, 13, 1e-3);
-    EXPECT_EQ(menu.glp1ia->rect.left, 145) << "about its top-left corner";
+    EXPECT_NEAR(menu.player1PersonBox->rect.width, 15, 1e-3);
+    EXPECT_NEAR(menu.player1ComputerBox->rect.height, 13, 1e-3);
+    EXPECT_EQ(menu.player1ComputerBox->rect.left, 145) << "about its top-left corner";
 }
 
 TEST_F(Menu, FlagsAndAboutBox) {
     host.known = {"francais"};
-    press(menu.gofrench);
+    press(menu.frenchFlag);
     EXPECT_EQ(menu.settings().language, "francais");
-    press(menu.goenglish);
+    press(menu.englishFlag);
     EXPECT_EQ(host.languages, (std::vector<std::string>{"francais", "english"}));
     EXPECT_EQ(menu.settings().language, "francais") << "a language without a file is not chosen";
-    press(menu.Aproposbutton);
-    EXPECT_TRUE(menu.GLForm2->visible);
-    press(menu.quitaproposbutton);
-    EXPECT_FALSE(menu.GLForm2->visible);
-    press(menu.Quitterbutton);
+    press(menu.aboutButton);
+    EXPECT_TRUE(menu.aboutBox->visible);
+    press(menu.closeAboutButton);
+    EXPECT_FALSE(menu.aboutBox->visible);
+    press(menu.quitButton);
     EXPECT_TRUE(host.closed);
 }
 
 TEST_F(Menu, LanguageChooserSelectsTheFileNameOrFallsBackOnTheList) {
     host.chooser = ChooserOutcome::chosen;
     host.chosenFile = "/somewhere/lang/english";
-    press(menu.langagebutton);
+    press(menu.languageButton);
     EXPECT_EQ(host.languages, std::vector<std::string>{"english"});
     host.chooser = ChooserOutcome::cancelled;
-    press(menu.langagebutton);
+    press(menu.languageButton);
     EXPECT_EQ(host.languages.size(), 1u);
 
     auto dir = std::filesystem::temp_directory_path() / "vx_menu_langs";
@@ -391,14 +391,14 @@ TEST_F(Menu, LanguageChooserSelectsTheFileNameOrFallsBackOnTheList) {
     std::ofstream(dir / "francais") << "Menu\n";
     loadLanguages(dir.string());
     host.chooser = ChooserOutcome::unavailable;
-    press(menu.langagebutton);
-    ASSERT_TRUE(menu.languagelist->visible);
-    ASSERT_EQ(menu.languagelist->childCount(), 2u);
-    auto* second = dynamic_cast<GuiButton*>(&menu.languagelist->child(1));
+    press(menu.languageButton);
+    ASSERT_TRUE(menu.languageList->visible);
+    ASSERT_EQ(menu.languageList->childCount(), 2u);
+    auto* second = dynamic_cast<GuiButton*>(&menu.languageList->child(1));
     ASSERT_NE(second, nullptr);
     press(second);
     EXPECT_EQ(host.languages.back(), second->caption);
-    EXPECT_FALSE(menu.languagelist->visible);
+    EXPECT_FALSE(menu.languageList->visible);
     clearLanguages();
 }
 
@@ -407,16 +407,16 @@ TEST_F(Menu, HelpFallsBackOnEnglishAndSaysSoWhenNothingIsThere) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "doc");
     host.assets = dir.string();
-    press(menu.helpbutton);
+    press(menu.helpButton);
     EXPECT_TRUE(host.opened.empty());
-    EXPECT_NE(menu.messagelabel->caption.find("help_english.html"), std::string::npos);
+    EXPECT_NE(menu.messageLabel->caption.find("help_english.html"), std::string::npos);
     std::ofstream(dir / "doc/help_english.html") << "<html></html>";
     EXPECT_EQ(menu.helpPath("francais"), (dir / "doc/help_english.html").string());
     std::ofstream(dir / "doc/help_francais.html") << "<html></html>";
     EXPECT_EQ(menu.helpPath("francais"), (dir / "doc/help_francais.html").string());
-    press(menu.helpbutton);
+    press(menu.helpButton);
     ASSERT_EQ(host.opened.size(), 1u);
-    EXPECT_TRUE(menu.messagelabel->caption.empty());
+    EXPECT_TRUE(menu.messageLabel->caption.empty());
 }
 
 TEST_F(Menu, TheWindowCarriesTheCaptionsOfTheFrenchFile) {
@@ -430,7 +430,7 @@ TEST_F(Menu, TheWindowCarriesTheCaptionsOfTheFrenchFile) {
         auto* c = dynamic_cast<GuiControl*>(root.find(control));
         ASSERT_NE(c, nullptr) << control;
         // The about box's title is the button's text without its ellipsis.
-        if (control == "GLForm2")
+        if (control == "aboutBox")
             EXPECT_EQ(c->caption + "…", text);
         else
             EXPECT_EQ(c->caption, text) << control;
@@ -438,11 +438,11 @@ TEST_F(Menu, TheWindowCarriesTheCaptionsOfTheFrenchFile) {
 }
 
 TEST_F(Menu, AboutBoxLinesAreCentredAndReturnOrEscapeCloseIt) {
-    press(menu.Aproposbutton);
-    ASSERT_TRUE(menu.GLForm2->visible);
-    const GuiRect& box = menu.GLForm2->rect;
-    for (GuiLabel* l : {menu.vortalix3dlabel, menu.makerlabel, menu.desclabel, menu.authorlabel,
-                        menu.developerlabel, menu.composerlabel}) {
+    press(menu.aboutButton);
+    ASSERT_TRUE(menu.aboutBox->visible);
+    const GuiRect& box = menu.aboutBox->rect;
+    for (GuiLabel* l : {menu.titleLabel, menu.makerLabel, menu.descriptionLabel, menu.authorLabel,
+                        menu.developerLabel, menu.composerLabel}) {
         l->caption = "centred line";
         RecordingCanvas canvas;
         l->paint(canvas);
@@ -451,30 +451,30 @@ TEST_F(Menu, AboutBoxLinesAreCentredAndReturnOrEscapeCloseIt) {
         EXPECT_NEAR(middle, box.left + box.width / 2, 1) << l->name;
     }
     for (int key : {keys::Return, keys::Escape}) {
-        press(menu.Aproposbutton);
+        press(menu.aboutButton);
         EXPECT_TRUE(menu.overlayKeyDown(key));
-        EXPECT_FALSE(menu.GLForm2->visible) << key;
+        EXPECT_FALSE(menu.aboutBox->visible) << key;
     }
     EXPECT_FALSE(menu.overlayKeyDown(keys::Escape)) << "with nothing open Escape is the menu's";
-    press(menu.Aproposbutton);
+    press(menu.aboutButton);
     menu.closeOverlays();
-    EXPECT_FALSE(menu.GLForm2->visible) << "leaving the menu closes the about box";
+    EXPECT_FALSE(menu.aboutBox->visible) << "leaving the menu closes the about box";
 }
 
 TEST_F(Menu, CaretIsABarClearOfTheDigits) {
-    menu.GLEdit1->caption = "30";
-    menu.GLEdit1->caretShown = true;
+    menu.planetCountField->caption = "30";
+    menu.planetCountField->caretShown = true;
     RecordingCanvas canvas;
-    menu.GLEdit1->paint(canvas);
+    menu.planetCountField->paint(canvas);
     ASSERT_EQ(canvas.texts.size(), 1u) << "only the digits are text";
     EXPECT_EQ(canvas.texts[0].s, "30");
     ASSERT_EQ(canvas.fills.size(), 1u);
     const GuiRect& caret = canvas.fills[0];
     EXPECT_GE(caret.left, canvas.texts[0].x + 14 + 2) << "a gap after the last digit";
     EXPECT_LE(caret.width, 2);
-    menu.GLEdit1->caretShown = false;
+    menu.planetCountField->caretShown = false;
     RecordingCanvas hidden;
-    menu.GLEdit1->paint(hidden);
+    menu.planetCountField->paint(hidden);
     EXPECT_TRUE(hidden.fills.empty());
 }
 
@@ -487,20 +487,20 @@ TEST_F(Menu, LanguageListOpensAboveItsButtonClearOfTheButtonRow) {
     host.board = true;
     menu.updateBackVisibility();
     host.chooser = ChooserOutcome::unavailable;
-    press(menu.langagebutton);
-    ASSERT_TRUE(menu.languagelist->visible);
-    const GuiRect& list = menu.languagelist->rect;
-    EXPECT_LE(list.top + list.height, menu.langagebutton->rect.top);
-    for (GuiButton* b : {menu.revenirbutton, menu.Quitterbutton, menu.helpbutton,
-                         menu.Aproposbutton, menu.langagebutton})
+    press(menu.languageButton);
+    ASSERT_TRUE(menu.languageList->visible);
+    const GuiRect& list = menu.languageList->rect;
+    EXPECT_LE(list.top + list.height, menu.languageButton->rect.top);
+    for (GuiButton* b : {menu.backButton, menu.quitButton, menu.helpButton,
+                         menu.aboutButton, menu.languageButton})
         EXPECT_LE(list.top + list.height, b->rect.top) << b->name << " is covered";
-    for (std::size_t i = 0; i < menu.languagelist->childCount(); ++i) {
-        auto& choice = dynamic_cast<GuiControl&>(menu.languagelist->child(i));
+    for (std::size_t i = 0; i < menu.languageList->childCount(); ++i) {
+        auto& choice = dynamic_cast<GuiControl&>(menu.languageList->child(i));
         EXPECT_GE(choice.rect.top, list.top);
         EXPECT_LE(choice.rect.top + choice.rect.height, list.top + list.height);
     }
     EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));
-    EXPECT_FALSE(menu.languagelist->visible);
+    EXPECT_FALSE(menu.languageList->visible);
     clearLanguages();
     std::filesystem::remove_all(dir);
 }
@@ -515,7 +515,7 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     host.assets = dir.string();
 
     host.openerAvailable = true;
-    press(menu.helpbutton);
+    press(menu.helpButton);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_FALSE(menu.helpShown()) << "a browser may still take it";
     menu.showHelpInScene(host.opened[0]);
@@ -524,7 +524,7 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     EXPECT_FALSE(menu.helpShown());
 
     host.openerAvailable = false;
-    press(menu.helpbutton);
+    press(menu.helpButton);
     ASSERT_TRUE(menu.helpShown()) << "no opener at all: shown at once";
     EXPECT_EQ(menu.helpPathLabel->caption,
               std::filesystem::absolute(dir / "doc/help_english.html").string());
@@ -550,29 +550,29 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
 
     // Escape closes the help before anything else.
     menu.closeHelp();
-    press(menu.Aproposbutton);
+    press(menu.aboutButton);
     menu.showHelpInScene(host.opened[0]);
     EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));
     EXPECT_FALSE(menu.helpShown());
-    EXPECT_TRUE(menu.GLForm2->visible);
+    EXPECT_TRUE(menu.aboutBox->visible);
     EXPECT_FALSE(menu.overlayWheel(-120)) << "the wheel is the camera's again";
 
     // A page that cannot be read is said so, not shown empty.
     std::filesystem::remove(dir / "doc/help_english.html");
     menu.showHelpInScene((dir / "doc/help_english.html").string());
     EXPECT_FALSE(menu.helpShown());
-    EXPECT_NE(menu.messagelabel->caption.find("help_english.html"), std::string::npos);
+    EXPECT_NE(menu.messageLabel->caption.find("help_english.html"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
 TEST_F(Menu, ScorePanelShowsTheResult) {
     menu.showResult("Player 1 wins!", "3", "1", "gen1content", "gen2pascontent");
-    EXPECT_EQ(menu.annoncelabel->caption, "Player 1 wins!");
-    EXPECT_EQ(menu.p1scorelabel->caption, "3");
+    EXPECT_EQ(menu.resultLabel->caption, "Player 1 wins!");
+    EXPECT_EQ(menu.player1TotalLabel->caption, "3");
     EXPECT_EQ(menu.general1->material, "gen1content");
     EXPECT_EQ(menu.general2->material, "gen2pascontent");
-    EXPECT_TRUE(menu.setCaption("p2label2", "Player 2:"));
-    EXPECT_EQ(menu.p2label2->caption, "Player 2:");
+    EXPECT_TRUE(menu.setCaption("scorePlayer2Label", "Player 2:"));
+    EXPECT_EQ(menu.scorePlayer2Label->caption, "Player 2:");
     EXPECT_FALSE(menu.setCaption("nosuchcontrol", "x"));
 }
 
@@ -598,16 +598,16 @@ TEST_F(Menu, LevelButtonsStepThroughTheLevelsOfComputerSeats) {
     }
     EXPECT_EQ(menu.computerLevel(0), kDefaultLevel) << "the other seat keeps its level";
 
-    press(menu.glp2human);
+    press(menu.player2PersonBox);
     EXPECT_FALSE(menu.p2LevelButton->visible);
     EXPECT_EQ(menu.matchSetup().seats[1], (Seat{SeatKind::person, ComputerLevel::expert}))
         << "a person's seat keeps the level it had as a computer";
-    press(menu.glp1ia);
+    press(menu.player1ComputerBox);
     ASSERT_TRUE(menu.p1LevelButton->visible);
     press(menu.p1LevelButton);
     EXPECT_EQ(menu.computerLevel(0), 3);
     EXPECT_EQ(menu.matchSetup().seats[0], (Seat{SeatKind::computer, ComputerLevel::expert}));
-    press(menu.glp2ia);
+    press(menu.player2ComputerBox);
     EXPECT_TRUE(menu.p2LevelButton->visible);
     EXPECT_EQ(menu.computerLevel(1), 3);
 

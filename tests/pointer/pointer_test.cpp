@@ -449,22 +449,22 @@ TEST(Keys, TheKeyTable) {
 TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
     FormFixture f;
     f.ticks(300);
-    const GuiControl& field = *f.form->menu->GLEdit1;
+    const GuiControl& field = *f.form->menu->planetCountField;
     const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
     f.form->sceneViewerMouseDown(PointerButton::Left, x, y);
     f.form->sceneViewerMouseUp(PointerButton::Left, x, y);
     // Backspace empties the field, digit by digit.
     f.form->FormKeyDown(keys::Backspace);
     f.form->FormKeyDown(keys::Backspace);
-    ASSERT_EQ(f.form->menu->GLEdit1->caption, "");
+    ASSERT_EQ(f.form->menu->planetCountField->caption, "");
     f.form->FormKeyPress('4');
     f.form->FormKeyPress('2');
-    EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
+    EXPECT_EQ(f.form->menu->planetCountField->caption, "42");
     f.form->match.newGame(f.form->menu->matchSetup());
     f.form->setView(true);
     f.form->FormKeyPress('7');
     f.form->FormKeyDown(keys::Backspace);
-    EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
+    EXPECT_EQ(f.form->menu->planetCountField->caption, "42");
 }
 
 } // namespace

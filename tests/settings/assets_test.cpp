@@ -109,9 +109,9 @@ TEST(LanguageFiles, TheFlagsFindBothLanguages) {
     loadLanguages(assets + "/lang");
     test::RecordingSink sink;
     ASSERT_TRUE(selectLanguage("english", sink));
-    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "New game");
+    EXPECT_EQ(sink.captions["newGameButton"], "New game");
     ASSERT_TRUE(selectLanguage("francais", sink));
-    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "Nouvelle partie");
+    EXPECT_EQ(sink.captions["newGameButton"], "Nouvelle partie");
     clearLanguages();
 }
 

@@ -67,14 +67,14 @@ TEST_F(Languages, SelectionIsByExactFileName) {
     EXPECT_EQ(currentLanguage(), "english");
     EXPECT_EQ(text(0), "english");
     EXPECT_EQ(text(2), "en2");
-    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "en2");
+    EXPECT_EQ(sink.captions["newGameButton"], "en2");
 
     ASSERT_TRUE(selectLanguage("english.txt", sink));
     EXPECT_EQ(currentLanguage(), "english.txt");
     EXPECT_EQ(text(1), "wrong file");
 
     ASSERT_TRUE(selectLanguage("francais", sink));
-    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "fr2");
+    EXPECT_EQ(sink.captions["newGameButton"], "fr2");
     EXPECT_EQ(text(31), "fr31") << "lines past 29 are read";
 
     // A failed selection leaves table, name and captions as they were.
@@ -91,25 +91,25 @@ TEST_F(Languages, MissingLinesAndIndicesGiveEmptyTexts) {
     EXPECT_EQ(text(2), "New game");
     for (int index : {3, 18, 29, 255, 256, -1})
         EXPECT_EQ(text(index), "") << index;
-    EXPECT_EQ(sink.captions["GLForm1"], "Menu");
-    EXPECT_EQ(sink.captions["revenirbutton"], "");
-    EXPECT_EQ(sink.captions["composerlabel"], "");
+    EXPECT_EQ(sink.captions["menuWindow"], "Menu");
+    EXPECT_EQ(sink.captions["backButton"], "");
+    EXPECT_EQ(sink.captions["composerLabel"], "");
 }
 
 TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
     ASSERT_TRUE(selectLanguage("english", sink));
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"(title)", "Vortalix 3D"}, {"GLForm1", "en1"},          {"nouvellepartiebutton", "en2"},
-        {"revenirbutton", "en3"},   {"helpbutton", "en4"},       {"Quitterbutton", "en5"},
-        {"p1label", "en6"},         {"p1label2", "en6"},         {"p2label", "en7"},
-        {"p2label2", "en7"},        {"resetscorebutton", "en8"}, {"resolutionlabel", "en9"},
-        {"resfullscreen", "en10"},  {"antialiaslabel", "en11"},  {"aadefaultlabel", "en12"},
-        {"aanonelabel", "en13"},    {"labelplanetes", "en14"},   {"humanlabel1", "en15"},
-        {"humanlabel2", "en15"},    {"ordilabel1", "en16"},      {"ordilabel2", "en16"},
-        {"langagebutton", "en17"},  {"annoncelabel", ""},        {"Aproposbutton", "en21"},
-        {"GLForm2", "en21"},        {"optionslabel", "en22"},    {"Soundlabel", "en24"},
-        {"Musiclabel", "en23"},     {"Jeulabel", "en25"},        {"desclabel", "en26"},
-        {"authorlabel", "en27"},    {"developerlabel", "en28"},  {"composerlabel", "en29"},
+        {"(title)", "Vortalix 3D"}, {"menuWindow", "en1"},          {"newGameButton", "en2"},
+        {"backButton", "en3"},   {"helpButton", "en4"},       {"quitButton", "en5"},
+        {"player1Label", "en6"},         {"scorePlayer1Label", "en6"},         {"player2Label", "en7"},
+        {"scorePlayer2Label", "en7"},        {"resetTotalsButton", "en8"}, {"windowSizeLabel", "en9"},
+        {"fullScreenButton", "en10"},  {"antiAliasingLabel", "en11"},  {"aaDefaultLabel", "en12"},
+        {"aaNoneLabel", "en13"},    {"planetCountLabel", "en14"},   {"person1Label", "en15"},
+        {"person2Label", "en15"},    {"computer1Label", "en16"},      {"computer2Label", "en16"},
+        {"languageButton", "en17"},  {"resultLabel", ""},        {"aboutButton", "en21"},
+        {"aboutBox", "en21"},        {"optionsLabel", "en22"},    {"effectsLabel", "en24"},
+        {"musicLabel", "en23"},     {"gameLabel", "en25"},        {"descriptionLabel", "en26"},
+        {"authorLabel", "en27"},    {"developerLabel", "en28"},  {"composerLabel", "en29"},
         {"helpWindow", "en4"},
     };
     EXPECT_EQ(sink.calls, expected);
@@ -119,7 +119,7 @@ TEST_F(Languages, CaptionsGoOutInTheMenusOrder) {
 // that have them; a file written before them leaves those captions as they are.
 TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
     ASSERT_TRUE(selectLanguage("francais", sink));
-    EXPECT_EQ(sink.captions["makerlabel"], "fr38");
+    EXPECT_EQ(sink.captions["makerLabel"], "fr38");
     EXPECT_EQ(sink.captions["helpCloseButton"], "fr39");
     EXPECT_EQ(sink.captions["helpWindow"], "fr4");
     for (const char* control : {"helpFileLabel", "volumeLabel"})
@@ -130,20 +130,20 @@ TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
     EXPECT_EQ(textOr(43, "built-in"), "built-in");
     sink.calls.clear();
     ASSERT_TRUE(selectLanguage("english", sink));
-    EXPECT_EQ(sink.captions["makerlabel"], "fr38") << "english has 29 lines: kept";
+    EXPECT_EQ(sink.captions["makerLabel"], "fr38") << "english has 29 lines: kept";
     for (const auto& [control, caption] : sink.calls)
-        EXPECT_NE(control, "makerlabel");
+        EXPECT_NE(control, "makerLabel");
 }
 
 TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {
     ASSERT_TRUE(selectLanguage("english", sink));
     std::size_t onePass = sink.calls.size();
-    sink.captions["annoncelabel"] = text(18);
-    sink.captions["nouvellepartiebutton"] = "changed";
+    sink.captions["resultLabel"] = text(18);
+    sink.captions["newGameButton"] = "changed";
     ASSERT_TRUE(selectLanguage("english", sink));
     EXPECT_EQ(sink.calls.size(), 2 * onePass);
-    EXPECT_EQ(sink.captions["annoncelabel"], "");
-    EXPECT_EQ(sink.captions["nouvellepartiebutton"], "en2");
+    EXPECT_EQ(sink.captions["resultLabel"], "");
+    EXPECT_EQ(sink.captions["newGameButton"], "en2");
 }
 
 TEST_F(Languages, LinesAreUsedAsTheyStand) {
@@ -151,8 +151,8 @@ TEST_F(Languages, LinesAreUsedAsTheyStand) {
     loadLanguages(dir.path());
     EXPECT_EQ(text(1), "") << "reloading leaves no table current";
     ASSERT_TRUE(selectLanguage("spaced", sink));
-    EXPECT_EQ(sink.captions["GLForm1"], "  Menu ");
-    EXPECT_EQ(sink.captions["resetscorebutton"], "") << "an empty line 8";
+    EXPECT_EQ(sink.captions["menuWindow"], "  Menu ");
+    EXPECT_EQ(sink.captions["resetTotalsButton"], "") << "an empty line 8";
     EXPECT_EQ(text(9), "x");
 }
 

@@ -123,14 +123,14 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
         int newVoices;
     };
     const Case cases[] = {
-        {"entering a button", [&] { hover(*menu.helpbutton); }, 1},
+        {"entering a button", [&] { hover(*menu.helpButton); }, 1},
         {"leaving it", [&] { moveTo(2, 300); }, 1},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     // Each box's click and the pointer's own click on the scene.
-    for (GuiCheckBox* box : {menu.glp1ia, menu.glp1human, menu.glp2human, menu.glp2ia,
-                             menu.aacbdefault, menu.aacbnone, menu.aacb2x, menu.aacb4x,
-                             menu.Musiccheckbox})
+    for (GuiCheckBox* box : {menu.player1ComputerBox, menu.player1PersonBox, menu.player2PersonBox, menu.player2ComputerBox,
+                             menu.aaDefaultBox, menu.aaNoneBox, menu.aa2xBox, menu.aa4xBox,
+                             menu.musicBox})
         all.push_back({box->name.c_str(), [&, box] { pressOn(*box); }, 2});
     for (bool on : {true, false}) {
         menu.setEffects(on);
@@ -147,7 +147,7 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
 // The pointer clicks before the box toggles: a press that unticks the effects box is heard
 // only as the pointer's click, one that ticks it only as the box's.
 TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
-    GuiCheckBox& effectsBox = *form->menu->Soundcheckbox;
+    GuiCheckBox& effectsBox = *form->menu->effectsBox;
     ASSERT_TRUE(effectsBox.checked());
     pressOn(effectsBox);
     ASSERT_FALSE(effectsBox.checked());
@@ -167,12 +167,12 @@ TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
     MenuForm& menu = *form->menu;
     letShortSoundsEnd();
     const int before = voices();
-    hover(*menu.helpbutton);
-    hover(*menu.Aproposbutton);
-    hover(*menu.Quitterbutton);
+    hover(*menu.helpButton);
+    hover(*menu.aboutButton);
+    hover(*menu.quitButton);
     // Three enters and two leaves, all still sounding.
     EXPECT_EQ(voices() - before, 5);
-    for (GuiButton* b : {menu.helpbutton, menu.Aproposbutton, menu.Quitterbutton}) {
+    for (GuiButton* b : {menu.helpButton, menu.aboutButton, menu.quitButton}) {
         const SoundEmitter* enter = form->sounds->controlEmitter(b, "enterbutton.mp3");
         ASSERT_NE(enter, nullptr) << b->name;
         ASSERT_NE(enter->voice(), nullptr) << b->name;
