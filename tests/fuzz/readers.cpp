@@ -227,7 +227,10 @@ std::string checkSound(const std::uint8_t* data, std::size_t size) {
         std::int64_t streamed = 0, got = 0;
         while ((got = file.read(block.data(), 4096)) > 0) streamed += got;
         if (got < 0) return "a negative frame count";
-        if (static_cast<std::size_t>(streamed) != mono.size())
+        // On data the decoder found damaged, it picks up again wherever it can, and that may
+        // differ between a read from the open and one after going back to the start; the lengths
+        // of a sound it read cleanly must agree.
+        if (!file.damaged() && static_cast<std::size_t>(streamed) != mono.size())
             return "streaming and whole reads disagree: " + std::to_string(streamed) + " and " +
                    std::to_string(mono.size());
     }

@@ -1,11 +1,7 @@
 #include "engine/render/image.h"
 
-// Every image of the game is a PNG. The JPEG decoder of the system's image header writes past
-// its Huffman tables on a corrupt file, so it is left out rather than handed outside input.
-#define STBI_ONLY_PNG
-#define STB_IMAGE_IMPLEMENTATION
+// The decoder and the writer themselves are built in stbimage.cpp.
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <cstring>
