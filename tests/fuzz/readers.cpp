@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +199,9 @@ std::string checkImage(const std::uint8_t* data, std::size_t size) {
         if (error.empty()) return "a failure without a reason";
         return "";
     }
+    // The game decodes PNG only: a well-made picture of any other format is refused too.
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (size < 8 || std::memcmp(data, signature, 8) != 0) return "decoded a picture that is not a PNG";
     if (image.empty()) return "an image without pixels";
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return "pixels and size disagree";
