@@ -93,7 +93,7 @@ void TForm1::judgeViewMotion(double dt) {
     const bool pointerStill = mousecursor->position == lastPointerSprite_;
     lastPointerSprite_ = mousecursor->position;
     viewMoving_ = inGameView || IAtimer.enabled() || nextGameAt_ >= 0 || !windowAtRest ||
-                  windowDrag || buttonDown || turning || scrollBand != 0 || !boardSettled ||
+                  windowDrag || buttonDown || turning || scrollBand != ScrollBand::None || !boardSettled ||
                   !cameraStill || !pointerStill || !menu->menuAtRest(b.width, b.height, inGameView);
 }
 
@@ -193,14 +193,14 @@ void TForm1::cameraProgress(double dt) {
             approachPoint(*camera, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
         }
     }
-    if (scrollBand != 0) {
+    if (scrollBand != ScrollBand::None) {
         glm::vec3 c = camera->absolutePosition();
         glm::vec3 f = glm::normalize(t - c);
         glm::vec3 r = glm::normalize(glm::cross(t - c, glm::vec3(0, 1, 0)));
         glm::vec3 u = glm::cross(r, f);
         float step = static_cast<float>(10 * dt);
-        glm::vec3 moves[5] = {glm::vec3(0), u * step, r * step, -u * step, -r * step};
-        camera->setAbsolutePosition(c + moves[scrollBand]);
+        const glm::vec3 moves[5] = {glm::vec3(0), u * step, r * step, -u * step, -r * step};
+        camera->setAbsolutePosition(c + moves[static_cast<int>(scrollBand)]);
     }
     orbitCamera(*camera, -0.1 * spinY * dt, -0.2 * spinX * dt);
 }
@@ -214,7 +214,7 @@ void TForm1::updatePointerSprite(double dt) {
     // The arrow points up unturned and turns clockwise on the screen: it points at its band's
     // edge, the way the view moves.
     static const float turns[5] = {0, 0, 90, 180, 270};
-    const int band = std::clamp(scrollBand, 0, 4);
+    const int band = static_cast<int>(scrollBand);
     mousecursor->rotation.z = turns[band];
     mousecursor->material = pointerImage();
     // The arrow's tip, 17 pixels from the middle of its image, sits on the pointer: hung from

@@ -23,58 +23,92 @@ namespace vx {
 
 namespace {
 
-void frameLoop(TForm1& form, Window& window, Renderer& renderer, long frameLimit,
-               ScriptedPad* pad) {
-    Clock clock;
+// The game's window and its renderer as the loop's surface.
+class WindowSurface : public FrameSurface {
+  public:
+    WindowSurface(Window& window, Renderer& renderer) : window_(window), renderer_(renderer) {}
+    bool poll(Event& e) override { return window_.poll(e); }
+    bool waitForEvent(double seconds) override { return window_.waitForEvent(seconds); }
+    void applyView(int antiAliasing, bool vsync, const std::string& title) override {
+        if (renderer_.antiAliasing() != antiAliasing) renderer_.setAntiAliasing(antiAliasing);
+        if (window_.vsync() != vsync) window_.setVsync(vsync);
+        if (title != title_) window_.setTitle(title_ = title);
+    }
+    void draw(Scene& scene) override {
+        int w = 0, h = 0;
+        window_.drawableSize(w, h);
+        renderer_.draw(scene, w, h);
+        window_.swap();
+    }
+    bool swapWaitsForDisplay() const override { return window_.swapWaitsForDisplay(); }
+    double refreshRate() const override { return window_.refreshRate(); }
+
+  private:
+    Window& window_;
+    Renderer& renderer_;
+    std::string title_;
+};
+
+FramePacer::Waits surfaceWaits(FrameSurface& surface) {
     FramePacer::Waits waits;
     // A resting frame's wait ends with the first event: the player's input is answered at once.
-    waits.untilInput = [&window](FramePacer::Clock::time_point until) {
-        return window.waitForEvent(
+    waits.untilInput = [&surface](FramePacer::Clock::time_point until) {
+        return surface.waitForEvent(
             std::chrono::duration<double>(until - FramePacer::Clock::now()).count());
     };
-    FramePacer pacer(waits);
-    long frames = 0;
-    std::string title;
-    clock.tick();
-    while (!form.closeRequested()) {
-        if (pad) pad->pump();
-        Event e;
-        bool input = false;
-        while (window.poll(e)) {
-            form.handleEvent(e);
-            input = true;
-        }
-        form.timers.service(clock.now());
-        double dt = clock.tick();
-        form.tick(dt, clock.now());
-        if (renderer.antiAliasing() != form.antiAliasing)
-            renderer.setAntiAliasing(form.antiAliasing);
-        if (window.vsync() != form.vsync)
-            window.setVsync(form.vsync);
-        if (form.windowTitle != title) window.setTitle(title = form.windowTitle);
-        int w = 0, h = 0;
-        window.drawableSize(w, h);
-        renderer.draw(form.scene, w, h);
-        window.swap();
-        form.frameDrawn();
-        if (input || form.viewMoving())
-            pacer.noteActivity();
-        const bool resting = pacer.resting();
-        form.reportFramePace(resting);
-        // Without vertical sync nothing else holds the loop to the display's pace; with it, the
-        // swap does, but a still view is drawn more slowly either way.
-        if (!window.swapWaitsForDisplay() || resting) {
-            pacer.setRate(window.refreshRate());
-            pacer.wait();
-        }
-        if (frameLimit > 0 && ++frames >= frameLimit)
-            form.close();
-    }
+    return waits;
 }
 
 } // namespace
 
+GameLoop::GameLoop(TForm1& form, FrameSurface& surface, std::FILE* errors)
+    : form_(form), surface_(surface), guard_(errors), pacer_(surfaceWaits(surface)) {
+    clock_.tick();
+}
+
+bool GameLoop::update(ScriptedPad* pad) {
+    if (pad) pad->pump();
+    Event e;
+    bool input = false;
+    while (surface_.poll(e)) {
+        guard_.run([&] { form_.handleEvent(e); });
+        input = true;
+    }
+    guard_.run([&] { form_.timers.service(clock_.now()); });
+    const double dt = clock_.tick();
+    // A frame step abandoned half way leaves the scene as it got: the frame is still drawn.
+    guard_.run([&] { form_.tick(dt, clock_.now()); });
+    return input;
+}
+
+void GameLoop::draw(bool input) {
+    surface_.applyView(form_.antiAliasing, form_.vsync, form_.windowTitle);
+    surface_.draw(form_.scene);
+    form_.frameDrawn();
+    if (input || form_.viewMoving()) pacer_.noteActivity();
+    const bool resting = pacer_.resting();
+    form_.reportFramePace(resting);
+    // Without vertical sync nothing else holds the loop to the display's pace; with it, the
+    // swap does, but a still view is drawn more slowly either way.
+    if (!surface_.swapWaitsForDisplay() || resting) {
+        pacer_.setRate(surface_.refreshRate());
+        pacer_.wait();
+    }
+}
+
+void GameLoop::run(long frameLimit, ScriptedPad* pad) {
+    long frames = 0;
+    while (!form_.closeRequested()) {
+        // --- Update ---
+        const bool input = update(pad);
+        // --- Draw ---
+        draw(input);
+        if (frameLimit > 0 && ++frames >= frameLimit) form_.close();
+    }
+}
+
 int runGame(int argc, const char* const* argv) {
+    // --- Initialization ---
     CommandLine cl = parseCommandLine(argc, argv);
     if (!cl.ok) {
         std::fprintf(stderr, "vortalix3d: %s\n", cl.error.c_str());
@@ -126,13 +160,15 @@ int runGame(int argc, const char* const* argv) {
             return 1;
         }
     }
+    WindowSurface surface(*window, *renderer);
     try {
-        frameLoop(form, *window, *renderer, cl.frameLimit, pad.get());
+        GameLoop(form, surface).run(cl.frameLimit, pad.get());
     } catch (const FontMissing& ex) {
         // The fonts went away while the game ran: nothing was saved and nothing is lost.
         std::fprintf(stderr, "vortalix3d: %s\n", ex.what());
         return 1;
     }
+    // --- Shutdown ---
     form.FormClose();
     // The game still closes; the player learns that the settings were not kept.
     if (!form.closeError.empty())

@@ -16,14 +16,11 @@
 
 namespace vx {
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(WindowFrame& frame, FormOptions options)
-    : frame_(frame), options_(std::move(options)) {
-    Form1 = this;
-    FPSTimer = IntervalTimer(1000, [this] { FPSTimerTimer(); });
-    IAtimer = IntervalTimer(4000, [this] { IAtimerTimer(); });
-    EditcursorTimer = IntervalTimer(400, [this] { menu->EditcursorTimerTimer(); });
+    : hud(frame, match), frame_(frame), options_(std::move(options)) {
+    FPSTimer = IntervalTimer(kFpsRefreshMs, [this] { FPSTimerTimer(); });
+    IAtimer = IntervalTimer(kComputerPauseMs, [this] { IAtimerTimer(); });
+    EditcursorTimer = IntervalTimer(kCaretBlinkMs, [this] { menu->EditcursorTimerTimer(); });
     timers.add(FPSTimer);
     timers.add(IAtimer);
     timers.add(EditcursorTimer);
@@ -37,8 +34,6 @@ TForm1::~TForm1() {
     // board's view lets go of the board here, while both still exist.
     if (match.board)
         boardDiscarded(*match.board);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::buildScene() {
@@ -77,32 +72,8 @@ void TForm1::buildScene() {
     ciblefactice = &root.add<Node>("ciblefactice");
     ciblefactice->visible = false;
 
-    auto hudSprite = [&root](const char* name, float w, float h, const char* material,
-                             glm::vec2 centre, float turn) {
-        auto& s = root.add<HudSprite>(name);
-        s.width = w;
-        s.height = h;
-        s.material = material;
-        s.position = {centre, 0};
-        s.rotation.z = turn;
-        return &s;
-    };
-    banniere = hudSprite("banniere", 800, 50, "banniere", {400, 33}, 0);
-    // The game's name on the banner's middle plate, in the light of the frame's rules; it
-    // rides on the banner, so it stays in the middle whatever the window's width.
-    bannerTitle = &banniere->add<HudText>("bannerTitle");
-    bannerTitle->text = "Vortalix 3D";
-    bannerTitle->font = Font{"DejaVu Sans Condensed", true, 20};
-    bannerTitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
-    bannerTitle->centred = true;
-    BorderTop = hudSprite("BorderTop", 8, 800, "bordure", {400, 0}, 90);
-    BorderBottom = hudSprite("BorderBottom", 8, 800, "bordure", {400, 600}, -90);
-    BorderBottom->mirrorU = BorderBottom->mirrorV = true;
-    BorderLeft = hudSprite("BorderLeft", 8, 800, "bordure", {4, 300}, 0);
-    BorderRight = hudSprite("BorderRight", 8, 600, "bordure", {800, 300}, 180);
-    trait = hudSprite("trait", 128, 128, "score", {0, 0}, 0);
-    trait->visible = false;
-    mousecursor = hudSprite("mousecursor", 48, 48, "mouse", {0, 0}, 0);
+    hud.buildFrame(root);
+    mousecursor = &addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
     mousecursor->tint.a = 0.95f;
 
     far_asteroid = &root.add<Sphere>("far_asteroid");
@@ -112,28 +83,13 @@ void TForm1::buildScene() {
     far_asteroid->material = "asteroid";
     far_asteroid->visible = false;
 
-    Font scoreFont{"DejaVu Sans", true, 43};
-    p1score = &root.add<HudText>("p1score");
-    p1score->font = scoreFont;
-    p1score->colour = {1.0f, 0.4f, 0.25f, 0.5f};
-    p1score->position = {20, -60, 0};
-    p2score = &root.add<HudText>("p2score");
-    p2score->font = scoreFont;
-    p2score->colour = {0.0f, 0.4f, 0.7f, 0.5f};
-    p2score->position = {725, -60, 0};
-    auto resultText = [&root](const char* name, int size, TextAlign align) {
-        auto& t = root.add<HudText>(name);
-        t.font = Font{"DejaVu Sans", true, size};
-        t.align = align;
-        t.visible = false;
-        return &t;
+    hud.buildScores(root);
+    // The scores and the result show by the view the window is in.
+    hud.p1score->onProgress = [this](double dt, double) { hud.p1scoreProgress(dt, inGameView); };
+    hud.p2score->onProgress = [this](double dt, double) { hud.p2scoreProgress(dt, inGameView); };
+    hud.resultTitle->onProgress = [this](double, double) {
+        hud.resultProgress(resultShowing && inGameView);
     };
-    resultTitle = resultText("resulttitle", 48, TextAlign::Centre);
-    resultScore1 = resultText("resultscore1", 96, TextAlign::Right);
-    resultDash = resultText("resultdash", 96, TextAlign::Centre);
-    resultDash->text = "-";
-    resultScore2 = resultText("resultscore2", 96, TextAlign::Left);
-    hookHudSteps();
 
     camera = &root.add<Camera>("camera");
     camera->position = {0, 0, 10};
@@ -157,7 +113,6 @@ void TForm1::FormCreate() {
     targetTop = frame_.bounds().top;
     loadAsteroidMeshes();
     loadShellMesh();
-    attachMenuSounds();
     cameraTarget = &scene.root.add<Tcameratarget>();
     camera->target = cameraTarget;
     desiredDistance = 30;
@@ -231,7 +186,7 @@ void TForm1::setView(bool game) {
     } else {
         cameraTarget->goal = ciblefactice->absolutePosition();
         menu->updateBackVisibility();
-        scrollBand = 0;
+        scrollBand = ScrollBand::None;
     }
     inGameView = game;
     turning = false;

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/hud.h"
 #include "app/menulink.h"
 #include "app/soundwiring.h"
 #include "audio/gameaudio.h"
@@ -66,6 +67,15 @@ struct FormOptions {
     bool sound = true;
 };
 
+// The timers' intervals in milliseconds: the frame-rate label's refresh, the computer's pause
+// before its cut until the settings give theirs, the text caret's blink.
+constexpr int kFpsRefreshMs = 1000;
+constexpr int kComputerPauseMs = 4000;
+constexpr int kCaretBlinkMs = 400;
+
+// The band along the view's edge under the pointer, which scrolls the view that way.
+enum class ScrollBand { None, Top, Right, Bottom, Left };
+
 class TForm1 : public MatchHost, public CaptionSink {
   public:
     TForm1(WindowFrame& frame, FormOptions options);
@@ -89,7 +99,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     float spinX = 0, spinY = 0;
     float wheelAccum = 0;
     double desiredDistance = 30;
-    int scrollBand = 0;
+    ScrollBand scrollBand = ScrollBand::None;
     Tsommet* hoveredPlanet = nullptr;
     // Until this clock time the player's own zoom holds; after it the camera frames the board.
     double zoomHeldUntil = -1;
@@ -110,22 +120,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     Node* stars = nullptr;
     GuiRoot* GLBaseControl1 = nullptr;
     Node* ciblefactice = nullptr;
-    HudSprite* banniere = nullptr;
-    HudText* bannerTitle = nullptr;
-    HudSprite* BorderTop = nullptr;
-    HudSprite* BorderBottom = nullptr;
-    HudSprite* BorderLeft = nullptr;
-    HudSprite* BorderRight = nullptr;
-    HudSprite* trait = nullptr;
     HudSprite* mousecursor = nullptr;
     Sphere* far_asteroid = nullptr;
-    HudText* p1score = nullptr;
-    HudText* p2score = nullptr;
-    // The result at the end of a game: who won, and the two scores in the players' colours.
-    HudText* resultTitle = nullptr;
-    HudText* resultScore1 = nullptr;
-    HudText* resultDash = nullptr;
-    HudText* resultScore2 = nullptr;
     Camera* camera = nullptr;
     // Drives every planet's fire; stepped once per tick after the scene.
     FireManager fireManager;
@@ -157,6 +153,8 @@ class TForm1 : public MatchHost, public CaptionSink {
 
     // --- the match: players, turns, scores; its board is shown by the board view ---
     MatchController match{*this};
+    // The scores, the turn marker, the banner, the frame and the result texts.
+    HeadsUpDisplay hud;
 
     GrapheView* board() const { return boardView_; }
 
@@ -250,8 +248,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     GuiButton* hintButton = nullptr;
     // The strip along the top and the borders by which the window is dragged.
     bool inFrameZone(int x, int y) const;
-    // The scroll band under the point: 0 none, 1 top, 2 right, 3 bottom, 4 left.
-    int edgeBand(int x, int y) const;
+    // The scroll band under the point.
+    ScrollBand edgeBand(int x, int y) const;
     // How deep the scroll bands reach in from the frame and the strips: 16 pixels for an
     // 800 x 600 window, 20 for 1024 x 768.
     int scrollBandWidth() const;
@@ -282,7 +280,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     void loadAsteroidMeshes();
     // The captured planets' shell, read once here and shared by every capture.
     void loadShellMesh();
-    void attachMenuSounds() {}
     void translateMenu();
     void attachButtonSounds();
     void placeMenu(double dt);
@@ -295,19 +292,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // the pointer leads the selection.
     void followStillPointer();
 
-    // --- the heads-up display's per-frame steps ---
-    // A player's score as shown: empty with no board, at least two digits.
-    std::string scoreText(int index) const;
-    void p1scoreProgress(double dt);
-    void p2scoreProgress(double dt);
-    void traitProgress(double dt);
-    // Places the result texts in the middle of the view while they show.
-    void resultProgress();
-    void banniereProgress();
-    void BorderTopProgress();
-    void BorderBottomProgress();
-    void BorderLeftProgress();
-    void BorderRightProgress();
     void saveSettings();
     // The settings file beside the executable.
     std::string settingsPath() const;
@@ -341,7 +325,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // With autostart and more games to play, the next one starts once its time has come.
     void startNextGameWhenDue();
     void buildMenu();
-    void hookHudSteps();
     // The link's middle in the world, where it shows on screen.
     glm::vec3 areteScreenPoint(const TArete& arete) const;
     bool personToMove() const;
@@ -401,8 +384,5 @@ class TForm1 : public MatchHost, public CaptionSink {
     // Judges viewMoving() at the end of a frame step.
     void judgeViewMotion(double dt);
 };
-
-// The one main window object, for the parts of the game that need the hub.
-extern TForm1* Form1;
 
 } // namespace vx

@@ -65,7 +65,7 @@ void TForm1::IAtimerTimer() {
 
 std::string TForm1::pointerImage() const {
     bool selection = boardView_ && boardView_->board().selectedArete && inGameView;
-    if (scrollBand != 0)
+    if (scrollBand != ScrollBand::None)
         return "mousedir";
     if (windowDrag)
         return "mousedrag";

@@ -51,14 +51,14 @@ int TForm1::scrollBandWidth() const {
     return std::max(b.width, b.height) * 16 / 800;
 }
 
-int TForm1::edgeBand(int x, int y) const {
+ScrollBand TForm1::edgeBand(int x, int y) const {
     Bounds b = frame_.bounds();
     const int c = scrollBandWidth();
-    if (topStrip < y && y < topStrip + c) return 1;
-    if (b.width - border - c < x && x < b.width - border) return 2;
-    if (b.height - menuStrip - c < y && y < b.height - menuStrip) return 3;
-    if (border < x && x < border + c) return 4;
-    return 0;
+    if (topStrip < y && y < topStrip + c) return ScrollBand::Top;
+    if (b.width - border - c < x && x < b.width - border) return ScrollBand::Right;
+    if (b.height - menuStrip - c < y && y < b.height - menuStrip) return ScrollBand::Bottom;
+    if (border < x && x < border + c) return ScrollBand::Left;
+    return ScrollBand::None;
 }
 
 void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
@@ -95,7 +95,7 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
 }
 
 void TForm1::sceneViewerMouseMove(int x, int y) {
-    scrollBand = 0;
+    scrollBand = ScrollBand::None;
     // The lit link has one source at a time. The arrow keys, Return, the hint and the pad take
     // it from the pointer (keysLeadSelection_); the pointer takes it back only by a motion
     // event that really changes its position (more than a shake, for a hint), and picks

@@ -56,8 +56,8 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
         EXPECT_EQ(board->observer(), f.form->board()) << "game " << game;
         EXPECT_EQ(graphViews(), 1) << "game " << game;
     }
+    // The window object goes with its board still shown.
     f.form.reset();
-    EXPECT_EQ(Form1, nullptr);
 }
 
 TEST(FormMakeUp, SkyCameraLightAndMaterials) {
@@ -131,11 +131,11 @@ TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     EXPECT_EQ(f.form->cameraTarget->goal, glm::vec3(1, 2, 3));
     EXPECT_FALSE(f.form->turning);
     EXPECT_FALSE(f.form->windowDrag);
-    f.form->scrollBand = 3;
+    f.form->scrollBand = ScrollBand::Bottom;
     f.form->setView(false);
     EXPECT_FALSE(f.form->inGameView);
     EXPECT_EQ(f.form->cameraTarget->goal, f.form->ciblefactice->absolutePosition());
-    EXPECT_EQ(f.form->scrollBand, 0);
+    EXPECT_EQ(f.form->scrollBand, ScrollBand::None);
 }
 
 TEST(FormFrameStep, BoardScaleTakesAFifthOfTheGapPerFrameWhateverTheStep) {
@@ -308,7 +308,7 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
     f.form->setWindowDrag(true);
     f.tick();
     EXPECT_EQ(f.form->mousecursor->material, "mousedrag");
-    f.form->scrollBand = 2;
+    f.form->scrollBand = ScrollBand::Right;
     f.tick();
     EXPECT_EQ(f.form->mousecursor->material, "mousedir");
     // The right band's arrow turned a quarter clockwise, to point right.
@@ -343,7 +343,7 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         {"the pointer moves", [](FormFixture& g) { g.frame.pointerX += 3; }},
         {"the window is sent elsewhere", [](FormFixture& g) { g.form->targetLeft += 40; }},
         {"a button is held", [](FormFixture& g) { g.form->buttonDown = true; }},
-        {"the view scrolls at an edge", [](FormFixture& g) { g.form->scrollBand = 1; }},
+        {"the view scrolls at an edge", [](FormFixture& g) { g.form->scrollBand = ScrollBand::Top; }},
         {"the view spins", [](FormFixture& g) { g.form->spinX = 30; }},
         {"the game view shows", [](FormFixture& g) { g.form->setView(true); }},
     };
@@ -353,7 +353,7 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         EXPECT_TRUE(f.form->viewMoving()) << c.name;
         // Undone, the view comes to rest again.
         f.form->buttonDown = false;
-        f.form->scrollBand = 0;
+        f.form->scrollBand = ScrollBand::None;
         if (f.form->inGameView)
             f.form->setView(false);
         EXPECT_GE(secondsUntilStill(f), 0) << "after: " << c.name;

@@ -31,11 +31,11 @@ struct HudGame : FormFixture {
 
 TEST(HudScores, ScoreTextIsEmptyWithoutABoardAndAtLeastTwoDigits) {
     FormFixture f;
-    EXPECT_EQ(f.form->scoreText(0), "");
-    EXPECT_EQ(f.form->scoreText(1), "");
+    EXPECT_EQ(f.form->hud.scoreText(0), "");
+    EXPECT_EQ(f.form->hud.scoreText(1), "");
     f.ticks(3);
-    EXPECT_EQ(f.form->p1score->text, "");
-    EXPECT_EQ(f.form->p2score->text, "");
+    EXPECT_EQ(f.form->hud.p1score->text, "");
+    EXPECT_EQ(f.form->hud.p2score->text, "");
 
     HudGame g;
     struct Case {
@@ -45,11 +45,11 @@ TEST(HudScores, ScoreTextIsEmptyWithoutABoardAndAtLeastTwoDigits) {
     for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{12, "12"}, Case{100, "100"}}) {
         g.form->match.players[0]->score = c.score;
         g.form->match.players[1]->score = c.score;
-        EXPECT_EQ(g.form->scoreText(0), c.text);
-        EXPECT_EQ(g.form->scoreText(1), c.text);
+        EXPECT_EQ(g.form->hud.scoreText(0), c.text);
+        EXPECT_EQ(g.form->hud.scoreText(1), c.text);
         g.tick();
-        EXPECT_EQ(g.form->p1score->text, c.text);
-        EXPECT_EQ(g.form->p2score->text, c.text);
+        EXPECT_EQ(g.form->hud.p1score->text, c.text);
+        EXPECT_EQ(g.form->hud.p2score->text, c.text);
     }
 }
 
@@ -58,77 +58,77 @@ TEST(HudScores, MenuViewRestsTheScoresOffBothSidesAndHidesTheMarker) {
     ASSERT_FALSE(f.form->inGameView);
     f.ticks(600);
     const int w = f.frame.bounds().width;
-    EXPECT_FLOAT_EQ(f.form->p1score->position.x, -110);
-    EXPECT_FLOAT_EQ(f.form->p1score->position.y, 90);
-    EXPECT_FLOAT_EQ(f.form->p2score->position.x, static_cast<float>(w + 55));
-    EXPECT_FLOAT_EQ(f.form->p2score->position.y, 90);
-    EXPECT_FALSE(f.form->trait->visible);
+    EXPECT_FLOAT_EQ(f.form->hud.p1score->position.x, -110);
+    EXPECT_FLOAT_EQ(f.form->hud.p1score->position.y, 90);
+    EXPECT_FLOAT_EQ(f.form->hud.p2score->position.x, static_cast<float>(w + 55));
+    EXPECT_FLOAT_EQ(f.form->hud.p2score->position.y, 90);
+    EXPECT_FALSE(f.form->hud.trait->visible);
 }
 
 TEST(HudScores, GameViewTargetsFollowTheWindowSize) {
     HudGame g;
     g.resize(1023, 767);
     g.ticks(600);
-    EXPECT_FLOAT_EQ(g.form->p1score->position.x, 40);
-    EXPECT_FLOAT_EQ(g.form->p1score->position.y, 90);
-    EXPECT_FLOAT_EQ(g.form->p2score->position.x, 1023 - 95);
-    EXPECT_FLOAT_EQ(g.form->p2score->position.y, 90);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.x, 40);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.y, 90);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.x, 1023 - 95);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.y, 90);
     // Back to the menu: the second score leaves past the new right edge.
     g.form->setView(false);
     g.ticks(600);
-    EXPECT_FLOAT_EQ(g.form->p1score->position.x, -110);
-    EXPECT_FLOAT_EQ(g.form->p2score->position.x, 1023 + 55);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.x, -110);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.x, 1023 + 55);
 }
 
 TEST(HudScores, ScoresGlideAFractionOfTheGapPerFrame) {
     HudGame g;
-    glm::vec3 start = g.form->p1score->position;
+    glm::vec3 start = g.form->hud.p1score->position;
     g.tick(0.1); // rate 6: six tenths of the gap
-    EXPECT_NEAR(g.form->p1score->position.x, start.x + (40 - start.x) * 0.6, 1e-3);
-    EXPECT_NEAR(g.form->p1score->position.y, start.y + (90 - start.y) * 0.6, 1e-3);
+    EXPECT_NEAR(g.form->hud.p1score->position.x, start.x + (40 - start.x) * 0.6, 1e-3);
+    EXPECT_NEAR(g.form->hud.p1score->position.y, start.y + (90 - start.y) * 0.6, 1e-3);
 }
 
 TEST(HudMarker, FliesToTheScoreOfThePlayerToMoveInTheSameFrame) {
     HudGame g;
     TForm1& form = *g.form;
-    const glm::vec3 t = form.trait->position;
+    const glm::vec3 t = form.hud.trait->position;
     g.tick(0.1);
-    EXPECT_TRUE(form.trait->visible);
+    EXPECT_TRUE(form.hud.trait->visible);
     // The marker aims at where the score is after this frame's step, 4 tenths of the way.
-    glm::vec3 s = form.p1score->position;
-    EXPECT_NEAR(form.trait->position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
-    EXPECT_NEAR(form.trait->position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
+    glm::vec3 s = form.hud.p1score->position;
+    EXPECT_NEAR(form.hud.trait->position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
+    EXPECT_NEAR(form.hud.trait->position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
 
     g.ticks(600);
-    EXPECT_NEAR(form.trait->position.x, 40 + 29, 1e-3);
-    EXPECT_NEAR(form.trait->position.y, 90 + 28, 1e-3);
+    EXPECT_NEAR(form.hud.trait->position.x, 40 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.trait->position.y, 90 + 28, 1e-3);
     form.match.currentPlayer = 1;
     g.ticks(600);
     const int w = g.frame.bounds().width;
-    EXPECT_NEAR(form.trait->position.x, w - 95 + 29, 1e-3);
-    EXPECT_NEAR(form.trait->position.y, 90 + 28, 1e-3);
+    EXPECT_NEAR(form.hud.trait->position.x, w - 95 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.trait->position.y, 90 + 28, 1e-3);
     // The turn is kept in single precision, so it rests within a few thousandths of 360.
-    EXPECT_NEAR(form.trait->rotation.z, 360, 1e-3);
+    EXPECT_NEAR(form.hud.trait->rotation.z, 360, 1e-3);
 }
 
 TEST(HudMarker, RotationReversesWhenTheTurnPassesTwiceQuickly) {
     HudGame g;
     TForm1& form = *g.form;
     g.ticks(600);
-    ASSERT_FLOAT_EQ(form.trait->rotation.z, 0);
+    ASSERT_FLOAT_EQ(form.hud.trait->rotation.z, 0);
     form.match.currentPlayer = 1;
     g.ticks(10);
-    const float midTurn = form.trait->rotation.z;
+    const float midTurn = form.hud.trait->rotation.z;
     EXPECT_GT(midTurn, 0);
     EXPECT_LT(midTurn, 360);
     form.match.currentPlayer = 0;
     float prev = midTurn;
     for (int i = 0; i < 600; ++i) {
         g.tick();
-        EXPECT_LE(form.trait->rotation.z, prev);
-        prev = form.trait->rotation.z;
+        EXPECT_LE(form.hud.trait->rotation.z, prev);
+        prev = form.hud.trait->rotation.z;
     }
-    EXPECT_FLOAT_EQ(form.trait->rotation.z, 0);
+    EXPECT_FLOAT_EQ(form.hud.trait->rotation.z, 0);
 }
 
 struct FrameCase {
@@ -143,19 +143,19 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
     g.resize(w, h);
     g.tick();
     TForm1& form = *g.form;
-    EXPECT_FLOAT_EQ(form.banniere->position.x, static_cast<float>(w / 2));
-    EXPECT_FLOAT_EQ(form.banniere->position.y, 33);
-    EXPECT_FLOAT_EQ(form.banniere->width, static_cast<float>(w));
-    EXPECT_FLOAT_EQ(form.banniere->height, 50);
+    EXPECT_FLOAT_EQ(form.hud.banniere->position.x, static_cast<float>(w / 2));
+    EXPECT_FLOAT_EQ(form.hud.banniere->position.y, 33);
+    EXPECT_FLOAT_EQ(form.hud.banniere->width, static_cast<float>(w));
+    EXPECT_FLOAT_EQ(form.hud.banniere->height, 50);
     struct Expect {
         HudSprite* sprite;
         int x, y, length;
         float turn;
     };
-    for (const Expect& e : {Expect{form.BorderTop, w / 2, 4, w, 90},
-                            Expect{form.BorderBottom, w / 2, h - 4, w, -90},
-                            Expect{form.BorderLeft, 4, h / 2, h, 0},
-                            Expect{form.BorderRight, w - 4, h / 2, h, 180}}) {
+    for (const Expect& e : {Expect{form.hud.BorderTop, w / 2, 4, w, 90},
+                            Expect{form.hud.BorderBottom, w / 2, h - 4, w, -90},
+                            Expect{form.hud.BorderLeft, 4, h / 2, h, 0},
+                            Expect{form.hud.BorderRight, w - 4, h / 2, h, 180}}) {
         SCOPED_TRACE(e.sprite->name);
         EXPECT_FLOAT_EQ(e.sprite->position.x, static_cast<float>(e.x));
         EXPECT_FLOAT_EQ(e.sprite->position.y, static_cast<float>(e.y));
@@ -163,8 +163,8 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
         EXPECT_FLOAT_EQ(e.sprite->width, 8);
         EXPECT_FLOAT_EQ(e.sprite->rotation.z, e.turn);
     }
-    EXPECT_TRUE(form.BorderBottom->mirrorU && form.BorderBottom->mirrorV);
-    EXPECT_FALSE(form.BorderTop->mirrorU || form.BorderTop->mirrorV);
+    EXPECT_TRUE(form.hud.BorderBottom->mirrorU && form.hud.BorderBottom->mirrorV);
+    EXPECT_FALSE(form.hud.BorderTop->mirrorU || form.hud.BorderTop->mirrorV);
 }
 
 // Undo and Hint ride on the two ends of the menu's strip along the bottom; in a window wider

@@ -44,8 +44,8 @@ struct EndGame : FormFixture {
             for (auto& s : board().listSommets)
                 if (!s->isCaptured()) live.push_back(s.get());
             cutOnce();
-            EXPECT_EQ(form->p1score->text, shown(form->match.players[0]->score));
-            EXPECT_EQ(form->p2score->text, shown(form->match.players[1]->score));
+            EXPECT_EQ(form->hud.p1score->text, shown(form->match.players[0]->score));
+            EXPECT_EQ(form->hud.p2score->text, shown(form->match.players[1]->score));
             last.clear();
             for (Tsommet* s : live)
                 if (s->isCaptured()) last.push_back(s);
@@ -64,24 +64,24 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_TRUE(form.inGameView);
     EXPECT_TRUE(form.resultShowing);
     g.ticks(60);
-    EXPECT_NEAR(form.p1score->position.x, 40, 0.01);
-    EXPECT_EQ(form.p1score->text, EndGame::shown(s1));
-    EXPECT_EQ(form.p2score->text, EndGame::shown(s2));
-    EXPECT_FALSE(form.trait->visible) << "no one is to move";
-    EXPECT_TRUE(form.resultTitle->visible);
-    EXPECT_EQ(form.resultTitle->text, form.match.annonceCaption);
-    EXPECT_EQ(form.resultScore1->text, std::to_string(s1));
-    EXPECT_EQ(form.resultScore2->text, std::to_string(s2));
-    EXPECT_TRUE(form.resultScore1->visible && form.resultScore2->visible);
+    EXPECT_NEAR(form.hud.p1score->position.x, 40, 0.01);
+    EXPECT_EQ(form.hud.p1score->text, EndGame::shown(s1));
+    EXPECT_EQ(form.hud.p2score->text, EndGame::shown(s2));
+    EXPECT_FALSE(form.hud.trait->visible) << "no one is to move";
+    EXPECT_TRUE(form.hud.resultTitle->visible);
+    EXPECT_EQ(form.hud.resultTitle->text, form.match.annonceCaption);
+    EXPECT_EQ(form.hud.resultScore1->text, std::to_string(s1));
+    EXPECT_EQ(form.hud.resultScore2->text, std::to_string(s2));
+    EXPECT_TRUE(form.hud.resultScore1->visible && form.hud.resultScore2->visible);
     // In the players' colours: the title in the winner's.
-    EXPECT_EQ(glm::vec3(form.resultScore1->colour), glm::vec3(form.p1score->colour));
-    EXPECT_EQ(glm::vec3(form.resultScore2->colour), glm::vec3(form.p2score->colour));
+    EXPECT_EQ(glm::vec3(form.hud.resultScore1->colour), glm::vec3(form.hud.p1score->colour));
+    EXPECT_EQ(glm::vec3(form.hud.resultScore2->colour), glm::vec3(form.hud.p2score->colour));
     if (s1 != s2) {
-        EXPECT_EQ(glm::vec3(form.resultTitle->colour),
-                  glm::vec3((s1 > s2 ? form.p1score : form.p2score)->colour));
+        EXPECT_EQ(glm::vec3(form.hud.resultTitle->colour),
+                  glm::vec3((s1 > s2 ? form.hud.p1score : form.hud.p2score)->colour));
     }
-    EXPECT_FLOAT_EQ(form.resultTitle->position.x, static_cast<float>(g.frame.bounds().width / 2));
-    EXPECT_EQ(form.resultTitle->align, TextAlign::Centre);
+    EXPECT_FLOAT_EQ(form.hud.resultTitle->position.x, static_cast<float>(g.frame.bounds().width / 2));
+    EXPECT_EQ(form.hud.resultTitle->align, TextAlign::Centre);
     // About three seconds, then the menu.
     g.ticks(60 + 50);
     EXPECT_TRUE(form.inGameView);
@@ -89,7 +89,7 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_FALSE(form.inGameView);
     EXPECT_FALSE(form.resultShowing);
     g.tick();
-    EXPECT_FALSE(form.resultTitle->visible);
+    EXPECT_FALSE(form.hud.resultTitle->visible);
 }
 
 TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
@@ -123,7 +123,7 @@ TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
         // Back to the game view later: the result does not come again.
         g.form->setView(true);
         g.ticks(10);
-        EXPECT_FALSE(g.form->resultTitle->visible) << c.what;
+        EXPECT_FALSE(g.form->hud.resultTitle->visible) << c.what;
     }
 }
 
@@ -144,9 +144,9 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
         EXPECT_TRUE(planet.visible) << "planet " << s->index;
         EXPECT_GT(planet.scale.x, 0.5f) << "planet " << s->index;
     }
-    EXPECT_FALSE(form.trait->visible);
-    EXPECT_EQ(form.p1score->text, EndGame::shown(form.match.players[0]->score));
-    EXPECT_EQ(form.p2score->text, EndGame::shown(form.match.players[1]->score));
+    EXPECT_FALSE(form.hud.trait->visible);
+    EXPECT_EQ(form.hud.p1score->text, EndGame::shown(form.match.players[0]->score));
+    EXPECT_EQ(form.hud.p2score->text, EndGame::shown(form.match.players[1]->score));
     // The whole board in view, the last planets among it.
     for (Tsommet* s : last) {
         const glm::vec3 p = form.camera->project(form.board()->planet(s->index).absolutePosition());
@@ -163,12 +163,12 @@ TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     ASSERT_FALSE(f.form->match.gameInProgress());
     EXPECT_TRUE(f.form->inGameView);
     f.tick();
-    EXPECT_TRUE(f.form->resultTitle->visible);
-    EXPECT_EQ(f.form->resultTitle->text, f.form->text(textDraw));
-    EXPECT_FALSE(f.form->resultTitle->text.empty());
-    EXPECT_EQ(f.form->resultScore1->text, "0");
-    EXPECT_EQ(f.form->resultScore2->text, "0");
-    EXPECT_FALSE(f.form->trait->visible);
+    EXPECT_TRUE(f.form->hud.resultTitle->visible);
+    EXPECT_EQ(f.form->hud.resultTitle->text, f.form->text(textDraw));
+    EXPECT_FALSE(f.form->hud.resultTitle->text.empty());
+    EXPECT_EQ(f.form->hud.resultScore1->text, "0");
+    EXPECT_EQ(f.form->hud.resultScore2->text, "0");
+    EXPECT_FALSE(f.form->hud.trait->visible);
     f.ticks(3 * 60 + 10);
     EXPECT_FALSE(f.form->inGameView) << "the menu came back by itself";
 }

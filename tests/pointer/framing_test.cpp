@@ -109,7 +109,7 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
         // outside it does one of these.
         auto busy = [&f, size](int x, int y) {
-            return f.form->inFrameZone(x, y) || f.form->edgeBand(x, y) != 0 || y >= size.y - 36;
+            return f.form->inFrameZone(x, y) || f.form->edgeBand(x, y) != ScrollBand::None || y >= size.y - 36;
         };
         const int midX = size.x / 2, midY = size.y / 2;
         EXPECT_FALSE(busy(static_cast<int>(a.left) + 1, midY)) << size.x;
@@ -126,9 +126,9 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         for (int seat : {0, 1}) {
             f.form->match.currentPlayer = seat;
             f.ticks(600);
-            const glm::vec2 marker(f.form->trait->position);
+            const glm::vec2 marker(f.form->hud.trait->position);
             EXPECT_NEAR(glm::distance(marker, a.holes[seat].centre), 0, 0.5) << size.x;
-            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->trait->width) << size.x;
+            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->hud.trait->width) << size.x;
         }
     }
 }

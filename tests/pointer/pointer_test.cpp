@@ -59,26 +59,29 @@ TEST(PointerGeometry, FrameZoneAndScrollBands) {
     struct Case {
         int width, height, x, y;
         bool frame;
-        int band;
+        ScrollBand band;
     };
+    constexpr ScrollBand none = ScrollBand::None, top = ScrollBand::Top,
+                         right = ScrollBand::Right, bottom = ScrollBand::Bottom,
+                         left = ScrollBand::Left;
     // The bands reach 16 pixels in at 800 x 600 and 20 at 1024 x 768.
     const Case cases[] = {
-        {800, 600, 400, 57, true, 0},   {800, 600, 400, 58, false, 0},
-        {800, 600, 400, 59, false, 1},  {800, 600, 400, 73, false, 1},
-        {800, 600, 400, 74, false, 0},  {800, 600, 7, 300, true, 0},
-        {800, 600, 9, 300, false, 4},   {800, 600, 23, 300, false, 4},
-        {800, 600, 24, 300, false, 0},  {800, 600, 777, 300, false, 2},
-        {800, 600, 776, 300, false, 0}, {800, 600, 792, 300, false, 0},
-        {800, 600, 793, 300, true, 0},  {800, 600, 400, 549, false, 3},
-        {800, 600, 400, 548, false, 0}, {800, 600, 400, 564, false, 0},
-        {800, 600, 400, 593, true, 0},  {1024, 768, 512, 77, false, 1},
-        {1024, 768, 512, 78, false, 0}, {1024, 768, 997, 384, false, 2},
-        {1024, 768, 996, 384, false, 0}, {1024, 768, 512, 713, false, 3},
-        {1024, 768, 512, 712, false, 0}, {1024, 768, 27, 384, false, 4},
-        {1024, 768, 28, 384, false, 0}, {1024, 768, 1017, 384, true, 0},
-        {1024, 768, 1016, 384, false, 0}, {1024, 768, 512, 761, true, 0},
+        {800, 600, 400, 57, true, none},   {800, 600, 400, 58, false, none},
+        {800, 600, 400, 59, false, top},  {800, 600, 400, 73, false, top},
+        {800, 600, 400, 74, false, none},  {800, 600, 7, 300, true, none},
+        {800, 600, 9, 300, false, left},   {800, 600, 23, 300, false, left},
+        {800, 600, 24, 300, false, none},  {800, 600, 777, 300, false, right},
+        {800, 600, 776, 300, false, none}, {800, 600, 792, 300, false, none},
+        {800, 600, 793, 300, true, none},  {800, 600, 400, 549, false, bottom},
+        {800, 600, 400, 548, false, none}, {800, 600, 400, 564, false, none},
+        {800, 600, 400, 593, true, none},  {1024, 768, 512, 77, false, top},
+        {1024, 768, 512, 78, false, none}, {1024, 768, 997, 384, false, right},
+        {1024, 768, 996, 384, false, none}, {1024, 768, 512, 713, false, bottom},
+        {1024, 768, 512, 712, false, none}, {1024, 768, 27, 384, false, left},
+        {1024, 768, 28, 384, false, none}, {1024, 768, 1017, 384, true, none},
+        {1024, 768, 1016, 384, false, none}, {1024, 768, 512, 761, true, none},
         // The top band wins over the side bands in the corners.
-        {800, 600, 20, 70, false, 1},   {800, 600, 20, 555, false, 3},
+        {800, 600, 20, 70, false, top},   {800, 600, 20, 555, false, bottom},
     };
     FormFixture f(1280, 1024);
     for (const Case& c : cases) {
@@ -208,7 +211,7 @@ TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     f.frame.pointerX = 400 + 0;
     f.frame.pointerY = 70;
     f.form->sceneViewerMouseMove(400, 70);
-    EXPECT_EQ(f.form->scrollBand, 1);
+    EXPECT_EQ(f.form->scrollBand, ScrollBand::Top);
     f.ticks(30);
     glm::vec3 p = f.form->camera->absolutePosition();
     // Five units up in half a second, then drawn back to the distance of 30.
@@ -278,7 +281,7 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     auto& form = *g.form;
     auto& board = g.board();
     auto reset = [&] {
-        form.scrollBand = 0;
+        form.scrollBand = ScrollBand::None;
         form.windowDrag = form.turning = form.buttonDown = false;
         form.inGameView = true;
         board.clearSelection();
@@ -291,7 +294,7 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
         const char* image;
     };
     const Case cases[] = {
-        {"band over drag", [&] { form.scrollBand = 3; form.windowDrag = true; }, "mousedir"},
+        {"band over drag", [&] { form.scrollBand = ScrollBand::Bottom; form.windowDrag = true; }, "mousedir"},
         {"drag over turn", [&] { form.windowDrag = true; form.turning = true; }, "mousedrag"},
         {"turn over cut", [&] { form.turning = true; board.selectArete(edge); }, "mouseturn"},
         {"human's selection", [&] { board.selectArete(edge); form.buttonDown = true; }, "mousedestroy"},

@@ -1,0 +1,122 @@
+// The frame loop goes on after a failed check: the event handler or frame step that failed is
+// abandoned, the failure is reported once on the error stream, and the next frame is drawn.
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/gameloop.h"
+#include "core/assertion.h"
+#include "engine/gui/root.h"
+#include "formfixture.h"
+
+namespace vx {
+namespace {
+
+using testing::FormFixture;
+
+// A surface that hands out queued events, one batch a frame, and counts the frames drawn.
+class RecordingSurface : public FrameSurface {
+  public:
+    std::deque<std::deque<Event>> framesOfEvents;
+    int framesDrawn = 0;
+
+    bool poll(Event& e) override {
+        if (framesOfEvents.empty() || framesOfEvents.front().empty()) return false;
+        e = framesOfEvents.front().front();
+        framesOfEvents.front().pop_front();
+        return true;
+    }
+    bool waitForEvent(double) override { return false; }
+    void applyView(int, bool, const std::string&) override {}
+    void draw(Scene&) override {
+        ++framesDrawn;
+        // The next frame's events come after this frame is drawn.
+        if (!framesOfEvents.empty()) framesOfEvents.pop_front();
+    }
+    bool swapWaitsForDisplay() const override { return true; }
+    double refreshRate() const override { return 60; }
+};
+
+// A control whose key handler finds its invariant broken.
+class BrokenControl : public GuiControl {
+  public:
+    using GuiControl::GuiControl;
+    int keysSeen = 0;
+    void keyDown(int) override {
+        ++keysSeen;
+        check(false, "brokencontrol", "keyDown");
+    }
+};
+
+Event keyDown(int key) {
+    Event e;
+    e.type = EventType::KeyDown;
+    e.key = key;
+    return e;
+}
+
+std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(GameLoopFailedCheck, HandlerFailsAndTheGameGoesOn) {
+    FormFixture f;
+    auto& broken = f.form->GLBaseControl1->add<BrokenControl>("broken");
+    f.form->GLBaseControl1->setFocus(&broken);
+    RecordingSurface surface;
+    // The same failure in two frames, then a key after it in the same frame as the second.
+    surface.framesOfEvents = {{keyDown('a')}, {keyDown('b'), keyDown('c')}, {}, {}};
+    std::FILE* errors = std::tmpfile();
+    ASSERT_NE(errors, nullptr);
+    GameLoop loop(*f.form, surface, errors);
+    loop.run(4);
+
+    EXPECT_EQ(surface.framesDrawn, 4);
+    // Each key reached the handler: a failure abandons one event, not the frame's others.
+    EXPECT_EQ(broken.keysSeen, 3);
+    EXPECT_EQ(loop.guard().failures(), 3);
+    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (brokencontrol, keyDown)\n");
+    std::fclose(errors);
+}
+
+TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
+    FormFixture f;
+    int steps = 0;
+    // The first frame step breaks inside the scene's progress; the later ones do not.
+    f.form->scene.root.add<Node>("brokenstep").onProgress = [&steps](double, double) {
+        if (++steps == 1) check(false, "brokenstep", "progress");
+    };
+    RecordingSurface surface;
+    std::FILE* errors = std::tmpfile();
+    ASSERT_NE(errors, nullptr);
+    GameLoop loop(*f.form, surface, errors);
+    loop.run(3);
+
+    EXPECT_EQ(surface.framesDrawn, 3);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(loop.guard().failures(), 1);
+    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (brokenstep, progress)\n");
+    // The frame steps after the failure ran whole: the clock of the last one reached the form.
+    EXPECT_GT(f.form->now(), 0);
+    std::fclose(errors);
+}
+
+// A failure other than a failed check is not the guard's to swallow.
+TEST(GameLoopFailedCheck, OtherExceptionsStillEndTheLoop) {
+    std::FILE* errors = std::tmpfile();
+    ASSERT_NE(errors, nullptr);
+    FrameGuard guard(errors);
+    EXPECT_THROW(guard.run([] { throw std::runtime_error("not a check"); }), std::runtime_error);
+    EXPECT_EQ(guard.failures(), 0);
+    EXPECT_EQ(readAll(errors), "");
+    std::fclose(errors);
+}
+
+} // namespace
+} // namespace vx
