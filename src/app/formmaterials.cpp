@@ -1,11 +1,12 @@
-// The material library of the main window: the 29 named materials and their settings.
-#include "app/mainform.h"
+// The material library of the game's scene: the 29 named materials and their settings.
+#include "app/gamescene.h"
+#include "scene/planetview.h"
 
 namespace vx {
 
-void TForm1::buildMaterials() {
+void GameScene::buildMaterials() {
     MaterialLibrary& lib = scene.materials;
-    lib.textureDirectory = options_.assetDirectory + "/textures";
+    lib.textureDirectory = assetDirectory_ + "/textures";
     auto textured = [&lib](const std::string& name) -> Material& {
         Material& m = lib.add(name);
         m.texture = name;

@@ -14,26 +14,20 @@ namespace vx {
 namespace {
 // How long the result of a game stands in the scene before the menu comes, in seconds.
 constexpr double resultSeconds = 3;
-// How fast the camera's aim point and distance follow the framing of the board: the fraction
-// of the remaining way per second.
-constexpr double framingRate = 1.5;
-// The camera never frames the board from closer than this.
-constexpr double framingMinDistance = 20;
-
 } // namespace
 
 void TForm1::tick(double dt, double time) {
     now_ = time;
-    scene.progress(dt, time);
+    world.scene.progress(dt, time);
     if (audio) {
         // The camera is the listener.
-        glm::vec3 eye = camera->absolutePosition(), facing = camera->lookPoint() - eye;
-        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing) : camera->absoluteDirection();
-        listener_ = movedListener(listener_, eye, facing, camera->absoluteUp(), dt);
+        glm::vec3 eye = cameraRig.camera->absolutePosition(), facing = cameraRig.camera->lookPoint() - eye;
+        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing) : cameraRig.camera->absoluteDirection();
+        listener_ = movedListener(listener_, eye, facing, cameraRig.camera->absoluteUp(), dt);
         audio->manager().setListener(listener_);
         audio->frameTick(time);
     }
-    fireManager.progress(dt);
+    world.fireManager.progress(dt);
     frameStep(dt, time);
 }
 
@@ -41,8 +35,7 @@ void TForm1::frameStep(double dt, double time) {
     if (options_.frameSleep)
         sleepMilliseconds(1);
     animateWindow(dt);
-    spinX *= static_cast<float>(std::pow(0.5, dt));
-    spinY *= static_cast<float>(std::pow(0.5, dt));
+    cameraRig.slowSpin(dt);
     // The result stands for a moment, then the menu comes.
     if (resultShowing && inGameView && now_ - resultShownAt >= resultSeconds) endResult();
     applyStickSpin();
@@ -83,7 +76,7 @@ void TForm1::judgeViewMotion(double dt) {
     const bool boardSettled = !boardView_ || glm::length(boardView_->scale - boardTarget) < 0.001f;
     // The camera may creep towards its place for a long while: at under a third of a unit a
     // second, a tenth of a second's step moves nothing on screen by a whole pixel.
-    const glm::vec3 eye = camera->absolutePosition(), look = camera->lookPoint();
+    const glm::vec3 eye = cameraRig.camera->absolutePosition(), look = cameraRig.camera->lookPoint();
     const float creep = 0.3f * static_cast<float>(dt);
     const bool cameraStill =
         glm::length(eye - lastEye_) <= creep && glm::length(look - lastLook_) <= creep;
@@ -139,72 +132,6 @@ void TForm1::animateWindow(double dt) {
     frame_.setStayOnTop(targetHeight == frame_.screenHeight());
 }
 
-void TForm1::mainlightProgress() {
-    glm::vec3 side = glm::cross(camera->absoluteDirection(), camera->absoluteUp());
-    mainlight->setAbsolutePosition(camera->absolutePosition() + 2.0f * glm::normalize(side));
-}
-
-void TForm1::cameraProgress(double dt) {
-    Bounds b = frame_.bounds();
-    camera->viewportWidth = b.width;
-    camera->viewportHeight = b.height;
-    glm::vec3 t = camera->lookPoint();
-    if (wheelAccum != 0)
-        desiredDistance =
-            std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), 20.0, 100.0);
-    wheelAccum = 0;
-    // In the game view the camera keeps the live board in the free part of the view, looking
-    // the way the player turned it: its aim point and the camera slide together, and its
-    // distance follows unless the player's own zoom holds.
-    if (boardView_ && inGameView && cameraTarget && camera->target == cameraTarget) {
-        std::vector<FramedPoint> points = framedPoints();
-        Lens lens;
-        lens.forward = t - camera->absolutePosition();
-        if (glm::length(lens.forward) > 1e-6f) {
-            lens.focalPixels = camera->focalPixels();
-            lens.width = b.width;
-            lens.height = b.height;
-            if (!points.empty())
-                lastFraming_ = frameView(points, lens, freeArea(), framingMinDistance);
-            if (lastFraming_) {
-                const float f = static_cast<float>(std::min(framingRate * dt, 1.0));
-                const glm::vec3 slide = (lastFraming_->target - t) * f;
-                t += slide;
-                cameraTarget->setAbsolutePosition(t);
-                cameraTarget->goal = t;
-                camera->setAbsolutePosition(camera->absolutePosition() + slide);
-                if (framingLeadsZoom()) desiredDistance = lastFraming_->distance;
-            }
-        }
-    }
-    double d = glm::length(camera->absolutePosition() - t);
-    if (d > 0) {
-        double factor = std::pow((d + desiredDistance) / 2 / d, dt);
-        camera->setAbsolutePosition(t +
-                                    (camera->absolutePosition() - t) * static_cast<float>(factor));
-    }
-    if (boardView_) {
-        for (const auto& s : boardView_->board().listSommets) {
-            glm::vec3 c = camera->absolutePosition();
-            glm::vec3 p = boardView_->planet(s->index).absolutePosition();
-            double di = glm::length(c - p);
-            if (di <= 0)
-                continue;
-            approachPoint(*camera, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
-        }
-    }
-    if (scrollBand != ScrollBand::None) {
-        glm::vec3 c = camera->absolutePosition();
-        glm::vec3 f = glm::normalize(t - c);
-        glm::vec3 r = glm::normalize(glm::cross(t - c, glm::vec3(0, 1, 0)));
-        glm::vec3 u = glm::cross(r, f);
-        float step = static_cast<float>(10 * dt);
-        const glm::vec3 moves[5] = {glm::vec3(0), u * step, r * step, -u * step, -r * step};
-        camera->setAbsolutePosition(c + moves[static_cast<int>(scrollBand)]);
-    }
-    orbitCamera(*camera, -0.1 * spinY * dt, -0.2 * spinX * dt);
-}
-
 void TForm1::updatePointerSprite(double dt) {
     mousecursor->tint.a =
         static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
@@ -229,15 +156,15 @@ void TForm1::updatePointerSprite(double dt) {
 
 void TForm1::updateHoverHalo(double dt, double time) {
     if (!hoveredPlanet) {
-        planetsel->visible = false;
+        world.planetsel->visible = false;
         return;
     }
     Sphere& planet = boardView_->planet(hoveredPlanet->index);
-    approachPoint(*planetsel, planet.absolutePosition(), dt, 15, 0.00001);
+    approachPoint(*world.planetsel, planet.absolutePosition(), dt, 15, 0.00001);
     double pulse = 2 * time - std::floor(2 * time);
-    planetsel->radius = static_cast<float>(approachValue(
-        planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
-    planetsel->visible = inGameView && !hoveredPlanet->isCaptured() && currentPlayerIsHuman();
+    world.planetsel->radius = static_cast<float>(approachValue(
+        world.planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
+    world.planetsel->visible = inGameView && !hoveredPlanet->isCaptured() && currentPlayerIsHuman();
 }
 
 void TForm1::FPSTimerTimer() {

@@ -83,7 +83,7 @@ bool GameLoop::update(ScriptedPad* pad) {
 
 void GameLoop::draw(bool input) {
     surface_.applyView(form_.antiAliasing, form_.vsync, form_.windowTitle);
-    surface_.draw(form_.scene);
+    surface_.draw(form_.world.scene);
     form_.frameDrawn();
     if (input || form_.viewMoving()) pacer_.noteActivity();
     const bool resting = pacer_.resting();

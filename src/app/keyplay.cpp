@@ -22,8 +22,6 @@ constexpr float stickRest = 0.3f;
 // The right stick turns the view like a drag of this many pixels per second at full tilt.
 constexpr float stickSpin = 300;
 constexpr float stickDeadZone = 0.2f;
-// One zoom key press brings the camera this much closer or farther.
-constexpr double zoomKeyFactor = 1.25;
 // The pointer may shake this many pixels without putting out a hint.
 constexpr int hintSteadiness = 3;
 // Sizes of the game view's controls, in the menu strip along the bottom.
@@ -49,7 +47,7 @@ void TForm1::lightArete(TArete* arete) {
     keysLeadSelection_ = true;
     hoveredPlanet = nullptr;
     // The camera turns to the lit link, as it does to the computer's.
-    if (arete) cameraTarget->goal = areteScreenPoint(*arete);
+    if (arete) cameraRig.cameraTarget->goal = areteScreenPoint(*arete);
     reportSelection(before);
 }
 
@@ -60,7 +58,7 @@ void TForm1::moveSelection(int dx, int dy) {
     const TArete* lit = board.selectedArete;
     glm::vec2 from(0.5f * static_cast<float>(b.width), 0.5f * static_cast<float>(b.height));
     if (lit) {
-        glm::vec3 p = camera->project(areteScreenPoint(*lit));
+        glm::vec3 p = cameraRig.camera->project(areteScreenPoint(*lit));
         from = {p.x, p.y};
     }
     const glm::vec2 direction(static_cast<float>(dx), static_cast<float>(dy));
@@ -70,8 +68,8 @@ void TForm1::moveSelection(int dx, int dy) {
     for (const auto& e : board.listAretes) {
         if (e->removed || e.get() == lit) continue;
         const glm::vec3 world = areteScreenPoint(*e);
-        if (!camera->inFront(world)) continue;
-        const glm::vec3 p = camera->project(world);
+        if (!cameraRig.camera->inFront(world)) continue;
+        const glm::vec3 p = cameraRig.camera->project(world);
         const glm::vec2 d = glm::vec2(p.x, p.y) - from;
         float score = 0;
         bool inCone = true;
@@ -132,7 +130,7 @@ void TForm1::showHint() {
     hintX_ = lastX;
     hintY_ = lastY;
     hoveredPlanet = nullptr;
-    cameraTarget->goal = areteScreenPoint(*hinted);
+    cameraRig.cameraTarget->goal = areteScreenPoint(*hinted);
     reportSelection(before);
     if (!options_.autostart) return;
     std::printf("hint %d\n", hinted->number);
@@ -142,10 +140,6 @@ void TForm1::showHint() {
 bool TForm1::hintHoldsAgainst(int x, int y) const {
     return hintShown_ && std::abs(x - hintX_) <= hintSteadiness &&
            std::abs(y - hintY_) <= hintSteadiness;
-}
-
-void TForm1::zoomStep(int direction) {
-    desiredDistance = std::clamp(desiredDistance * std::pow(zoomKeyFactor, -direction), 20.0, 100.0);
 }
 
 void TForm1::padConnected() {
@@ -199,13 +193,13 @@ void TForm1::padAxis(PadAxis axis, float value) {
 
 void TForm1::applyStickSpin() {
     if (!inGameView) return;
-    if (rightStickX != 0) spinX = stickSpin * rightStickX;
-    if (rightStickY != 0) spinY = stickSpin * rightStickY;
+    if (rightStickX != 0) cameraRig.spinX = stickSpin * rightStickX;
+    if (rightStickY != 0) cameraRig.spinY = stickSpin * rightStickY;
 }
 
 void TForm1::buildGameControls() {
-    undoButton = &GLBaseControl1->add<GuiButton>("undoButton");
-    hintButton = &GLBaseControl1->add<GuiButton>("hintButton");
+    undoButton = &world.GLBaseControl1->add<GuiButton>("undoButton");
+    hintButton = &world.GLBaseControl1->add<GuiButton>("hintButton");
     undoButton->caption = "Undo";
     hintButton->caption = "Hint";
     for (GuiButton* button : {undoButton, hintButton}) {

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/camerarig.h"
+#include "app/gamescene.h"
 #include "app/hud.h"
 #include "app/menulink.h"
 #include "app/soundwiring.h"
@@ -73,9 +75,6 @@ constexpr int kFpsRefreshMs = 1000;
 constexpr int kComputerPauseMs = 4000;
 constexpr int kCaretBlinkMs = 400;
 
-// The band along the view's edge under the pointer, which scrolls the view that way.
-enum class ScrollBand { None, Top, Right, Bottom, Left };
-
 class TForm1 : public MatchHost, public CaptionSink {
   public:
     TForm1(WindowFrame& frame, FormOptions options);
@@ -87,7 +86,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool inGameView = false;
     bool windowDrag = false;
     int targetLeft = 0, targetTop = 0, targetWidth = 800, targetHeight = 600;
-    Tcameratarget* cameraTarget = nullptr;
     bool debugMode = false;
     // What the view should do; the game loop applies them to the renderer and the window.
     int antiAliasing = 0;
@@ -96,15 +94,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool buttonDown = false;
     bool turning = false;
     int lastX = 0, lastY = 0;
-    float spinX = 0, spinY = 0;
-    float wheelAccum = 0;
-    double desiredDistance = 30;
     ScrollBand scrollBand = ScrollBand::None;
     Tsommet* hoveredPlanet = nullptr;
-    // Until this clock time the player's own zoom holds; after it the camera frames the board.
-    double zoomHeldUntil = -1;
-    // The middle of the link the computer is about to cut: it cuts once this is in view.
-    glm::vec3 computerAim{0.0f};
     // --- the end of a game, shown in the scene before the menu comes ---
     // From the last cut until the menu comes, the result stands large over the finished board.
     bool resultShowing = false;
@@ -112,23 +103,9 @@ class TForm1 : public MatchHost, public CaptionSink {
     double resultShownAt = 0;
 
     // --- scene objects by their names ---
-    Scene scene;
-    OmniLight* mainlight = nullptr;
-    Node* asteroids = nullptr;
-    Sphere* skysphere = nullptr;
-    Sphere* planetsel = nullptr;
-    Node* stars = nullptr;
-    GuiRoot* GLBaseControl1 = nullptr;
-    Node* ciblefactice = nullptr;
+    // The scene, its light, sky, stars, halo, meshes and the controls' root.
+    GameScene world;
     HudSprite* mousecursor = nullptr;
-    Sphere* far_asteroid = nullptr;
-    Camera* camera = nullptr;
-    // Drives every planet's fire; stepped once per tick after the scene.
-    FireManager fireManager;
-    // The shell shape; null when meshes/planet.obj could not be read.
-    std::shared_ptr<MeshGeometry> shellMesh;
-    // What a board's view borrows from this scene.
-    WorldContext worldContext();
     GuiLabel* FPSdisplay = nullptr;
     // The menu and the about box, with their handlers.
     std::unique_ptr<MenuForm> menu;
@@ -155,6 +132,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     MatchController match{*this};
     // The scores, the turn marker, the banner, the frame and the result texts.
     HeadsUpDisplay hud;
+    // The camera, its aim point, spin, zoom and framing.
+    CameraRig cameraRig;
 
     GrapheView* board() const { return boardView_; }
 
@@ -187,22 +166,10 @@ class TForm1 : public MatchHost, public CaptionSink {
     void setView(bool game);
     void setWindowDrag(bool on);
     void animateWindow(double dt);
-    void mainlightProgress();
-    void cameraProgress(double dt);
     void updatePointerSprite(double dt);
     void FPSTimerTimer();
     void IAtimerTimer();
     bool isOnScreen(double x, double y) const;
-    // The part of the window the board is kept in: inside the frame, the strips along the top
-    // and the bottom and the scroll bands, clear of the two score rings.
-    FreeArea freeArea() const;
-    // The points of the board the camera keeps in the free area: the planets that still have
-    // links and points along those links; every planet once no link is left.
-    std::vector<FramedPoint> framedPoints() const;
-    // Whether every point the camera keeps in view is inside the free area.
-    bool boardFramed() const;
-    // The camera's framing of the board takes over from the player's own zoom.
-    bool framingLeadsZoom() const { return now_ >= zoomHeldUntil; }
     // The result is put away and the menu comes.
     void endResult();
     // The game loop reports each frame it drew, for the frame-rate label.
@@ -235,8 +202,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     void takeBack();
     // Lights the link the strongest computer would cut, until the pointer moves or a cut.
     void showHint();
-    // One zoom step: +1 closer, -1 farther.
-    void zoomStep(int direction);
     void padButtonDown(PadButton button);
     // A game controller was plugged in; reported with autostart.
     void padConnected();
@@ -250,9 +215,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     bool inFrameZone(int x, int y) const;
     // The scroll band under the point.
     ScrollBand edgeBand(int x, int y) const;
-    // How deep the scroll bands reach in from the frame and the strips: 16 pixels for an
-    // 800 x 600 window, 20 for 1024 x 768.
-    int scrollBandWidth() const;
     // True once the window should close.
     bool closeRequested() const { return closeRequested_; }
     void close() { closeRequested_ = true; }
@@ -277,9 +239,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     void loadSettings();
     void startMusic();
     void loadSamples();
-    void loadAsteroidMeshes();
-    // The captured planets' shell, read once here and shared by every capture.
-    void loadShellMesh();
     void translateMenu();
     void attachButtonSounds();
     void placeMenu(double dt);
@@ -305,9 +264,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     void stopMusic();
 
   private:
-    void buildMaterials();
     void buildScene();
-    void makeStars();
     // The first planet in board order on the pointer's ray becomes the hovered planet.
     void hoverTest(const glm::vec3& start, const glm::vec3& direction);
     // With autostart, a line on the standard output when the pointer, the keys or the pad
@@ -361,8 +318,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     int lastWindowLeft_ = 0, lastWindowTop_ = 0;
     // Where the pointer was on the screen and where the window was headed when a drag began.
     int dragPointerX_ = 0, dragPointerY_ = 0, dragLeft_ = 0, dragTop_ = 0;
-    // The camera's framing computed on the last frame, held once the board has no link left.
-    std::optional<Framing> lastFraming_;
     // When the computer's timer was last armed.
     double computerArmedAt_ = 0;
     // The side (-1, 0, 1) each axis of the left stick was last pushed to.

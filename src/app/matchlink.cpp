@@ -47,16 +47,16 @@ void TForm1::IAtimerTimer() {
         !currentPlayerIsComputer())
         return;
     // A point behind the camera is out of sight even where its mirror image falls.
-    if (!camera->inFront(computerAim))
+    if (!cameraRig.camera->inFront(cameraRig.computerAim))
         return;
-    glm::vec3 p = camera->project(computerAim);
+    glm::vec3 p = cameraRig.camera->project(cameraRig.computerAim);
     if (!isOnScreen(p.x, p.y))
         return;
     // The person sees the cut: the link in the free part of the view and, unless their own
     // zoom holds the view, the whole live board framed. A view that cannot settle holds the
     // game up only for a while.
-    const bool settled = freeArea().contains(glm::vec2(p)) &&
-                         (!framingLeadsZoom() || boardFramed());
+    const bool settled = cameraRig.freeArea().contains(glm::vec2(p)) &&
+                         (!cameraRig.framingLeadsZoom(now_) || cameraRig.boardFramed());
     if (!settled && now_ - computerArmedAt_ < computerSettleSeconds)
         return;
     IAtimer.setEnabled(false, now_);

@@ -11,11 +11,11 @@ namespace vx {
 
 void TForm1::buildMenu() {
     menuLink_ = std::make_unique<MenuLink>(*this);
-    menu = std::make_unique<MenuForm>(*GLBaseControl1, *menuLink_);
+    menu = std::make_unique<MenuForm>(*world.GLBaseControl1, *menuLink_);
     FPSdisplay = menu->FPSdisplay;
     std::string error;
     // Without the layout the controls are drawn in plain colours.
-    if (!loadSkinLayout(options_.assetDirectory + "/layout/default.layout", GLBaseControl1->skin,
+    if (!loadSkinLayout(options_.assetDirectory + "/layout/default.layout", world.GLBaseControl1->skin,
                         error))
         std::fprintf(stderr, "vortalix3d: menu skin: %s\n", error.c_str());
 }
@@ -77,7 +77,7 @@ void TForm1::attachButtonSounds() {
 }
 
 void TForm1::placeMenu(double dt) {
-    Material* gui = scene.materials.find(GLBaseControl1->material);
+    Material* gui = world.scene.materials.find(world.GLBaseControl1->material);
     float alpha = gui ? gui->diffuse.a : 1.0f;
     Bounds b = frame_.bounds();
     menu->placeMenu(dt, b.width, b.height, inGameView, alpha);

@@ -45,15 +45,9 @@ bool TForm1::inFrameZone(int x, int y) const {
     return y < topStrip || x < border || x > b.width - border || y > b.height - border;
 }
 
-int TForm1::scrollBandWidth() const {
-    Bounds b = frame_.bounds();
-    // Narrow, so that reaching for a link near the side does not turn the view away from it.
-    return std::max(b.width, b.height) * 16 / 800;
-}
-
 ScrollBand TForm1::edgeBand(int x, int y) const {
     Bounds b = frame_.bounds();
-    const int c = scrollBandWidth();
+    const int c = cameraRig.scrollBandWidth();
     if (topStrip < y && y < topStrip + c) return ScrollBand::Top;
     if (b.width - border - c < x && x < b.width - border) return ScrollBand::Right;
     if (b.height - menuStrip - c < y && y < b.height - menuStrip) return ScrollBand::Bottom;
@@ -77,7 +71,7 @@ void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
         return;
     }
     pressOnGameControl_ = inGameView && onGameControl(x, y);
-    GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
+    world.GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
     if (pressOnGameControl_) {
         // The control has done its work; the press is not the menu strip's nor a cut's.
     } else if (inFrameZone(x, y)) {
@@ -113,17 +107,17 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
         targetLeft = dragLeft_ + (px - dragPointerX_);
         targetTop = dragTop_ + (py - dragPointerY_);
     } else {
-        GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
+        world.GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
         if (inGameView) {
             scrollBand = edgeBand(x, y);
             if (turning) {
-                spinX += static_cast<float>(x - lastX);
-                spinY += static_cast<float>(y - lastY);
+                cameraRig.spinX += static_cast<float>(x - lastX);
+                cameraRig.spinY += static_cast<float>(y - lastY);
             } else if (boardView_ && currentPlayerIsHuman() && !keysLeadSelection_) {
                 hintShown_ = false;
-                Ray ray = screenToRay(*camera, x, y);
+                Ray ray = screenToRay(*cameraRig.camera, x, y);
                 const TArete* before = boardView_->board().selectedArete;
-                boardView_->pickArete(*camera, glm::vec2(x, y), ray.start, ray.direction,
+                boardView_->pickArete(*cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
                                       linkReach);
                 reportSelection(before);
                 hoverTest(ray.start, ray.direction);
@@ -131,7 +125,7 @@ void TForm1::sceneViewerMouseMove(int x, int y) {
         }
     }
     // A player reaching about the zoomed view keeps the zoom.
-    if (inGameView && !framingLeadsZoom()) zoomHeldUntil = now_ + zoomHoldSeconds;
+    if (inGameView && !cameraRig.framingLeadsZoom(now_)) cameraRig.zoomHeldUntil = now_ + zoomHoldSeconds;
     lastX = x;
     lastY = y;
     mousecursor->tint.a = 1;
@@ -149,9 +143,9 @@ void TForm1::followStillPointer() {
         y >= b.height - menuStrip)
         return;
     // The camera moves the board under a still pointer: what it lights follows.
-    Ray ray = screenToRay(*camera, x, y);
+    Ray ray = screenToRay(*cameraRig.camera, x, y);
     const TArete* before = boardView_->board().selectedArete;
-    boardView_->pickArete(*camera, glm::vec2(x, y), ray.start, ray.direction, linkReach);
+    boardView_->pickArete(*cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction, linkReach);
     reportSelection(before);
 }
 
@@ -181,7 +175,7 @@ void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
 
 void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
     buttonDown = false;
-    GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
+    world.GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
     if (inGameView && boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman() &&
         !pressOnGameControl_)
         commitSelectedArete();
@@ -192,8 +186,8 @@ void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
 
 void TForm1::FormMouseWheel(int wheelDelta) {
     if (!inGameView && menu->overlayWheel(wheelDelta)) return;
-    wheelAccum += 0.2f * static_cast<float>(wheelDelta);
-    zoomHeldUntil = now_ + zoomHoldSeconds;
+    cameraRig.wheelAccum += 0.2f * static_cast<float>(wheelDelta);
+    cameraRig.zoomHeldUntil = now_ + zoomHoldSeconds;
 }
 
 void TForm1::FormKeyDown(int key, bool ctrl) {
@@ -212,8 +206,8 @@ void TForm1::FormKeyDown(int key, bool ctrl) {
         else if (key == keys::Backspace || (ctrl && key == 'z')) takeBack();
         else if (key == 'h') showHint();
         // '=' shares its key with '+' on many keyboards.
-        else if (key == '+' || key == '=') zoomStep(1);
-        else if (key == '-') zoomStep(-1);
+        else if (key == '+' || key == '=') cameraRig.zoomStep(1);
+        else if (key == '-') cameraRig.zoomStep(-1);
         return;
     }
     // The help, the language list and the about box take their keys first: Escape closes
@@ -226,15 +220,15 @@ void TForm1::FormKeyDown(int key, bool ctrl) {
             close();
         return;
     }
-    GLBaseControl1->keyDown(key);
+    world.GLBaseControl1->keyDown(key);
 }
 
 void TForm1::FormKeyUp(int key) {
-    if (!inGameView) GLBaseControl1->keyUp(key);
+    if (!inGameView) world.GLBaseControl1->keyUp(key);
 }
 
 void TForm1::FormKeyPress(std::uint32_t character) {
-    if (!inGameView) GLBaseControl1->character(character);
+    if (!inGameView) world.GLBaseControl1->character(character);
 }
 
 } // namespace vx

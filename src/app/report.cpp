@@ -32,7 +32,7 @@ void collectControls(const Node& node, std::map<std::string, std::string>& out) 
 void TForm1::reportMenuState() {
     std::map<std::string, std::string> now;
     now["focus"] = "";
-    collectControls(*GLBaseControl1, now);
+    collectControls(*world.GLBaseControl1, now);
     // The level buttons step through the computer's levels; their state is the level.
     now["p1LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(0)));
     now["p2LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(1)));

@@ -65,18 +65,18 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
     TArete* chosen = m.form->match.board->selectedArete;
     ASSERT_NE(chosen, nullptr);
     const glm::vec3 mid = toGlm(chosen->midpoint());
-    const glm::vec3 eye = m.form->camera->absolutePosition();
+    const glm::vec3 eye = m.form->cameraRig.camera->absolutePosition();
     // The camera aimed far to the side of the edge, then straight away from it.
     const glm::vec3 side = glm::normalize(glm::cross(mid - eye, glm::vec3(0, 1, 0)));
     for (glm::vec3 aim : {eye + 3.0f * glm::length(mid - eye) * side, eye + (eye - mid)}) {
-        m.form->camera->target = m.form->ciblefactice;
-        m.form->ciblefactice->position = aim;
+        m.form->cameraRig.camera->target = m.form->world.ciblefactice;
+        m.form->world.ciblefactice->position = aim;
         m.form->IAtimerTimer();
         EXPECT_EQ(m.liveEdges(), held);
         EXPECT_TRUE(m.form->IAtimer.enabled());
     }
     // Aimed back at the edge, the next tick cuts it.
-    m.form->camera->target = m.form->cameraTarget;
+    m.form->cameraRig.camera->target = m.form->cameraRig.cameraTarget;
     m.form->IAtimerTimer();
     EXPECT_EQ(m.liveEdges(), held - 1);
 }

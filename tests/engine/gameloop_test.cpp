@@ -67,8 +67,8 @@ std::string readAll(std::FILE* file) {
 
 TEST(GameLoopFailedCheck, HandlerFailsAndTheGameGoesOn) {
     FormFixture f;
-    auto& broken = f.form->GLBaseControl1->add<BrokenControl>("broken");
-    f.form->GLBaseControl1->setFocus(&broken);
+    auto& broken = f.form->world.GLBaseControl1->add<BrokenControl>("broken");
+    f.form->world.GLBaseControl1->setFocus(&broken);
     RecordingSurface surface;
     // The same failure in two frames, then a key after it in the same frame as the second.
     surface.framesOfEvents = {{keyDown('a')}, {keyDown('b'), keyDown('c')}, {}, {}};
@@ -89,7 +89,7 @@ TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
     FormFixture f;
     int steps = 0;
     // The first frame step breaks inside the scene's progress; the later ones do not.
-    f.form->scene.root.add<Node>("brokenstep").onProgress = [&steps](double, double) {
+    f.form->world.scene.root.add<Node>("brokenstep").onProgress = [&steps](double, double) {
         if (++steps == 1) check(false, "brokenstep", "progress");
     };
     RecordingSurface surface;

@@ -18,7 +18,7 @@ using testing::FormFixture;
 TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
     FormFixture f;
     std::vector<std::string> names;
-    for (auto& c : f.form->scene.root.children())
+    for (auto& c : f.form->world.scene.root.children())
         names.push_back(c->name);
     EXPECT_EQ(names, (std::vector<std::string>{
                          "mainlight", "asteroids", "skysphere", "planetsel", "stars",
@@ -28,11 +28,11 @@ TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
                          "resultscore2", "camera", "cameratarget"}));
     Tgraphe board;
     f.form->boardCreated(board);
-    EXPECT_EQ(f.form->scene.root.child(0).name, "graphe");
-    EXPECT_EQ(f.form->scene.root.childCount(), names.size() + 1);
+    EXPECT_EQ(f.form->world.scene.root.child(0).name, "graphe");
+    EXPECT_EQ(f.form->world.scene.root.childCount(), names.size() + 1);
     f.form->boardDiscarded(board);
     EXPECT_EQ(f.form->board(), nullptr);
-    EXPECT_EQ(f.form->scene.root.child(0).name, "mainlight");
+    EXPECT_EQ(f.form->world.scene.root.child(0).name, "mainlight");
 }
 
 // Each new game replaces the board and its view together, and the view lets go of the board
@@ -42,7 +42,7 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
     FormFixture f;
     auto graphViews = [&] {
         int n = 0;
-        for (auto& c : f.form->scene.root.children())
+        for (auto& c : f.form->world.scene.root.children())
             n += c->name == "graphe";
         return n;
     };
@@ -63,29 +63,29 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
 TEST(FormMakeUp, SkyCameraLightAndMaterials) {
     FormFixture f;
     TForm1& form = *f.form;
-    EXPECT_EQ(form.skysphere->radius, 500);
-    EXPECT_TRUE(form.skysphere->inward);
-    EXPECT_EQ(form.skysphere->material, "stars");
-    EXPECT_EQ(form.scene.materials.find("stars")->textureScale, 20);
-    EXPECT_FALSE(form.scene.materials.find("stars")->lit);
-    EXPECT_EQ(form.scene.materials.size(), 29u);
-    EXPECT_EQ(form.scene.materials.find("star1")->blending, Blending::Additive);
-    EXPECT_EQ(form.camera->position, glm::vec3(0, 0, 10));
-    EXPECT_EQ(form.camera->target, form.cameraTarget);
-    EXPECT_EQ(form.mainlight->ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
-    EXPECT_TRUE(form.scene.fog.enabled);
-    EXPECT_EQ(form.scene.fog.start, 10);
-    EXPECT_EQ(form.scene.fog.end, 300);
+    EXPECT_EQ(form.world.skysphere->radius, 500);
+    EXPECT_TRUE(form.world.skysphere->inward);
+    EXPECT_EQ(form.world.skysphere->material, "stars");
+    EXPECT_EQ(form.world.scene.materials.find("stars")->textureScale, 20);
+    EXPECT_FALSE(form.world.scene.materials.find("stars")->lit);
+    EXPECT_EQ(form.world.scene.materials.size(), 29u);
+    EXPECT_EQ(form.world.scene.materials.find("star1")->blending, Blending::Additive);
+    EXPECT_EQ(form.cameraRig.camera->position, glm::vec3(0, 0, 10));
+    EXPECT_EQ(form.cameraRig.camera->target, form.cameraRig.cameraTarget);
+    EXPECT_EQ(form.world.mainlight->ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    EXPECT_TRUE(form.world.scene.fog.enabled);
+    EXPECT_EQ(form.world.scene.fog.start, 10);
+    EXPECT_EQ(form.world.scene.fog.end, 300);
     EXPECT_FALSE(form.inGameView);
-    EXPECT_EQ(form.desiredDistance, 30);
+    EXPECT_EQ(form.cameraRig.desiredDistance, 30);
     EXPECT_EQ(form.IAtimer.interval(), 1500);
     EXPECT_FALSE(form.IAtimer.enabled());
-    EXPECT_EQ(form.scene.materials.textureDirectory, "/nonexistent/textures");
+    EXPECT_EQ(form.world.scene.materials.textureDirectory, "/nonexistent/textures");
 }
 
 TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
     FormFixture f;
-    const Node& stars = *f.form->stars;
+    const Node& stars = *f.form->world.stars;
     ASSERT_EQ(stars.childCount(), 501u);
     int beyondSeventyFive = 0;
     for (auto& c : stars.children()) {
@@ -109,11 +109,11 @@ TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
 
 TEST(FormFrameStep, LightFollowsTheCameraInTheSameFrame) {
     FormFixture f;
-    f.form->wheelAccum = 500; // the zoom moves the camera on every frame
+    f.form->cameraRig.wheelAccum = 500; // the zoom moves the camera on every frame
     for (int i = 0; i < 30; ++i) {
         f.tick();
-        glm::vec3 expected = f.form->camera->absolutePosition() + glm::vec3(2, 0, 0);
-        glm::vec3 light = f.form->mainlight->absolutePosition();
+        glm::vec3 expected = f.form->cameraRig.camera->absolutePosition() + glm::vec3(2, 0, 0);
+        glm::vec3 light = f.form->world.mainlight->absolutePosition();
         ASSERT_NEAR(glm::length(light - expected), 0, 1e-4) << "frame " << i;
     }
 }
@@ -128,13 +128,13 @@ TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     f.form->setWindowDrag(true);
     f.form->setView(true);
     EXPECT_TRUE(f.form->inGameView);
-    EXPECT_EQ(f.form->cameraTarget->goal, glm::vec3(1, 2, 3));
+    EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, glm::vec3(1, 2, 3));
     EXPECT_FALSE(f.form->turning);
     EXPECT_FALSE(f.form->windowDrag);
     f.form->scrollBand = ScrollBand::Bottom;
     f.form->setView(false);
     EXPECT_FALSE(f.form->inGameView);
-    EXPECT_EQ(f.form->cameraTarget->goal, f.form->ciblefactice->absolutePosition());
+    EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, f.form->world.ciblefactice->absolutePosition());
     EXPECT_EQ(f.form->scrollBand, ScrollBand::None);
 }
 
@@ -248,26 +248,26 @@ TEST(FormFrameStep, StaysOnTopExactlyAtFullScreenHeight) {
 
 TEST(FormFrameStep, SpinHalvesEverySecond) {
     FormFixture f;
-    f.form->spinX = 80;
-    f.form->spinY = -40;
+    f.form->cameraRig.spinX = 80;
+    f.form->cameraRig.spinY = -40;
     f.ticks(10, 0.1);
-    EXPECT_NEAR(f.form->spinX, 40, 1e-3);
-    EXPECT_NEAR(f.form->spinY, -20, 1e-3);
+    EXPECT_NEAR(f.form->cameraRig.spinX, 40, 1e-3);
+    EXPECT_NEAR(f.form->cameraRig.spinY, -20, 1e-3);
 }
 
 TEST(FormFrameStep, ZoomStaysWithinItsRangeAndTheCameraGlidesToIt) {
     FormFixture f;
-    f.form->wheelAccum = 1e6;
+    f.form->cameraRig.wheelAccum = 1e6;
     f.tick();
-    EXPECT_EQ(f.form->desiredDistance, 20);
-    EXPECT_EQ(f.form->wheelAccum, 0);
+    EXPECT_EQ(f.form->cameraRig.desiredDistance, 20);
+    EXPECT_EQ(f.form->cameraRig.wheelAccum, 0);
     f.ticks(1200);
-    EXPECT_NEAR(f.form->camera->distanceToTarget(), 20, 0.05);
-    f.form->wheelAccum = -1e6;
+    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 20, 0.05);
+    f.form->cameraRig.wheelAccum = -1e6;
     f.tick();
-    EXPECT_EQ(f.form->desiredDistance, 100);
+    EXPECT_EQ(f.form->cameraRig.desiredDistance, 100);
     f.ticks(1200);
-    EXPECT_NEAR(f.form->camera->distanceToTarget(), 100, 0.2);
+    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 100, 0.2);
 }
 
 TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
@@ -344,7 +344,7 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         {"the window is sent elsewhere", [](FormFixture& g) { g.form->targetLeft += 40; }},
         {"a button is held", [](FormFixture& g) { g.form->buttonDown = true; }},
         {"the view scrolls at an edge", [](FormFixture& g) { g.form->scrollBand = ScrollBand::Top; }},
-        {"the view spins", [](FormFixture& g) { g.form->spinX = 30; }},
+        {"the view spins", [](FormFixture& g) { g.form->cameraRig.spinX = 30; }},
         {"the game view shows", [](FormFixture& g) { g.form->setView(true); }},
     };
     for (const Case& c : cases) {

@@ -149,8 +149,8 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     EXPECT_EQ(form.hud.p2score->text, EndGame::shown(form.match.players[1]->score));
     // The whole board in view, the last planets among it.
     for (Tsommet* s : last) {
-        const glm::vec3 p = form.camera->project(form.board()->planet(s->index).absolutePosition());
-        EXPECT_TRUE(form.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
+        const glm::vec3 p = form.cameraRig.camera->project(form.board()->planet(s->index).absolutePosition());
+        EXPECT_TRUE(form.cameraRig.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
     }
 }
 

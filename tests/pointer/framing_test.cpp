@@ -105,7 +105,7 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         f.form->menu->GLEdit1->caption = "6";
         f.form->match.newGame();
         f.form->setView(true);
-        const FreeArea a = f.form->freeArea();
+        const FreeArea a = f.form->cameraRig.freeArea();
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
         // outside it does one of these.
         auto busy = [&f, size](int x, int y) {
@@ -162,7 +162,7 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
         // Ten minutes of play by the game's clock at most.
         for (int frame = 0; frame < 60 * 600 && form.match.gameInProgress(); ++frame) {
             f.tick();
-            const FreeArea area = form.freeArea();
+            const FreeArea area = form.cameraRig.freeArea();
             std::vector<std::string> outside;
             int live = 0;
             for (const auto& link : board.listAretes) {
@@ -171,8 +171,8 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
                 const glm::vec3 mid =
                     0.5f * (form.board()->planet(link->sommet1->index).absolutePosition() +
                             form.board()->planet(link->sommet2->index).absolutePosition());
-                const glm::vec2 p(form.camera->project(mid));
-                if (!form.camera->inFront(mid) || !area.contains(p))
+                const glm::vec2 p(form.cameraRig.camera->project(mid));
+                if (!form.cameraRig.camera->inFront(mid) || !area.contains(p))
                     outside.push_back("link " + std::to_string(link->number) + " at (" +
                                       std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
             }

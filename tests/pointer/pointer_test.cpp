@@ -28,7 +28,7 @@ struct PointerGame : FormFixture {
     Tgraphe& board() { return form->board()->board(); }
     // A pixel of the view over one of the live edges' asteroids, clear of the bands and strips.
     std::optional<glm::ivec2> pixelOverAnEdge() {
-        const Camera& camera = *form->camera;
+        const Camera& camera = *form->cameraRig.camera;
         for (int n = 0; n < static_cast<int>(form->board()->areteCount()); ++n) {
             AreteView& view = form->board()->arete(n);
             if (view.arete().removed) continue;
@@ -172,48 +172,48 @@ double heading(const Camera& c) {
 TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
     FormFixture f;
     f.form->setView(true);
-    f.form->camera->setAbsolutePosition({0, 0, 30});
+    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
     f.form->sceneViewerMouseDown(PointerButton::Left, 300, 300);
     f.form->sceneViewerMouseMove(400, 300);
     f.form->sceneViewerMouseUp(PointerButton::Left, 400, 300);
-    EXPECT_FLOAT_EQ(f.form->spinX, 100);
+    EXPECT_FLOAT_EQ(f.form->cameraRig.spinX, 100);
     f.ticks(60);
     // The first second turns 20 degrees at first, halving: about 14.4.
-    EXPECT_NEAR(heading(*f.form->camera), -14.5, 0.3);
+    EXPECT_NEAR(heading(*f.form->cameraRig.camera), -14.5, 0.3);
     f.ticks(60 * 30);
-    EXPECT_NEAR(heading(*f.form->camera), -29.0, 0.3);
-    EXPECT_NEAR(glm::length(f.form->camera->absolutePosition()), 30.0, 1e-3);
+    EXPECT_NEAR(heading(*f.form->cameraRig.camera), -29.0, 0.3);
+    EXPECT_NEAR(glm::length(f.form->cameraRig.camera->absolutePosition()), 30.0, 1e-3);
 }
 
 TEST(PointerWheel, OneNotchAndTheZoomLimits) {
     FormFixture f;
     f.form->FormMouseWheel(120);
     f.tick(1.0 / 60);
-    EXPECT_NEAR(f.form->desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
-    EXPECT_FLOAT_EQ(f.form->wheelAccum, 0);
+    EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    EXPECT_FLOAT_EQ(f.form->cameraRig.wheelAccum, 0);
     f.tick(1.0 / 60); // the accumulation was cleared by the last step
-    EXPECT_NEAR(f.form->desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
     f.form->FormMouseWheel(120 * 1000);
     f.tick();
-    EXPECT_DOUBLE_EQ(f.form->desiredDistance, 20);
+    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 20);
     f.form->FormMouseWheel(-120 * 1000);
     f.tick();
-    EXPECT_DOUBLE_EQ(f.form->desiredDistance, 100);
+    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 100);
     // The camera glides to the new distance.
     f.ticks(60 * 30);
-    EXPECT_NEAR(f.form->camera->distanceToTarget(), 100, 0.5);
+    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 100, 0.5);
 }
 
 TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     FormFixture f;
     f.form->setView(true);
-    f.form->camera->setAbsolutePosition({0, 0, 30});
+    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
     f.frame.pointerX = 400 + 0;
     f.frame.pointerY = 70;
     f.form->sceneViewerMouseMove(400, 70);
     EXPECT_EQ(f.form->scrollBand, ScrollBand::Top);
     f.ticks(30);
-    glm::vec3 p = f.form->camera->absolutePosition();
+    glm::vec3 p = f.form->cameraRig.camera->absolutePosition();
     // Five units up in half a second, then drawn back to the distance of 30.
     EXPECT_GT(p.y, 4.0f);
     EXPECT_NEAR(glm::length(p), 30, 0.5);
@@ -236,13 +236,13 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
     f.form->targetLeft = 100;
     f.form->targetTop = 40;
     f.form->setView(true);
-    f.form->camera->setAbsolutePosition({0, 0, 30});
+    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
     for (const Case& c : cases) {
         f.frame.pointerX = 100 + c.x;
         f.frame.pointerY = 40 + c.y;
         f.form->sceneViewerMouseMove(c.x, c.y);
-        const glm::vec3 eye = f.form->camera->absolutePosition();
-        const glm::vec3 forward = glm::normalize(f.form->camera->lookPoint() - eye);
+        const glm::vec3 eye = f.form->cameraRig.camera->absolutePosition();
+        const glm::vec3 forward = glm::normalize(f.form->cameraRig.camera->lookPoint() - eye);
         const glm::vec3 right = glm::normalize(glm::cross(forward, glm::vec3(0, 1, 0)));
         const glm::vec3 up = glm::cross(right, forward);
         f.tick();
@@ -261,7 +261,7 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
                     middle.y + 16 <= 600)
             << c.x << "," << c.y;
         // The camera's move this frame, seen on the screen.
-        const glm::vec3 moved = f.form->camera->absolutePosition() - eye;
+        const glm::vec3 moved = f.form->cameraRig.camera->absolutePosition() - eye;
         const glm::vec2 view = glm::normalize(glm::vec2(glm::dot(moved, right), -glm::dot(moved, up)));
         EXPECT_GT(glm::dot(view, c.way), 0.99f) << c.x << "," << c.y;
         // The arrow image points up unturned; the sprite turns clockwise on the screen.
@@ -335,7 +335,7 @@ TEST(PointerCut, MovingOffTheEdgeBeforeTheReleaseCutsNothing) {
     g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
     g.form->sceneViewerMouseMove(empty->x, empty->y);
     EXPECT_EQ(g.board().selectedArete, nullptr);
-    EXPECT_FLOAT_EQ(g.form->spinX, 0);
+    EXPECT_FLOAT_EQ(g.form->cameraRig.spinX, 0);
     g.form->sceneViewerMouseUp(PointerButton::Left, empty->x, empty->y);
     EXPECT_EQ(g.board().liveAreteCount(), live);
     EXPECT_EQ(g.form->match.currentPlayer, 0);
@@ -363,42 +363,42 @@ TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
 
 TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     PointerGame g(false);
-    const glm::vec3 framed = g.form->cameraTarget->goal;
+    const glm::vec3 framed = g.form->cameraRig.cameraTarget->goal;
     Tsommet& planet = *g.board().listSommets.front();
     glm::vec3 centre = g.form->board()->planet(planet.index).absolutePosition();
-    ASSERT_TRUE(g.form->camera->inFront(centre));
-    glm::vec3 p = g.form->camera->project(centre);
+    ASSERT_TRUE(g.form->cameraRig.camera->inFront(centre));
+    glm::vec3 p = g.form->cameraRig.camera->project(centre);
     const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
     g.form->sceneViewerMouseMove(x, y);
     ASSERT_NE(g.form->hoveredPlanet, nullptr);
     glm::vec3 hovered = g.form->board()->planet(g.form->hoveredPlanet->index).absolutePosition();
     // The camera stays on the whole board rather than turning to the planet.
-    EXPECT_EQ(g.form->cameraTarget->goal, framed);
+    EXPECT_EQ(g.form->cameraRig.cameraTarget->goal, framed);
     EXPECT_GT(glm::distance(framed, hovered), 0.5f);
     g.ticks(60);
-    EXPECT_TRUE(g.form->planetsel->visible);
-    EXPECT_NEAR(glm::distance(g.form->planetsel->absolutePosition(), hovered), 0, 0.01);
-    const double r = g.form->planetsel->radius - g.form->hoveredPlanet->radius;
+    EXPECT_TRUE(g.form->world.planetsel->visible);
+    EXPECT_NEAR(glm::distance(g.form->world.planetsel->absolutePosition(), hovered), 0, 0.01);
+    const double r = g.form->world.planetsel->radius - g.form->hoveredPlanet->radius;
     EXPECT_GE(r, 0.19);
     EXPECT_LE(r, 0.31);
     // The computer to move hides it; so does a captured planet.
     g.form->match.currentPlayer = 1;
     g.tick();
-    EXPECT_FALSE(g.form->planetsel->visible);
+    EXPECT_FALSE(g.form->world.planetsel->visible);
     g.form->match.currentPlayer = 0;
     g.tick();
-    EXPECT_TRUE(g.form->planetsel->visible);
+    EXPECT_TRUE(g.form->world.planetsel->visible);
     const int degree = g.form->hoveredPlanet->degree;
     g.form->hoveredPlanet->degree = 0;
     g.tick();
-    EXPECT_FALSE(g.form->planetsel->visible);
+    EXPECT_FALSE(g.form->world.planetsel->visible);
     g.form->hoveredPlanet->degree = degree;
     // Off every planet: no planet is hovered.
     auto empty = g.emptyPixel();
     ASSERT_TRUE(empty);
     EXPECT_EQ(g.form->hoveredPlanet, nullptr);
     g.tick();
-    EXPECT_FALSE(g.form->planetsel->visible);
+    EXPECT_FALSE(g.form->world.planetsel->visible);
 }
 
 TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecond) {
@@ -411,13 +411,13 @@ TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecon
     glm::vec3 side = glm::normalize(glm::cross(away, glm::vec3(0, 1, 0.3f)));
     glm::vec3 c = pa + 0.5f * away;
     // Aimed at a still marker, so that the framing of the board leaves the camera alone.
-    g.form->camera->target = g.form->ciblefactice;
-    g.form->ciblefactice->setAbsolutePosition(c + 30.0f * side);
-    g.form->camera->setAbsolutePosition(c);
-    g.form->desiredDistance = 30;
+    g.form->cameraRig.camera->target = g.form->world.ciblefactice;
+    g.form->world.ciblefactice->setAbsolutePosition(c + 30.0f * side);
+    g.form->cameraRig.camera->setAbsolutePosition(c);
+    g.form->cameraRig.desiredDistance = 30;
     g.ticks(120);
     // Two seconds of two pushes, both nearly straight along the line.
-    const float gained = glm::dot(g.form->camera->absolutePosition() - pa, away) - 0.5f;
+    const float gained = glm::dot(g.form->cameraRig.camera->absolutePosition() - pa, away) - 0.5f;
     EXPECT_NEAR(gained, 2 * 2 * 2.0f / 9, 0.05f);
 }
 

@@ -46,8 +46,8 @@ struct SizedGame : FormFixture {
     // What a pick at the pixel would light now, the selection left as it was.
     TArete* pickAt(int x, int y) {
         TArete* held = board().selectedArete;
-        const Ray ray = screenToRay(*form->camera, x, y);
-        form->board()->pickArete(*form->camera, glm::vec2(x, y), ray.start, ray.direction, 8);
+        const Ray ray = screenToRay(*form->cameraRig.camera, x, y);
+        form->board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction, 8);
         TArete* picked = board().selectedArete;
         if (held)
             board().selectArete(held);
@@ -76,7 +76,7 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
     int pointed = 0, lit = 0, outOfView = 0;
     for (const Case& c : cases) {
         SizedGame g(c.width, c.height, c.seed, c.planets);
-        const Camera& camera = *g.form->camera;
+        const Camera& camera = *g.form->cameraRig.camera;
         for (const auto& link : g.board().listAretes) {
             if (link->removed) continue;
             const glm::vec3 mid = 0.5f * (g.planetAt(link->sommet1) + g.planetAt(link->sommet2));
@@ -159,7 +159,7 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SizedGame g(800, 600, 21, "12");
-        const Camera& camera = *g.form->camera;
+        const Camera& camera = *g.form->cameraRig.camera;
         // The pointer comes to rest on the middle of a link, which it lights.
         TArete* pointed = nullptr;
         int x = 0, y = 0;
