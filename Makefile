@@ -5,8 +5,12 @@ JOBS ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-# ccache, when there is one, keeps rebuilds of the extra build folders short.
+# ccache, when there is one, keeps rebuilds short. Paths are taken from the project's folder and
+# the build folder's own path is left out of what is compared, so a fresh clone somewhere else
+# reuses what any other clone on this machine compiled from the same sources and flags.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: deps build test test-sanitize fuzz run bench clean install package
 
@@ -14,7 +18,7 @@ deps:
 	bash scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build

@@ -6,6 +6,7 @@
 // user, since root reads and writes any file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <sys/stat.h>
@@ -347,6 +348,15 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase("randomBytesTexture",
                  [](const fs::path& d) {
                      writeFile(d / "textures/star1.png", seededBytes(900, 3));
+                 },
+                 0, {{{"textures/star1.png", "not a PNG image"}}}),
+        // A picture of another format under a PNG's name is refused like any other non-PNG,
+        // however well formed: the game decodes PNG only.
+        makeCase("jpegTexture",
+                 [](const fs::path& d) {
+                     const std::string make =
+                         "convert -size 8x8 xc:red jpeg:" + (d / "textures/star1.png").string();
+                     ASSERT_EQ(std::system(make.c_str()), 0);
                  },
                  0, {{{"textures/star1.png", "not a PNG image"}}}),
         makeCase("truncatedTexture",

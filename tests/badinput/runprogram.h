@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sanitizerreports.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -69,20 +71,9 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     std::string output = job.output.empty() ? outFile.string() : job.output;
 
     // A sanitized program reports into files of its own, so that a report fails the test even
-    // when its exit status and messages are what the case expects. Unsanitized programs ignore it.
-    fs::path reports = job.scratch / ("vx_sanitizer_" + tag);
-    std::error_code made;
-    fs::create_directory(reports, made);
-    // Programs run as another user write their reports here too.
-    fs::permissions(reports, fs::perms::all, made);
-    std::vector<std::string> mine;
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        const char* inherited = std::getenv(name);
-        std::string value = inherited && *inherited ? std::string(inherited) + ":" : "";
-        if (!job.checkLeaks && std::string(name) == "ASAN_OPTIONS")
-            value += "detect_leaks=0:";
-        mine.push_back(std::string(name) + "=" + value + "log_path=" + (reports / "report").string());
-    }
+    // when its exit status and messages are what the case expects.
+    vx::testing::SanitizerReports reports(job.checkLeaks);
+    std::vector<std::string> mine = reports.environment();
     mine.insert(mine.end(), job.environment.begin(), job.environment.end());
 
     std::vector<std::string> env;
@@ -115,10 +106,8 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    if (pid < 0) {
-        fs::remove_all(reports, made);
+    if (pid < 0)
         return run;
-    }
 
     auto end = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<long>(job.deadlineSeconds * 1000));
@@ -142,10 +131,10 @@ inline ProgramRun runProgram(const ProgramSpec& job) {
     std::error_code ignored;
     fs::remove(outFile, ignored);
     fs::remove(errFile, ignored);
-    for (const auto& report : fs::directory_iterator(reports, ignored))
+    std::string report = reports.text();
+    if (!report.empty())
         ADD_FAILURE() << "the sanitizer reported in " << job.args.front() << ":\n"
-                      << slurp(report.path()).substr(0, 4000);
-    fs::remove_all(reports, ignored);
+                      << report.substr(0, 4000);
     return run;
 }
 

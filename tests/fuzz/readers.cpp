@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +199,9 @@ std::string checkImage(const std::uint8_t* data, std::size_t size) {
         if (error.empty()) return "a failure without a reason";
         return "";
     }
+    // The game decodes PNG only: a well-made picture of any other format is refused too.
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (size < 8 || std::memcmp(data, signature, 8) != 0) return "decoded a picture that is not a PNG";
     if (image.empty()) return "an image without pixels";
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return "pixels and size disagree";
@@ -227,7 +231,10 @@ std::string checkSound(const std::uint8_t* data, std::size_t size) {
         std::int64_t streamed = 0, got = 0;
         while ((got = file.read(block.data(), 4096)) > 0) streamed += got;
         if (got < 0) return "a negative frame count";
-        if (static_cast<std::size_t>(streamed) != mono.size())
+        // On data the decoder found damaged, it picks up again wherever it can, and that may
+        // differ between a read from the open and one after going back to the start; the lengths
+        // of a sound it read cleanly must agree.
+        if (!file.damaged() && static_cast<std::size_t>(streamed) != mono.size())
             return "streaming and whole reads disagree: " + std::to_string(streamed) + " and " +
                    std::to_string(mono.size());
     }

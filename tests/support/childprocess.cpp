@@ -4,9 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -21,27 +18,8 @@ namespace vx::testing {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment) {
-    // A sanitized child reports into files of its own, so that a report fails the test even
-    // when the child is stopped or its exit status is not checked. Unsanitized children ignore it.
-    char dirTemplate[] = "/tmp/vx-child-sanitizer-XXXXXX";
-    if (mkdtemp(dirTemplate))
-        sanitizerDir_ = dirTemplate;
-    std::vector<std::string> sanitizerEnvironment;
-    if (!sanitizerDir_.empty()) {
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-            const char* inherited = std::getenv(name);
-            std::string value = inherited ? inherited : "";
-            if (!value.empty())
-                value += ':';
-            // The software GL driver is unloaded before the leak check at exit, which then
-            // cannot tell its blocks from the game's: the game's leaks are checked in-process
-            // by the tests that build the whole main window, memory errors here as everywhere.
-            if (std::string(name) == "ASAN_OPTIONS")
-                value += "detect_leaks=0:";
-            sanitizerEnvironment.push_back(std::string(name) + "=" + value +
-                                           "log_path=" + sanitizerDir_ + "/report");
-        }
-    }
+    // The game's leaks are checked in-process, so its runs leave the exit check off.
+    reports_ = std::make_unique<SanitizerReports>(false);
     int fds[2];
     if (pipe(fds) != 0)
         return;
@@ -50,7 +28,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        for (const auto& e : sanitizerEnvironment)
+        for (const auto& e : reports_->environment())
             putenv(const_cast<char*>(e.c_str()));
         for (const auto& e : environment)
             putenv(const_cast<char*>(e.c_str()));
@@ -78,25 +56,9 @@ ChildProcess::~ChildProcess() {
     std::string report = sanitizerReport();
     if (!report.empty())
         ADD_FAILURE() << "the sanitizer reported in the child process:\n" << report;
-    if (!sanitizerDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(sanitizerDir_, ec);
-    }
 }
 
-std::string ChildProcess::sanitizerReport() const {
-    std::string report;
-    std::error_code ec;
-    if (sanitizerDir_.empty())
-        return report;
-    for (const auto& entry : std::filesystem::directory_iterator(sanitizerDir_, ec)) {
-        std::ifstream in(entry.path());
-        std::ostringstream text;
-        text << in.rdbuf();
-        report += text.str();
-    }
-    return report;
-}
+std::string ChildProcess::sanitizerReport() const { return reports_->text(); }
 
 bool ChildProcess::readLine(std::string& line, double timeoutSeconds) {
     auto deadline = std::chrono::steady_clock::now() +

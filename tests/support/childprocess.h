@@ -1,8 +1,11 @@
 #pragma once
 // A program started by a test, its standard output read line by line through a pipe.
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+#include "sanitizerreports.h"
 
 namespace vx::testing {
 
@@ -27,8 +30,7 @@ class ChildProcess {
     std::string sanitizerReport() const;
 
   private:
-    // Where the child's sanitizer writes its reports instead of the terminal.
-    std::string sanitizerDir_;
+    std::unique_ptr<SanitizerReports> reports_;
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffer_;

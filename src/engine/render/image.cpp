@@ -1,18 +1,9 @@
 #include "engine/render/image.h"
 
-// Every image of the game is a PNG. The JPEG decoder of the system's image header writes past
-// its Huffman tables on a corrupt file, so it is left out rather than handed outside input.
-#define STBI_ONLY_PNG
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
-#include <cstring>
-#include <limits>
 #include <string_view>
 
 #include "engine/io/safefile.h"
+#include "engine/render/pngcodec.h"
 
 namespace vx {
 
@@ -35,12 +26,9 @@ bool loadImage(const std::string& path, Image& image, std::string* error) {
         if (error) *error = problem.reason;
         return false;
     }
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = nullptr;
-    if (bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                     static_cast<int>(bytes.size()), &w, &h, &n, 4);
-    if (!data) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!png::decodeRgba(data, bytes.size(), image.width, image.height, image.rgba)) {
+        image = Image{};
         if (error) {
             if (startsWith(bytes, "\x89PNG\r\n\x1a\n"))
                 *error = "damaged PNG image";
@@ -49,18 +37,13 @@ bool loadImage(const std::string& path, Image& image, std::string* error) {
         }
         return false;
     }
-    image.width = w;
-    image.height = h;
-    image.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
     return true;
 }
 
 bool savePng(const std::string& path, const Image& image) {
     if (image.empty())
         return false;
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                          image.width * 4) != 0;
+    return png::writeRgba(path, image.width, image.height, image.rgba.data());
 }
 
 } // namespace vx
