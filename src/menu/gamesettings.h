@@ -4,12 +4,10 @@
 // the sound and the computer's timer are told when it changes (SettingsTarget).
 #include <string>
 
+#include "core/antialiasing.h"
 #include "match/matchsetup.h"
 
 namespace vx {
-
-// The renderer's multisampling modes, numbered as the renderer takes them.
-enum class AntiAliasing { defaultMode = 0, none = 1, twoSamples = 3, fourSamples = 5 };
 
 // The computer's pause before its cut, in milliseconds.
 inline constexpr int kDefaultComputerPause = 4000;
@@ -26,7 +24,7 @@ struct Settings {
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;
     bool vsync = false;
-    AntiAliasing antiAliasing = AntiAliasing::defaultMode;
+    AntiAliasing antiAliasing = AntiAliasing::driverDefault;
     bool stayOnTop = false;
     // --- game ---
     // Shows the frame-rate label.

@@ -344,7 +344,7 @@ void MenuForm::tickAntiAliasingBox(AntiAliasing mode) {
     for (GuiCheckBox* b : {aaDefaultBox, aaNoneBox, aa2xBox, aa4xBox}) b->setChecked(false);
     GuiCheckBox* ticked = aaDefaultBox;
     switch (mode) {
-    case AntiAliasing::defaultMode: break;
+    case AntiAliasing::driverDefault: break;
     case AntiAliasing::none: ticked = aaNoneBox; break;
     case AntiAliasing::twoSamples: ticked = aa2xBox; break;
     case AntiAliasing::fourSamples: ticked = aa4xBox; break;
@@ -618,7 +618,7 @@ void MenuForm::sizeWindowToScreen() {
 }
 
 void MenuForm::chooseDefaultAntiAliasing() {
-    setAntiAliasing(AntiAliasing::defaultMode);
+    setAntiAliasing(AntiAliasing::driverDefault);
     clickSound(*aaDefaultBox);
 }
 

@@ -44,7 +44,7 @@ struct AntiAliasingWord {
     AntiAliasing mode;
     const char* word;
 };
-constexpr AntiAliasingWord antiAliasingWords[] = {{AntiAliasing::defaultMode, "default"},
+constexpr AntiAliasingWord antiAliasingWords[] = {{AntiAliasing::driverDefault, "default"},
                                                   {AntiAliasing::none, "none"},
                                                   {AntiAliasing::twoSamples, "2x"},
                                                   {AntiAliasing::fourSamples, "4x"}};
@@ -53,7 +53,7 @@ AntiAliasing antiAliasingMode(const std::string& word) {
     for (const AntiAliasingWord& entry : antiAliasingWords)
         if (word == entry.word)
             return entry.mode;
-    return AntiAliasing::defaultMode;
+    return AntiAliasing::driverDefault;
 }
 
 const char* antiAliasingWord(AntiAliasing mode) {

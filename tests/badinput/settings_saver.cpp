@@ -17,7 +17,7 @@ vx::test::FakeTarget settingsNumber(int which) {
     target.s.windowWidth = which == 0 ? 800 : 1024;
     target.s.windowHeight = which == 0 ? 600 : 700;
     target.s.volume = which == 0 ? 0.25 : 0.75;
-    target.s.antiAliasing = which == 0 ? vx::AntiAliasing::defaultMode : vx::AntiAliasing::fourSamples;
+    target.s.antiAliasing = which == 0 ? vx::AntiAliasing::driverDefault : vx::AntiAliasing::fourSamples;
     return target;
 }
 

@@ -27,7 +27,7 @@ Settings defaultsOn1024x768() {
     s.windowTop = 84;
     s.vsync = false;
     s.stayOnTop = false;
-    s.antiAliasing = AntiAliasing::defaultMode;
+    s.antiAliasing = AntiAliasing::driverDefault;
     s.volume = 0.5;
     s.effects = true;
     s.music = true;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/antialiasing.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/glresources.h"
 #include "engine/render/image.h"
@@ -21,10 +22,6 @@ namespace vx {
 
 class WorldBatches;
 class GuiControl;
-
-// The anti-aliasing modes, by the numbers the settings keep: the driver's default (the window's
-// own single-sampled buffer), none, two samples, four samples.
-enum class AntiAliasing { driverDefault = 0, none = 1, twoSamples = 3, fourSamples = 5 };
 
 class Renderer {
   public:
