@@ -38,7 +38,8 @@ struct WorldScene {
         for (int i = 0; i < 300; ++i) tick();
         // Cut edges in order until that many captured planets burn while measuring.
         for (const auto& e : board.listAretes) {
-            if (static_cast<int>(form->world.fireManager.fires().size()) >= burning) break;
+            if (static_cast<int>(form->world.fireManager.fires().size()) >= burning)
+                break;
             board.selectArete(e.get());
             board.removeSelectedArete(player);
         }

@@ -47,8 +47,8 @@ void CameraRig::resetSpin() {
 }
 
 void CameraRig::zoomStep(int direction) {
-    desiredDistance = std::clamp(desiredDistance * std::pow(zoomKeyFactor, -direction),
-                                 nearestZoom, farthestZoom);
+    desiredDistance = std::clamp(desiredDistance * std::pow(zoomKeyFactor, -direction), nearestZoom,
+                                 farthestZoom);
 }
 
 void CameraRig::mainlightProgress(OmniLight& light) const {
@@ -62,8 +62,8 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
     camera->viewportHeight = b.height;
     glm::vec3 t = camera->lookPoint();
     if (wheelAccum != 0)
-        desiredDistance = std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt),
-                                     nearestZoom, farthestZoom);
+        desiredDistance = std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), nearestZoom,
+                                     farthestZoom);
     wheelAccum = 0;
     // In the game view the camera keeps the live board in the free part of the view, looking
     // the way the player turned it: its aim point and the camera slide together, and its
@@ -85,7 +85,8 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
                 cameraTarget->setAbsolutePosition(t);
                 cameraTarget->goal = t;
                 camera->setAbsolutePosition(camera->absolutePosition() + slide);
-                if (framingLeadsZoom(now)) desiredDistance = lastFraming_->distance;
+                if (framingLeadsZoom(now))
+                    desiredDistance = lastFraming_->distance;
             }
         }
     }
@@ -143,18 +144,21 @@ FreeArea CameraRig::freeArea() const {
 
 std::vector<FramedPoint> CameraRig::framedPoints() const {
     std::vector<FramedPoint> points;
-    if (!board_) return points;
+    if (!board_)
+        return points;
     const Tgraphe& g = board_->board();
     for (const auto& s : g.listSommets)
         if (!s->isCaptured())
             points.push_back({board_->planet(s->index).absolutePosition(), s->radius});
     for (const auto& a : g.listAretes) {
-        if (a->removed) continue;
+        if (a->removed)
+            continue;
         const glm::vec3 p = board_->planet(a->sommet1->index).absolutePosition();
         const glm::vec3 q = board_->planet(a->sommet2->index).absolutePosition();
         // Along the line as well as its ends, so that no link crosses a score ring; the room
         // around each is the pointer's reach for an asteroid.
-        for (float k : {0.25f, 0.5f, 0.75f}) points.push_back({p + (q - p) * k, 0.2f});
+        for (float k : {0.25f, 0.5f, 0.75f})
+            points.push_back({p + (q - p) * k, 0.2f});
     }
     // With no link left the view stays where it was; a board that never had one shows whole.
     if (points.empty() && !lastFraming_)
@@ -166,8 +170,10 @@ std::vector<FramedPoint> CameraRig::framedPoints() const {
 bool CameraRig::boardFramed() const {
     const FreeArea area = freeArea();
     for (const FramedPoint& p : framedPoints()) {
-        if (!camera->inFront(p.position)) return false;
-        if (!area.contains(glm::vec2(camera->project(p.position)))) return false;
+        if (!camera->inFront(p.position))
+            return false;
+        if (!area.contains(glm::vec2(camera->project(p.position))))
+            return false;
     }
     return true;
 }

@@ -4,7 +4,8 @@ namespace vx {
 
 void FrameGuard::report(const AssertFailure& failure) {
     ++failures_;
-    if (!reported_.emplace(failure.unit(), failure.place()).second) return;
+    if (!reported_.emplace(failure.unit(), failure.place()).second)
+        return;
     std::fprintf(errors_, "vortalix3d: %s\n", failure.what());
     std::fflush(errors_);
 }

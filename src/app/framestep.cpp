@@ -21,8 +21,10 @@ void TForm1::tick(double dt, double time) {
     world.scene.progress(dt, time);
     if (audio) {
         // The camera is the listener.
-        glm::vec3 eye = cameraRig.camera->absolutePosition(), facing = cameraRig.camera->lookPoint() - eye;
-        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing) : cameraRig.camera->absoluteDirection();
+        glm::vec3 eye = cameraRig.camera->absolutePosition(),
+                  facing = cameraRig.camera->lookPoint() - eye;
+        facing = glm::length(facing) > 1e-6f ? glm::normalize(facing)
+                                             : cameraRig.camera->absoluteDirection();
         listener_ = movedListener(listener_, eye, facing, cameraRig.camera->absoluteUp(), dt);
         audio->manager().setListener(listener_);
         audio->frameTick(time);
@@ -38,7 +40,7 @@ void TForm1::frameStep(double dt, double time) {
     cameraRig.slowSpin(dt);
     // The result stands for a moment, then the menu comes.
     if (resultShowing && inGameView && now_ - resultShownAt >= resultSeconds) endResult();
-    applyStickSpin();
+    keyPlay.applyStickSpin();
     if (boardView_) {
         // A finished board behind the menu holds still, so that going back shows it as it
         // ended rather than every planet shrunk away.
@@ -47,15 +49,15 @@ void TForm1::frameStep(double dt, double time) {
         glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
         boardView_->scale += (target - boardView_->scale) * 0.2f;
     }
-    if (!buttonDown)
+    if (!pointer.buttonDown)
         unpressButtons();
     placeMenu(dt);
     menuLink_->pollDocumentOpeners();
-    placeGameControls();
-    updatePointerSprite(dt);
-    followStillPointer();
+    keyPlay.placeGameControls();
+    pointer.updatePointerSprite(dt);
+    pointer.followStillPointer();
     if (boardView_)
-        updateHoverHalo(dt, time);
+        pointer.updateHoverHalo(dt, time);
     FPSdisplay->visible = debugMode;
     menu->updateResetVisibility();
     updateScorePanel();
@@ -76,18 +78,20 @@ void TForm1::judgeViewMotion(double dt) {
     const bool boardSettled = !boardView_ || glm::length(boardView_->scale - boardTarget) < 0.001f;
     // The camera may creep towards its place for a long while: at under a third of a unit a
     // second, a tenth of a second's step moves nothing on screen by a whole pixel.
-    const glm::vec3 eye = cameraRig.camera->absolutePosition(), look = cameraRig.camera->lookPoint();
+    const glm::vec3 eye = cameraRig.camera->absolutePosition(),
+                    look = cameraRig.camera->lookPoint();
     const float creep = 0.3f * static_cast<float>(dt);
     const bool cameraStill =
         glm::length(eye - lastEye_) <= creep && glm::length(look - lastLook_) <= creep;
     lastEye_ = eye;
     lastLook_ = look;
     // The pointer's sprite was just put where the pointer is.
-    const bool pointerStill = mousecursor->position == lastPointerSprite_;
-    lastPointerSprite_ = mousecursor->position;
+    const bool pointerStill = pointer.mousecursor->position == lastPointerSprite_;
+    lastPointerSprite_ = pointer.mousecursor->position;
     viewMoving_ = inGameView || IAtimer.enabled() || nextGameAt_ >= 0 || !windowAtRest ||
-                  windowDrag || buttonDown || turning || scrollBand != ScrollBand::None || !boardSettled ||
-                  !cameraStill || !pointerStill || !menu->menuAtRest(b.width, b.height, inGameView);
+                  windowDrag || pointer.buttonDown || pointer.turning ||
+                  pointer.scrollBand != ScrollBand::None || !boardSettled || !cameraStill ||
+                  !pointerStill || !menu->menuAtRest(b.width, b.height, inGameView);
 }
 
 namespace {
@@ -130,41 +134,6 @@ void TForm1::animateWindow(double dt) {
     }
     frame_.setBounds(b);
     frame_.setStayOnTop(targetHeight == frame_.screenHeight());
-}
-
-void TForm1::updatePointerSprite(double dt) {
-    mousecursor->tint.a =
-        static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
-    int x = 0, y = 0;
-    pointerPosition(x, y);
-    mousecursor->position = {x + 12, y + 12, 0};
-    // The arrow points up unturned and turns clockwise on the screen: it points at its band's
-    // edge, the way the view moves.
-    static const float turns[5] = {0, 0, 90, 180, 270};
-    const int band = static_cast<int>(scrollBand);
-    mousecursor->rotation.z = turns[band];
-    mousecursor->material = pointerImage();
-    // The arrow's tip, 17 pixels from the middle of its image, sits on the pointer: hung from
-    // its corner like the other images, the right and bottom arrows would point past the
-    // window's edge and be cut off by it.
-    static const glm::vec2 ways[5] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-    if (band != 0 && mousecursor->material == "mousedir") {
-        const glm::vec2 middle = glm::vec2(x, y) - 17.0f * ways[band];
-        mousecursor->position = {middle.x, middle.y, 0};
-    }
-}
-
-void TForm1::updateHoverHalo(double dt, double time) {
-    if (!hoveredPlanet) {
-        world.planetsel->visible = false;
-        return;
-    }
-    Sphere& planet = boardView_->planet(hoveredPlanet->index);
-    approachPoint(*world.planetsel, planet.absolutePosition(), dt, 15, 0.00001);
-    double pulse = 2 * time - std::floor(2 * time);
-    world.planetsel->radius = static_cast<float>(approachValue(
-        world.planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
-    world.planetsel->visible = inGameView && !hoveredPlanet->isCaptured() && currentPlayerIsHuman();
 }
 
 void TForm1::FPSTimerTimer() {

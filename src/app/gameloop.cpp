@@ -30,9 +30,12 @@ class WindowSurface : public FrameSurface {
     bool poll(Event& e) override { return window_.poll(e); }
     bool waitForEvent(double seconds) override { return window_.waitForEvent(seconds); }
     void applyView(int antiAliasing, bool vsync, const std::string& title) override {
-        if (renderer_.antiAliasing() != antiAliasing) renderer_.setAntiAliasing(antiAliasing);
-        if (window_.vsync() != vsync) window_.setVsync(vsync);
-        if (title != title_) window_.setTitle(title_ = title);
+        if (renderer_.antiAliasing() != antiAliasing)
+            renderer_.setAntiAliasing(antiAliasing);
+        if (window_.vsync() != vsync)
+            window_.setVsync(vsync);
+        if (title != title_)
+            window_.setTitle(title_ = title);
     }
     void draw(Scene& scene) override {
         int w = 0, h = 0;
@@ -67,7 +70,8 @@ GameLoop::GameLoop(TForm1& form, FrameSurface& surface, std::FILE* errors)
 }
 
 bool GameLoop::update(ScriptedPad* pad) {
-    if (pad) pad->pump();
+    if (pad)
+        pad->pump();
     Event e;
     bool input = false;
     while (surface_.poll(e)) {
@@ -85,7 +89,8 @@ void GameLoop::draw(bool input) {
     surface_.applyView(form_.antiAliasing, form_.vsync, form_.windowTitle);
     surface_.draw(form_.world.scene);
     form_.frameDrawn();
-    if (input || form_.viewMoving()) pacer_.noteActivity();
+    if (input || form_.viewMoving())
+        pacer_.noteActivity();
     const bool resting = pacer_.resting();
     form_.reportFramePace(resting);
     // Without vertical sync nothing else holds the loop to the display's pace; with it, the
@@ -103,7 +108,8 @@ void GameLoop::run(long frameLimit, ScriptedPad* pad) {
         const bool input = update(pad);
         // --- Draw ---
         draw(input);
-        if (frameLimit > 0 && ++frames >= frameLimit) form_.close();
+        if (frameLimit > 0 && ++frames >= frameLimit)
+            form_.close();
     }
 }
 

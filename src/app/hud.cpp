@@ -71,12 +71,12 @@ constexpr glm::vec4 player2Colour{0.0f, 0.4f, 0.7f, 1.0f};
 constexpr glm::vec4 drawColour{1.0f, 0.98f, 0.94f, 1.0f};
 } // namespace
 
-void HeadsUpDisplay::resultProgress(bool showing) {
+void HeadsUpDisplay::resultProgress(bool showing, const std::string& announcement) {
     const bool shown = showing && match_.board;
     for (HudText* t : {resultTitle, resultScore1, resultDash, resultScore2}) t->visible = shown;
     if (!shown) return;
     const int s1 = match_.players[0]->score, s2 = match_.players[1]->score;
-    resultTitle->text = match_.annonceCaption;
+    resultTitle->text = announcement;
     resultTitle->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
     resultScore1->text = std::to_string(s1);
     resultScore1->colour = player1Colour;

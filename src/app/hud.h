@@ -29,8 +29,9 @@ class HeadsUpDisplay {
     void p2scoreProgress(double dt, bool gameView);
     // The marker glides to the score of the player to move.
     void traitProgress(double dt);
-    // Places the result texts in the middle of the view while they show.
-    void resultProgress(bool shown);
+    // Places the result texts, headed by the game's announcement, in the middle of the view
+    // while they show.
+    void resultProgress(bool shown, const std::string& announcement);
     void banniereProgress();
     void BorderTopProgress();
     void BorderBottomProgress();

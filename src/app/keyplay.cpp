@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "app/keyplay.h"
+
 #include "app/mainform.h"
 #include "match/players.h"
 #include "menu/languages.h"
@@ -29,36 +31,38 @@ constexpr float controlWidth = 90, controlHeight = 26, controlMargin = 14;
 constexpr int menuStripHeight = 36;
 } // namespace
 
-glm::vec3 TForm1::areteScreenPoint(const TArete& arete) const {
-    const glm::vec3 a = boardView_->planet(arete.sommet1->index).absolutePosition();
-    const glm::vec3 b = boardView_->planet(arete.sommet2->index).absolutePosition();
+glm::vec3 KeyPlay::areteScreenPoint(const TArete& arete) const {
+    const glm::vec3 a = form_.board()->planet(arete.sommet1->index).absolutePosition();
+    const glm::vec3 b = form_.board()->planet(arete.sommet2->index).absolutePosition();
     return 0.5f * (a + b);
 }
 
-bool TForm1::personToMove() const {
-    return boardView_ && inGameView && match.gameInProgress() && currentPlayerIsHuman();
+bool KeyPlay::personToMove() const {
+    return form_.board() && form_.inGameView && form_.match.gameInProgress() &&
+           form_.currentPlayerIsHuman();
 }
 
-void TForm1::lightArete(TArete* arete) {
-    Tgraphe& board = boardView_->board();
+void KeyPlay::lightArete(TArete* arete) {
+    Tgraphe& board = form_.board()->board();
     const TArete* before = board.selectedArete;
     board.selectArete(arete);
-    hintShown_ = false;
-    keysLeadSelection_ = true;
-    hoveredPlanet = nullptr;
+    hintShown = false;
+    keysLeadSelection = true;
+    form_.pointer.hoveredPlanet = nullptr;
     // The camera turns to the lit link, as it does to the computer's.
-    if (arete) cameraRig.cameraTarget->goal = areteScreenPoint(*arete);
-    reportSelection(before);
+    if (arete)
+        form_.cameraRig.cameraTarget->goal = areteScreenPoint(*arete);
+    form_.pointer.reportSelection(before);
 }
 
-void TForm1::moveSelection(int dx, int dy) {
+void KeyPlay::moveSelection(int dx, int dy) {
     if (!personToMove()) return;
-    Tgraphe& board = boardView_->board();
-    const Bounds b = frame_.bounds();
+    Tgraphe& board = form_.board()->board();
+    const Bounds b = form_.frame().bounds();
     const TArete* lit = board.selectedArete;
     glm::vec2 from(0.5f * static_cast<float>(b.width), 0.5f * static_cast<float>(b.height));
     if (lit) {
-        glm::vec3 p = cameraRig.camera->project(areteScreenPoint(*lit));
+        glm::vec3 p = form_.cameraRig.camera->project(areteScreenPoint(*lit));
         from = {p.x, p.y};
     }
     const glm::vec2 direction(static_cast<float>(dx), static_cast<float>(dy));
@@ -68,8 +72,9 @@ void TForm1::moveSelection(int dx, int dy) {
     for (const auto& e : board.listAretes) {
         if (e->removed || e.get() == lit) continue;
         const glm::vec3 world = areteScreenPoint(*e);
-        if (!cameraRig.camera->inFront(world)) continue;
-        const glm::vec3 p = cameraRig.camera->project(world);
+        if (!form_.cameraRig.camera->inFront(world))
+            continue;
+        const glm::vec3 p = form_.cameraRig.camera->project(world);
         const glm::vec2 d = glm::vec2(p.x, p.y) - from;
         float score = 0;
         bool inCone = true;
@@ -92,72 +97,80 @@ void TForm1::moveSelection(int dx, int dy) {
     }
     if (best) {
         lightArete(best);
-    } else if (reportingGames()) {
+    } else if (form_.reportingGames()) {
         std::printf("no link that way\n");
         std::fflush(stdout);
     }
 }
 
-void TForm1::cutLitArete() {
-    if (!personToMove() || !boardView_->board().selectedArete) return;
+void KeyPlay::cutLitArete() {
+    if (!personToMove() || !form_.board()->board().selectedArete)
+        return;
     // What the pointer rests on after the cut is not its choice: it picks again once it moves.
-    keysLeadSelection_ = true;
-    commitSelectedArete();
+    keysLeadSelection = true;
+    form_.commitSelectedArete();
 }
 
-void TForm1::takeBack() {
+void KeyPlay::takeBack() {
     if (!personToMove()) return;
-    const std::size_t cutsBefore = match.cutHistory.size();
+    const std::size_t cutsBefore = form_.match.cutHistory.size();
     std::vector<std::int32_t> undone;
-    for (std::size_t k = cutsBefore; k-- > 0;) undone.push_back(match.cutHistory[k].number);
-    if (!match.takeBack()) return;
-    hintShown_ = false;
-    if (!options_.autostart) return;
-    undone.resize(cutsBefore - match.cutHistory.size());
+    for (std::size_t k = cutsBefore; k-- > 0;)
+        undone.push_back(form_.match.cutHistory[k].number);
+    if (!form_.match.takeBack())
+        return;
+    hintShown = false;
+    if (!form_.options().autostart)
+        return;
+    undone.resize(cutsBefore - form_.match.cutHistory.size());
     for (std::int32_t number : undone) std::printf("restored %d\n", number);
-    std::printf("taken back: %d-%d, player %d to move\n", match.players[0]->score,
-                match.players[1]->score, match.currentPlayer + 1);
+    std::printf("taken back: %d-%d, player %d to move\n", form_.match.players[0]->score,
+                form_.match.players[1]->score, form_.match.currentPlayer + 1);
     std::fflush(stdout);
 }
 
-void TForm1::showHint() {
+void KeyPlay::showHint() {
     if (!personToMove()) return;
-    const TArete* before = boardView_->board().selectedArete;
-    if (!match.giveHint()) return;
-    TArete* hinted = boardView_->board().selectedArete;
-    hintShown_ = true;
-    keysLeadSelection_ = true;
-    hintX_ = lastX;
-    hintY_ = lastY;
-    hoveredPlanet = nullptr;
-    cameraRig.cameraTarget->goal = areteScreenPoint(*hinted);
-    reportSelection(before);
-    if (!options_.autostart) return;
+    const TArete* before = form_.board()->board().selectedArete;
+    if (!form_.match.giveHint())
+        return;
+    TArete* hinted = form_.board()->board().selectedArete;
+    hintShown = true;
+    keysLeadSelection = true;
+    hintX_ = form_.pointer.lastX;
+    hintY_ = form_.pointer.lastY;
+    form_.pointer.hoveredPlanet = nullptr;
+    form_.cameraRig.cameraTarget->goal = areteScreenPoint(*hinted);
+    form_.pointer.reportSelection(before);
+    if (!form_.options().autostart)
+        return;
     std::printf("hint %d\n", hinted->number);
     std::fflush(stdout);
 }
 
-bool TForm1::hintHoldsAgainst(int x, int y) const {
-    return hintShown_ && std::abs(x - hintX_) <= hintSteadiness &&
+bool KeyPlay::hintHoldsAgainst(int x, int y) const {
+    return hintShown && std::abs(x - hintX_) <= hintSteadiness &&
            std::abs(y - hintY_) <= hintSteadiness;
 }
 
-void TForm1::padConnected() {
-    if (!options_.autostart) return;
+void KeyPlay::padConnected() {
+    if (!form_.options().autostart)
+        return;
     std::printf("gamepad connected\n");
     std::fflush(stdout);
 }
 
-void TForm1::padButtonDown(PadButton button) {
+void KeyPlay::padButtonDown(PadButton button) {
     if (button == PadButton::Start) {
         // Start opens the menu, and in the menu goes back to a game on the board.
-        if (inGameView)
-            setView(false);
-        else if (boardView_)
-            setView(true);
+        if (form_.inGameView)
+            form_.setView(false);
+        else if (form_.board())
+            form_.setView(true);
         return;
     }
-    if (!inGameView) return;
+    if (!form_.inGameView)
+        return;
     switch (button) {
     case PadButton::Up: moveSelection(0, -1); break;
     case PadButton::Down: moveSelection(0, 1); break;
@@ -170,13 +183,14 @@ void TForm1::padButtonDown(PadButton button) {
     }
 }
 
-void TForm1::padAxis(PadAxis axis, float value) {
+void KeyPlay::padAxis(PadAxis axis, float value) {
     auto step = [this, value](int& held, bool horizontal) {
         const int side = value >= stickStep ? 1 : value <= -stickStep ? -1 : 0;
         if (std::abs(value) < stickRest) held = 0;
         if (side == 0 || side == held) return;
         held = side;
-        if (!inGameView) return;
+        if (!form_.inGameView)
+            return;
         if (horizontal)
             moveSelection(side, 0);
         else
@@ -191,15 +205,18 @@ void TForm1::padAxis(PadAxis axis, float value) {
     }
 }
 
-void TForm1::applyStickSpin() {
-    if (!inGameView) return;
-    if (rightStickX != 0) cameraRig.spinX = stickSpin * rightStickX;
-    if (rightStickY != 0) cameraRig.spinY = stickSpin * rightStickY;
+void KeyPlay::applyStickSpin() {
+    if (!form_.inGameView)
+        return;
+    if (rightStickX != 0)
+        form_.cameraRig.spinX = stickSpin * rightStickX;
+    if (rightStickY != 0)
+        form_.cameraRig.spinY = stickSpin * rightStickY;
 }
 
-void TForm1::buildGameControls() {
-    undoButton = &world.GLBaseControl1->add<GuiButton>("undoButton");
-    hintButton = &world.GLBaseControl1->add<GuiButton>("hintButton");
+void KeyPlay::buildGameControls(GuiRoot& controls) {
+    undoButton = &controls.add<GuiButton>("undoButton");
+    hintButton = &controls.add<GuiButton>("hintButton");
     undoButton->caption = "Undo";
     hintButton->caption = "Hint";
     for (GuiButton* button : {undoButton, hintButton}) {
@@ -210,16 +227,17 @@ void TForm1::buildGameControls() {
     hintButton->onClick = [this](GuiButton&) { showHint(); };
 }
 
-void TForm1::placeGameControls() {
-    const Bounds b = frame_.bounds();
+void KeyPlay::placeGameControls() {
+    const Bounds b = form_.frame().bounds();
     const float top = static_cast<float>(b.height - menuStripHeight) +
                       0.5f * (static_cast<float>(menuStripHeight) - controlHeight);
     // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
     // wider window.
     float stripLeft = 0, stripRight = static_cast<float>(b.width);
-    if (menu && menu->GLForm1) {
-        stripLeft = std::max(stripLeft, menu->GLForm1->left());
-        stripRight = std::min(stripRight, menu->GLForm1->left() + menu->GLForm1->rect.width);
+    if (form_.menu && form_.menu->GLForm1) {
+        stripLeft = std::max(stripLeft, form_.menu->GLForm1->left());
+        stripRight =
+            std::min(stripRight, form_.menu->GLForm1->left() + form_.menu->GLForm1->rect.width);
     }
     undoButton->rect.left = stripLeft + controlMargin;
     undoButton->rect.top = top;
@@ -227,13 +245,13 @@ void TForm1::placeGameControls() {
     hintButton->rect.top = top;
     const bool person = personToMove();
     hintButton->visible = person;
-    undoButton->visible = person && match.canTakeBack();
+    undoButton->visible = person && form_.match.canTakeBack();
     const std::string hint = vx::text(textHintButton), undo = vx::text(textUndoButton);
     if (!hint.empty()) hintButton->caption = hint;
     if (!undo.empty()) undoButton->caption = undo;
 }
 
-bool TForm1::onGameControl(int x, int y) const {
+bool KeyPlay::onGameControl(int x, int y) const {
     for (const GuiButton* button : {undoButton, hintButton}) {
         if (button->visible && button->rect.contains(static_cast<float>(x), static_cast<float>(y)))
             return true;

@@ -17,7 +17,8 @@
 namespace vx {
 
 TForm1::TForm1(WindowFrame& frame, FormOptions options)
-    : world(options.assetDirectory), hud(frame, match), cameraRig(frame), frame_(frame), options_(std::move(options)) {
+    : world(options.assetDirectory), hud(frame, match), cameraRig(frame), frame_(frame),
+      options_(std::move(options)) {
     FPSTimer = IntervalTimer(kFpsRefreshMs, [this] { FPSTimerTimer(); });
     IAtimer = IntervalTimer(kComputerPauseMs, [this] { IAtimerTimer(); });
     EditcursorTimer = IntervalTimer(kCaretBlinkMs, [this] { menu->EditcursorTimerTimer(); });
@@ -43,12 +44,12 @@ void TForm1::buildScene() {
         cameraRig.mainlightProgress(*world.mainlight);
     };
     buildMenu();
-    buildGameControls();
+    keyPlay.buildGameControls(*world.GLBaseControl1);
     world.buildAimPoint();
 
     hud.buildFrame(root);
-    mousecursor = &addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
-    mousecursor->tint.a = 0.95f;
+    pointer.mousecursor = &addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
+    pointer.mousecursor->tint.a = 0.95f;
 
     world.buildFarAsteroid();
 
@@ -57,12 +58,12 @@ void TForm1::buildScene() {
     hud.p1score->onProgress = [this](double dt, double) { hud.p1scoreProgress(dt, inGameView); };
     hud.p2score->onProgress = [this](double dt, double) { hud.p2scoreProgress(dt, inGameView); };
     hud.resultTitle->onProgress = [this](double, double) {
-        hud.resultProgress(resultShowing && inGameView);
+        hud.resultProgress(resultShowing && inGameView, match.annonceCaption);
     };
 
     cameraRig.buildCamera(root, *world.ciblefactice);
     cameraRig.camera->onProgress = [this](double dt, double) {
-        cameraRig.cameraProgress(dt, inGameView, scrollBand, now_);
+        cameraRig.cameraProgress(dt, inGameView, pointer.scrollBand, now_);
     };
     world.scene.camera = cameraRig.camera;
 }
@@ -134,17 +135,18 @@ void TForm1::setView(bool game) {
         std::fflush(stdout);
     }
     if (game) {
-        cameraRig.cameraTarget->goal = boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
+        cameraRig.cameraTarget->goal =
+            boardView_ ? boardView_->absolutePosition() : glm::vec3(0.0f);
         // The about box and the help are the menu's: they do not wait on the strip for the
         // next time the menu opens.
         menu->closeOverlays();
     } else {
         cameraRig.cameraTarget->goal = world.ciblefactice->absolutePosition();
         menu->updateBackVisibility();
-        scrollBand = ScrollBand::None;
+        pointer.scrollBand = ScrollBand::None;
     }
     inGameView = game;
-    turning = false;
+    pointer.turning = false;
     setWindowDrag(false);
 }
 
@@ -179,7 +181,9 @@ void TForm1::boardCreated(Tgraphe& graphe) {
     world.scene.root.moveFirst(*boardView_);
 }
 
-void TForm1::resetCameraSpin() { cameraRig.resetSpin(); }
+void TForm1::resetCameraSpin() {
+    cameraRig.resetSpin();
+}
 
 void TForm1::warmUp() {
     for (int i = 0; i < 101; ++i)
@@ -198,7 +202,7 @@ void TForm1::setCameraGoal(const Vec3& goal) {
 void TForm1::boardDiscarded(Tgraphe& graphe) {
     if (!boardView_ || &boardView_->board() != &graphe)
         return;
-    hoveredPlanet = nullptr;
+    pointer.hoveredPlanet = nullptr;
     graphe.setObserver(nullptr);
     world.scene.root.removeChild(*boardView_);
     boardView_ = nullptr;
@@ -208,6 +212,46 @@ void TForm1::boardDiscarded(Tgraphe& graphe) {
 bool TForm1::isOnScreen(double x, double y) const {
     Bounds b = frame_.bounds();
     return x >= 0 && x < b.width && y >= 0 && y < b.height;
+}
+
+void TForm1::handleEvent(const Event& e) {
+    switch (e.type) {
+    case EventType::Quit:
+        close();
+        break;
+    case EventType::PointerDown:
+        pointer.sceneViewerMouseDown(e.button, e.x, e.y);
+        break;
+    case EventType::PointerMove:
+        pointer.sceneViewerMouseMove(e.x, e.y);
+        break;
+    case EventType::PointerUp:
+        pointer.sceneViewerMouseUp(e.button, e.x, e.y);
+        break;
+    case EventType::Wheel:
+        pointer.FormMouseWheel(e.wheelDelta);
+        break;
+    case EventType::KeyDown:
+        pointer.FormKeyDown(e.key, e.ctrl);
+        break;
+    case EventType::PadConnected:
+        keyPlay.padConnected();
+        break;
+    case EventType::PadButtonDown:
+        keyPlay.padButtonDown(e.padButton);
+        break;
+    case EventType::PadAxis:
+        keyPlay.padAxis(e.padAxis, e.axisValue);
+        break;
+    case EventType::KeyUp:
+        pointer.FormKeyUp(e.key);
+        break;
+    case EventType::Character:
+        pointer.FormKeyPress(e.character);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace vx

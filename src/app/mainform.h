@@ -1,7 +1,13 @@
 #pragma once
-// The main window object: the hub of the game. It owns the scene, the views, the window's
-// glide, the camera's motion state and the timers, and the board's place in the scene.
-// It runs without a GL context: drawing is the renderer's business, in the game loop.
+// The main window object: the hub of the game. It wires its parts together (the scene builder
+// `world`, the camera rig, the heads-up display, the keys' play) with the match, the menu, the
+// window's glide and the timers, and holds the board's place in the scene. It runs without a
+// GL context: drawing is the renderer's business, in the game loop.
+//
+// Sections of TForm1, each marked "// --- ... ---":
+//   fields of the shell; pointer and camera state; the end of a game; scene objects; timers;
+//   the match and the parts; what the match asks of the window; operations of the shell;
+//   the pointer, the wheel and the keys; what the shell asks of the match; the menu's side.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +20,9 @@
 #include "app/camerarig.h"
 #include "app/gamescene.h"
 #include "app/hud.h"
+#include "app/keyplay.h"
 #include "app/menulink.h"
+#include "app/pointer.h"
 #include "app/soundwiring.h"
 #include "audio/gameaudio.h"
 #include "board/graphe.h"
@@ -23,22 +31,22 @@
 #include "engine/platform/timer.h"
 #include "engine/platform/windowframe.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/firemanager.h"
 #include "engine/scene/hudsprite.h"
 #include "engine/scene/hudtext.h"
+#include "engine/scene/meshgeometry.h"
 #include "engine/scene/omnilight.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sphere.h"
-#include "engine/scene/firemanager.h"
-#include "engine/scene/meshgeometry.h"
+#include "match/matchcontroller.h"
+#include "match/matchhost.h"
 #include "menu/captionsink.h"
 #include "menu/menuform.h"
 #include "menu/settings.h"
-#include "match/matchcontroller.h"
-#include "match/matchhost.h"
-#include "scene/planetview.h"
-#include "scene/grapheview.h"
 #include "scene/cameratarget.h"
 #include "scene/framing.h"
+#include "scene/grapheview.h"
+#include "scene/planetview.h"
 
 namespace vx {
 
@@ -91,11 +99,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     int antiAliasing = 0;
     bool vsync = false;
     // --- pointer and camera state ---
-    bool buttonDown = false;
-    bool turning = false;
-    int lastX = 0, lastY = 0;
-    ScrollBand scrollBand = ScrollBand::None;
-    Tsommet* hoveredPlanet = nullptr;
     // --- the end of a game, shown in the scene before the menu comes ---
     // From the last cut until the menu comes, the result stands large over the finished board.
     bool resultShowing = false;
@@ -105,7 +108,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // --- scene objects by their names ---
     // The scene, its light, sky, stars, halo, meshes and the controls' root.
     GameScene world;
-    HudSprite* mousecursor = nullptr;
     GuiLabel* FPSdisplay = nullptr;
     // The menu and the about box, with their handlers.
     std::unique_ptr<MenuForm> menu;
@@ -128,12 +130,17 @@ class TForm1 : public MatchHost, public CaptionSink {
     IntervalTimer EditcursorTimer;
     TimerService timers;
 
-    // --- the match: players, turns, scores; its board is shown by the board view ---
+    // --- the match and the parts ---
+    // The players, turns and scores; its board is shown by the board view.
     MatchController match{*this};
     // The scores, the turn marker, the banner, the frame and the result texts.
     HeadsUpDisplay hud;
     // The camera, its aim point, spin, zoom and framing.
     CameraRig cameraRig;
+    // Play by the keys, a game controller and the game view's Undo and Hint controls.
+    KeyPlay keyPlay{*this};
+    // The pointer, the wheel and the keys as they reach the window, and the pointer's sprite.
+    PointerInput pointer{*this};
 
     GrapheView* board() const { return boardView_; }
 
@@ -151,7 +158,7 @@ class TForm1 : public MatchHost, public CaptionSink {
     void warmUp() override;
     void placeCameraForNewGame() override;
     void newGameFinished() override;
-    void clearHoveredPlanet() override { hoveredPlanet = nullptr; }
+    void clearHoveredPlanet() override { pointer.hoveredPlanet = nullptr; }
     void setCameraGoal(const Vec3& goal) override;
     void setIAtimerEnabled(bool on) override;
     // The game is over: its result shows in the scene for a moment, then the menu comes.
@@ -166,7 +173,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     void setView(bool game);
     void setWindowDrag(bool on);
     void animateWindow(double dt);
-    void updatePointerSprite(double dt);
     void FPSTimerTimer();
     void IAtimerTimer();
     bool isOnScreen(double x, double y) const;
@@ -184,37 +190,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // Input from the window, sent on to the handlers below.
     void handleEvent(const Event& e);
     // --- the pointer, the wheel and the keys (client pixels, y downward) ---
-    void sceneViewerMouseDown(PointerButton button, int x, int y);
-    void sceneViewerMouseMove(int x, int y);
-    void sceneViewerMouseUp(PointerButton button, int x, int y);
-    void FormMouseWheel(int wheelDelta);
-    // Ctrl held with the key: Ctrl+Z takes a move back.
-    void FormKeyDown(int key, bool ctrl = false);
-    void FormKeyUp(int key);
-    void FormKeyPress(std::uint32_t character);
-    // --- play by keyboard and game controller ---
-    // Lights the nearest live link on screen in the direction (dx, dy) from the lit one, or
-    // the link nearest the centre when none is lit; only while a person is to move.
-    void moveSelection(int dx, int dy);
-    // The person to move cuts the lit link.
-    void cutLitArete();
-    // Takes back to the person's previous move (one cut against another person).
-    void takeBack();
-    // Lights the link the strongest computer would cut, until the pointer moves or a cut.
-    void showHint();
-    void padButtonDown(PadButton button);
-    // A game controller was plugged in; reported with autostart.
-    void padConnected();
-    void padAxis(PadAxis axis, float value);
-    // The right stick's tilt in [-1, 1], 0 inside its dead zone: it turns the view.
-    float rightStickX = 0, rightStickY = 0;
-    // The game view's controls in the menu strip: take back and hint.
-    GuiButton* undoButton = nullptr;
-    GuiButton* hintButton = nullptr;
-    // The strip along the top and the borders by which the window is dragged.
-    bool inFrameZone(int x, int y) const;
-    // The scroll band under the point.
-    ScrollBand edgeBand(int x, int y) const;
     // True once the window should close.
     bool closeRequested() const { return closeRequested_; }
     void close() { closeRequested_ = true; }
@@ -246,10 +221,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // The score panel shows the match's announcement, totals and faces.
     void updateScorePanel();
     void unpressButtons();
-    void updateHoverHalo(double dt, double time);
-    // Picks again under a still pointer on every frame, as the board moves beneath it, while
-    // the pointer leads the selection.
-    void followStillPointer();
 
     void saveSettings();
     // The settings file beside the executable.
@@ -264,12 +235,10 @@ class TForm1 : public MatchHost, public CaptionSink {
     void stopMusic();
 
   private:
+    // The keys' play reports its picks like the pointer's.
+    friend class KeyPlay;
+    friend class PointerInput;
     void buildScene();
-    // The first planet in board order on the pointer's ray becomes the hovered planet.
-    void hoverTest(const glm::vec3& start, const glm::vec3& direction);
-    // With autostart, a line on the standard output when the pointer, the keys or the pad
-    // changed the selection.
-    void reportSelection(const TArete* before) const;
     // Whether cuts, picks and games are reported on the standard output.
     bool reportingGames() const { return options_.autostart || options_.report; }
     // With --report, a line for each change since the last frame: the menu coming to rest,
@@ -282,19 +251,6 @@ class TForm1 : public MatchHost, public CaptionSink {
     // With autostart and more games to play, the next one starts once its time has come.
     void startNextGameWhenDue();
     void buildMenu();
-    // The link's middle in the world, where it shows on screen.
-    glm::vec3 areteScreenPoint(const TArete& arete) const;
-    bool personToMove() const;
-    // Lights the link from the keys or the pad, reported like a pick.
-    void lightArete(TArete* arete);
-    // Whether a pointer at (x, y) leaves a hint lit: it has not moved away since the hint.
-    bool hintHoldsAgainst(int x, int y) const;
-    void buildGameControls();
-    // Places and shows the game view's controls for the window and the turn, every frame.
-    void placeGameControls();
-    bool onGameControl(int x, int y) const;
-    // The right stick's turn of the view, every frame.
-    void applyStickSpin();
 
     WindowFrame& frame_;
     FormOptions options_;
@@ -313,24 +269,8 @@ class TForm1 : public MatchHost, public CaptionSink {
     // Games begun in this run; with autostart, when the next game starts (negative: none due).
     long gamesStarted_ = 0;
     double nextGameAt_ = -1;
-    // The window's position at the last press or move, to tell the pointer's movement on the
-    // screen from the window's own glide during a drag.
-    int lastWindowLeft_ = 0, lastWindowTop_ = 0;
-    // Where the pointer was on the screen and where the window was headed when a drag began.
-    int dragPointerX_ = 0, dragPointerY_ = 0, dragLeft_ = 0, dragTop_ = 0;
     // When the computer's timer was last armed.
     double computerArmedAt_ = 0;
-    // The side (-1, 0, 1) each axis of the left stick was last pushed to.
-    int leftStickX_ = 0, leftStickY_ = 0;
-    // A hint is lit, given with the pointer at (hintX_, hintY_).
-    bool hintShown_ = false;
-    int hintX_ = 0, hintY_ = 0;
-    // The keys, the pad or the hint lit the link last: the pointer picks nothing until it moves.
-    bool keysLeadSelection_ = false;
-    // Where the last motion event put the pointer, to tell a real move from a repeated report.
-    int pointerSeenX_ = -1, pointerSeenY_ = -1;
-    // The current press fell on a game view control: it neither turns nor cuts.
-    bool pressOnGameControl_ = false;
     // What the last frame step saw of the view, to tell whether it moved.
     bool viewMoving_ = true;
     glm::vec3 lastEye_{0.0f}, lastLook_{0.0f};

@@ -21,7 +21,7 @@ bool TForm1::currentPlayerIsComputer() const {
 void TForm1::commitSelectedArete() {
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
-    hintShown_ = false;
+    keyPlay.hintShown = false;
     match.commitSelectedArete();
     if (reportingGames()) {
         const int s1 = match.players[0]->score, s2 = match.players[1]->score;
@@ -65,17 +65,17 @@ void TForm1::IAtimerTimer() {
 
 std::string TForm1::pointerImage() const {
     bool selection = boardView_ && boardView_->board().selectedArete && inGameView;
-    if (scrollBand != ScrollBand::None)
+    if (pointer.scrollBand != ScrollBand::None)
         return "mousedir";
     if (windowDrag)
         return "mousedrag";
-    if (boardView_ && turning)
+    if (boardView_ && pointer.turning)
         return "mouseturn";
     if (selection && currentPlayerIsHuman())
         return "mousedestroy";
     if (selection && currentPlayerIsComputer())
         return "mouseattend";
-    if (buttonDown)
+    if (pointer.buttonDown)
         return "mousesel";
     return "mouse";
 }

@@ -15,8 +15,8 @@ void TForm1::buildMenu() {
     FPSdisplay = menu->FPSdisplay;
     std::string error;
     // Without the layout the controls are drawn in plain colours.
-    if (!loadSkinLayout(options_.assetDirectory + "/layout/default.layout", world.GLBaseControl1->skin,
-                        error))
+    if (!loadSkinLayout(options_.assetDirectory + "/layout/default.layout",
+                        world.GLBaseControl1->skin, error))
         std::fprintf(stderr, "vortalix3d: menu skin: %s\n", error.c_str());
 }
 

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/pointer.h"
+
+#include <cmath>
+
 #include "app/mainform.h"
 #include "core/utils.h"
 #include "scene/motion.h"
@@ -23,147 +27,141 @@ constexpr float linkReach = 8;
 constexpr double zoomHoldSeconds = 3;
 } // namespace
 
-void TForm1::handleEvent(const Event& e) {
-    switch (e.type) {
-    case EventType::Quit: close(); break;
-    case EventType::PointerDown: sceneViewerMouseDown(e.button, e.x, e.y); break;
-    case EventType::PointerMove: sceneViewerMouseMove(e.x, e.y); break;
-    case EventType::PointerUp: sceneViewerMouseUp(e.button, e.x, e.y); break;
-    case EventType::Wheel: FormMouseWheel(e.wheelDelta); break;
-    case EventType::KeyDown: FormKeyDown(e.key, e.ctrl); break;
-    case EventType::PadConnected: padConnected(); break;
-    case EventType::PadButtonDown: padButtonDown(e.padButton); break;
-    case EventType::PadAxis: padAxis(e.padAxis, e.axisValue); break;
-    case EventType::KeyUp: FormKeyUp(e.key); break;
-    case EventType::Character: FormKeyPress(e.character); break;
-    default: break;
-    }
-}
-
-bool TForm1::inFrameZone(int x, int y) const {
-    Bounds b = frame_.bounds();
+bool PointerInput::inFrameZone(int x, int y) const {
+    Bounds b = form_.frame().bounds();
     return y < topStrip || x < border || x > b.width - border || y > b.height - border;
 }
 
-ScrollBand TForm1::edgeBand(int x, int y) const {
-    Bounds b = frame_.bounds();
-    const int c = cameraRig.scrollBandWidth();
-    if (topStrip < y && y < topStrip + c) return ScrollBand::Top;
-    if (b.width - border - c < x && x < b.width - border) return ScrollBand::Right;
-    if (b.height - menuStrip - c < y && y < b.height - menuStrip) return ScrollBand::Bottom;
-    if (border < x && x < border + c) return ScrollBand::Left;
+ScrollBand PointerInput::edgeBand(int x, int y) const {
+    Bounds b = form_.frame().bounds();
+    const int c = form_.cameraRig.scrollBandWidth();
+    if (topStrip < y && y < topStrip + c)
+        return ScrollBand::Top;
+    if (b.width - border - c < x && x < b.width - border)
+        return ScrollBand::Right;
+    if (b.height - menuStrip - c < y && y < b.height - menuStrip)
+        return ScrollBand::Bottom;
+    if (border < x && x < border + c)
+        return ScrollBand::Left;
     return ScrollBand::None;
 }
 
-void TForm1::sceneViewerMouseDown(PointerButton, int x, int y) {
+void PointerInput::sceneViewerMouseDown(PointerButton, int x, int y) {
     buttonDown = true;
     // A press stops any glide of the window's position.
-    Bounds b = frame_.bounds();
-    targetLeft = b.left;
-    targetTop = b.top;
-    if (sounds) sounds->pointerPressed(inGameView);
+    Bounds b = form_.frame().bounds();
+    form_.targetLeft = b.left;
+    form_.targetTop = b.top;
+    if (form_.sounds)
+        form_.sounds->pointerPressed(form_.inGameView);
     lastX = x;
     lastY = y;
     // A press while the result shows puts it away and brings the menu, and nothing more.
-    if (resultShowing && inGameView) {
+    if (form_.resultShowing && form_.inGameView) {
         pressOnGameControl_ = false;
-        endResult();
+        form_.endResult();
         return;
     }
-    pressOnGameControl_ = inGameView && onGameControl(x, y);
-    world.GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
+    pressOnGameControl_ = form_.inGameView && form_.keyPlay.onGameControl(x, y);
+    form_.world.GLBaseControl1->mouseDown(static_cast<float>(x), static_cast<float>(y));
     if (pressOnGameControl_) {
         // The control has done its work; the press is not the menu strip's nor a cut's.
     } else if (inFrameZone(x, y)) {
-        setWindowDrag(true);
-    } else if (inGameView && y >= b.height - menuStrip) {
-        setView(false);
-    } else if (inGameView) {
+        form_.setWindowDrag(true);
+    } else if (form_.inGameView && y >= b.height - menuStrip) {
+        form_.setView(false);
+    } else if (form_.inGameView) {
         // A press on the edge a human has selected is the first half of the cut.
-        turning = !(boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman());
+        turning = !(form_.board() && form_.board()->board().selectedArete &&
+                    form_.currentPlayerIsHuman());
     }
     // The drag follows the pointer on the screen from here, whatever the window does meanwhile.
-    frame_.eventPointer(dragPointerX_, dragPointerY_);
-    dragLeft_ = targetLeft;
-    dragTop_ = targetTop;
+    form_.frame().eventPointer(dragPointerX_, dragPointerY_);
+    dragLeft_ = form_.targetLeft;
+    dragTop_ = form_.targetTop;
 }
 
-void TForm1::sceneViewerMouseMove(int x, int y) {
+void PointerInput::sceneViewerMouseMove(int x, int y) {
     scrollBand = ScrollBand::None;
     // The lit link has one source at a time. The arrow keys, Return, the hint and the pad take
-    // it from the pointer (keysLeadSelection_); the pointer takes it back only by a motion
+    // it from the pointer (KeyPlay::keysLeadSelection); the pointer takes it back only by a motion
     // event that really changes its position (more than a shake, for a hint), and picks
     // nothing before that, neither here nor on the frames as the board moves under it. Once it
     // has moved, it picks again here and on every frame under the still pointer.
-    if ((x != pointerSeenX_ || y != pointerSeenY_) && !hintHoldsAgainst(x, y))
-        keysLeadSelection_ = false;
+    if ((x != pointerSeenX_ || y != pointerSeenY_) && !form_.keyPlay.hintHoldsAgainst(x, y))
+        form_.keyPlay.keysLeadSelection = false;
     pointerSeenX_ = x;
     pointerSeenY_ = y;
-    if (windowDrag) {
+    if (form_.windowDrag) {
         // One to one with the pointer on the screen: the window's position in the event's
         // coordinates may lag behind where it was sent, a window manager's even more.
         int px = 0, py = 0;
-        frame_.eventPointer(px, py);
-        targetLeft = dragLeft_ + (px - dragPointerX_);
-        targetTop = dragTop_ + (py - dragPointerY_);
+        form_.frame().eventPointer(px, py);
+        form_.targetLeft = dragLeft_ + (px - dragPointerX_);
+        form_.targetTop = dragTop_ + (py - dragPointerY_);
     } else {
-        world.GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
-        if (inGameView) {
+        form_.world.GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
+        if (form_.inGameView) {
             scrollBand = edgeBand(x, y);
             if (turning) {
-                cameraRig.spinX += static_cast<float>(x - lastX);
-                cameraRig.spinY += static_cast<float>(y - lastY);
-            } else if (boardView_ && currentPlayerIsHuman() && !keysLeadSelection_) {
-                hintShown_ = false;
-                Ray ray = screenToRay(*cameraRig.camera, x, y);
-                const TArete* before = boardView_->board().selectedArete;
-                boardView_->pickArete(*cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
-                                      linkReach);
+                form_.cameraRig.spinX += static_cast<float>(x - lastX);
+                form_.cameraRig.spinY += static_cast<float>(y - lastY);
+            } else if (form_.board() && form_.currentPlayerIsHuman() &&
+                       !form_.keyPlay.keysLeadSelection) {
+                form_.keyPlay.hintShown = false;
+                Ray ray = screenToRay(*form_.cameraRig.camera, x, y);
+                const TArete* before = form_.board()->board().selectedArete;
+                form_.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y), ray.start,
+                                         ray.direction, linkReach);
                 reportSelection(before);
                 hoverTest(ray.start, ray.direction);
             }
         }
     }
     // A player reaching about the zoomed view keeps the zoom.
-    if (inGameView && !cameraRig.framingLeadsZoom(now_)) cameraRig.zoomHeldUntil = now_ + zoomHoldSeconds;
+    if (form_.inGameView && !form_.cameraRig.framingLeadsZoom(form_.now()))
+        form_.cameraRig.zoomHeldUntil = form_.now() + zoomHoldSeconds;
     lastX = x;
     lastY = y;
     mousecursor->tint.a = 1;
 }
 
-void TForm1::followStillPointer() {
+void PointerInput::followStillPointer() {
     // A press holds the lit link until its release, so the link pressed is the link cut.
-    if (!boardView_ || !inGameView || turning || windowDrag || buttonDown ||
-        !currentPlayerIsHuman() || keysLeadSelection_)
+    if (!form_.board() || !form_.inGameView || turning || form_.windowDrag || buttonDown ||
+        !form_.currentPlayerIsHuman() || form_.keyPlay.keysLeadSelection)
         return;
     int x = 0, y = 0;
-    pointerPosition(x, y);
-    const Bounds b = frame_.bounds();
+    form_.pointerPosition(x, y);
+    const Bounds b = form_.frame().bounds();
     if (x < 0 || y < 0 || x >= b.width || y >= b.height || inFrameZone(x, y) ||
         y >= b.height - menuStrip)
         return;
     // The camera moves the board under a still pointer: what it lights follows.
-    Ray ray = screenToRay(*cameraRig.camera, x, y);
-    const TArete* before = boardView_->board().selectedArete;
-    boardView_->pickArete(*cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction, linkReach);
+    Ray ray = screenToRay(*form_.cameraRig.camera, x, y);
+    const TArete* before = form_.board()->board().selectedArete;
+    form_.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
+                             linkReach);
     reportSelection(before);
 }
 
-void TForm1::reportSelection(const TArete* before) const {
-    const TArete* now = boardView_->board().selectedArete;
-    if (!reportingGames() || now == before) return;
+void PointerInput::reportSelection(const TArete* before) const {
+    const TArete* now = form_.board()->board().selectedArete;
+    if (!form_.reportingGames() || now == before)
+        return;
     // The keys' picks say so, to be told from the pointer's in a report.
     if (now)
-        std::printf("selected %d%s\n", now->number, keysLeadSelection_ ? " by the keys" : "");
+        std::printf("selected %d%s\n", now->number,
+                    form_.keyPlay.keysLeadSelection ? " by the keys" : "");
     else
         std::printf("selection cleared\n");
     std::fflush(stdout);
 }
 
-void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
+void PointerInput::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
     const Vec3 p = toVec3(start), d = toVec3(direction);
-    for (const auto& s : boardView_->board().listSommets) {
-        glm::vec3 centre = boardView_->planet(s->index).absolutePosition();
+    for (const auto& s : form_.board()->board().listSommets) {
+        glm::vec3 centre = form_.board()->planet(s->index).absolutePosition();
         // The halo marks it; the camera stays on the whole board.
         if (raySphereHit(p, d, toVec3(centre), s->radius)) {
             hoveredPlanet = s.get();
@@ -173,62 +171,112 @@ void TForm1::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
     hoveredPlanet = nullptr;
 }
 
-void TForm1::sceneViewerMouseUp(PointerButton, int x, int y) {
+void PointerInput::sceneViewerMouseUp(PointerButton, int x, int y) {
     buttonDown = false;
-    world.GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
-    if (inGameView && boardView_ && boardView_->board().selectedArete && currentPlayerIsHuman() &&
-        !pressOnGameControl_)
-        commitSelectedArete();
+    form_.world.GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
+    if (form_.inGameView && form_.board() && form_.board()->board().selectedArete &&
+        form_.currentPlayerIsHuman() && !pressOnGameControl_)
+        form_.commitSelectedArete();
     pressOnGameControl_ = false;
     turning = false;
-    setWindowDrag(false);
+    form_.setWindowDrag(false);
 }
 
-void TForm1::FormMouseWheel(int wheelDelta) {
-    if (!inGameView && menu->overlayWheel(wheelDelta)) return;
-    cameraRig.wheelAccum += 0.2f * static_cast<float>(wheelDelta);
-    cameraRig.zoomHeldUntil = now_ + zoomHoldSeconds;
+void PointerInput::FormMouseWheel(int wheelDelta) {
+    if (!form_.inGameView && form_.menu->overlayWheel(wheelDelta))
+        return;
+    form_.cameraRig.wheelAccum += 0.2f * static_cast<float>(wheelDelta);
+    form_.cameraRig.zoomHeldUntil = form_.now() + zoomHoldSeconds;
 }
 
-void TForm1::FormKeyDown(int key, bool ctrl) {
+void PointerInput::FormKeyDown(int key, bool ctrl) {
     // Any key while the result shows puts it away and brings the menu.
-    if (resultShowing && inGameView) {
-        endResult();
+    if (form_.resultShowing && form_.inGameView) {
+        form_.endResult();
         return;
     }
-    if (inGameView) {
-        if (key == keys::Escape || key == keys::Tab || key == keys::Space) setView(false);
-        else if (key == keys::Left) moveSelection(-1, 0);
-        else if (key == keys::Right) moveSelection(1, 0);
-        else if (key == keys::Up) moveSelection(0, -1);
-        else if (key == keys::Down) moveSelection(0, 1);
-        else if (key == keys::Return) cutLitArete();
-        else if (key == keys::Backspace || (ctrl && key == 'z')) takeBack();
-        else if (key == 'h') showHint();
+    if (form_.inGameView) {
+        if (key == keys::Escape || key == keys::Tab || key == keys::Space)
+            form_.setView(false);
+        else if (key == keys::Left)
+            form_.keyPlay.moveSelection(-1, 0);
+        else if (key == keys::Right)
+            form_.keyPlay.moveSelection(1, 0);
+        else if (key == keys::Up)
+            form_.keyPlay.moveSelection(0, -1);
+        else if (key == keys::Down)
+            form_.keyPlay.moveSelection(0, 1);
+        else if (key == keys::Return)
+            form_.keyPlay.cutLitArete();
+        else if (key == keys::Backspace || (ctrl && key == 'z'))
+            form_.keyPlay.takeBack();
+        else if (key == 'h')
+            form_.keyPlay.showHint();
         // '=' shares its key with '+' on many keyboards.
-        else if (key == '+' || key == '=') cameraRig.zoomStep(1);
-        else if (key == '-') cameraRig.zoomStep(-1);
+        else if (key == '+' || key == '=')
+            form_.cameraRig.zoomStep(1);
+        else if (key == '-')
+            form_.cameraRig.zoomStep(-1);
         return;
     }
     // The help, the language list and the about box take their keys first: Escape closes
     // them before it leaves the menu.
-    if (menu->overlayKeyDown(key)) return;
+    if (form_.menu->overlayKeyDown(key))
+        return;
     if (key == keys::Escape) {
-        if (boardView_)
-            setView(true);
+        if (form_.board())
+            form_.setView(true);
         else
-            close();
+            form_.close();
         return;
     }
-    world.GLBaseControl1->keyDown(key);
+    form_.world.GLBaseControl1->keyDown(key);
 }
 
-void TForm1::FormKeyUp(int key) {
-    if (!inGameView) world.GLBaseControl1->keyUp(key);
+void PointerInput::FormKeyUp(int key) {
+    if (!form_.inGameView)
+        form_.world.GLBaseControl1->keyUp(key);
 }
 
-void TForm1::FormKeyPress(std::uint32_t character) {
-    if (!inGameView) world.GLBaseControl1->character(character);
+void PointerInput::FormKeyPress(std::uint32_t character) {
+    if (!form_.inGameView)
+        form_.world.GLBaseControl1->character(character);
+}
+
+void PointerInput::updatePointerSprite(double dt) {
+    mousecursor->tint.a =
+        static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
+    int x = 0, y = 0;
+    form_.pointerPosition(x, y);
+    mousecursor->position = {x + 12, y + 12, 0};
+    // The arrow points up unturned and turns clockwise on the screen: it points at its band's
+    // edge, the way the view moves.
+    static const float turns[5] = {0, 0, 90, 180, 270};
+    const int band = static_cast<int>(scrollBand);
+    mousecursor->rotation.z = turns[band];
+    mousecursor->material = form_.pointerImage();
+    // The arrow's tip, 17 pixels from the middle of its image, sits on the pointer: hung from
+    // its corner like the other images, the right and bottom arrows would point past the
+    // window's edge and be cut off by it.
+    static const glm::vec2 ways[5] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    if (band != 0 && mousecursor->material == "mousedir") {
+        const glm::vec2 middle = glm::vec2(x, y) - 17.0f * ways[band];
+        mousecursor->position = {middle.x, middle.y, 0};
+    }
+}
+
+void PointerInput::updateHoverHalo(double dt, double time) {
+    if (!hoveredPlanet) {
+        form_.world.planetsel->visible = false;
+        return;
+    }
+    Sphere& planet = form_.board()->planet(hoveredPlanet->index);
+    approachPoint(*form_.world.planetsel, planet.absolutePosition(), dt, 15, 0.00001);
+    double pulse = 2 * time - std::floor(2 * time);
+    form_.world.planetsel->radius = static_cast<float>(approachValue(
+        form_.world.planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
+    form_.world.planetsel->visible =
+        form_.inGameView && !hoveredPlanet->isCaptured() && form_.currentPlayerIsHuman();
 }
 
 } // namespace vx

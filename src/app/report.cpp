@@ -85,7 +85,7 @@ void TForm1::seedBoard() {
 }
 
 void TForm1::newGameFinished() {
-    buttonDown = false;
+    pointer.buttonDown = false;
     ++gamesStarted_;
     nextGameAt_ = -1;
     if (reportingGames() && match.board) {

@@ -24,7 +24,8 @@ class RecordingSurface : public FrameSurface {
     int framesDrawn = 0;
 
     bool poll(Event& e) override {
-        if (framesOfEvents.empty() || framesOfEvents.front().empty()) return false;
+        if (framesOfEvents.empty() || framesOfEvents.front().empty())
+            return false;
         e = framesOfEvents.front().front();
         framesOfEvents.front().pop_front();
         return true;
@@ -34,7 +35,8 @@ class RecordingSurface : public FrameSurface {
     void draw(Scene&) override {
         ++framesDrawn;
         // The next frame's events come after this frame is drawn.
-        if (!framesOfEvents.empty()) framesOfEvents.pop_front();
+        if (!framesOfEvents.empty())
+            framesOfEvents.pop_front();
     }
     bool swapWaitsForDisplay() const override { return true; }
     double refreshRate() const override { return 60; }
@@ -61,7 +63,8 @@ Event keyDown(int key) {
 std::string readAll(std::FILE* file) {
     std::rewind(file);
     std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
     return text;
 }
 
@@ -90,7 +93,8 @@ TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
     int steps = 0;
     // The first frame step breaks inside the scene's progress; the later ones do not.
     f.form->world.scene.root.add<Node>("brokenstep").onProgress = [&steps](double, double) {
-        if (++steps == 1) check(false, "brokenstep", "progress");
+        if (++steps == 1)
+            check(false, "brokenstep", "progress");
     };
     RecordingSurface surface;
     std::FILE* errors = std::tmpfile();

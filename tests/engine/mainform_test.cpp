@@ -124,18 +124,18 @@ TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     f.form->boardCreated(board);
     board.generate(10);
     f.form->board()->position = {1, 2, 3};
-    f.form->turning = true;
+    f.form->pointer.turning = true;
     f.form->setWindowDrag(true);
     f.form->setView(true);
     EXPECT_TRUE(f.form->inGameView);
     EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, glm::vec3(1, 2, 3));
-    EXPECT_FALSE(f.form->turning);
+    EXPECT_FALSE(f.form->pointer.turning);
     EXPECT_FALSE(f.form->windowDrag);
-    f.form->scrollBand = ScrollBand::Bottom;
+    f.form->pointer.scrollBand = ScrollBand::Bottom;
     f.form->setView(false);
     EXPECT_FALSE(f.form->inGameView);
     EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, f.form->world.ciblefactice->absolutePosition());
-    EXPECT_EQ(f.form->scrollBand, ScrollBand::None);
+    EXPECT_EQ(f.form->pointer.scrollBand, ScrollBand::None);
 }
 
 TEST(FormFrameStep, BoardScaleTakesAFifthOfTheGapPerFrameWhateverTheStep) {
@@ -302,17 +302,18 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
     f.frame.pointerY = 200;
     f.tick(1.0);
     Bounds b = f.frame.bounds();
-    EXPECT_EQ(f.form->mousecursor->position, glm::vec3(300 - b.left + 12, 200 - b.top + 12, 0));
-    EXPECT_NEAR(f.form->mousecursor->tint.a, 0.95 * 0.9, 1e-5);
-    EXPECT_EQ(f.form->mousecursor->material, "mouse");
+    EXPECT_EQ(f.form->pointer.mousecursor->position,
+              glm::vec3(300 - b.left + 12, 200 - b.top + 12, 0));
+    EXPECT_NEAR(f.form->pointer.mousecursor->tint.a, 0.95 * 0.9, 1e-5);
+    EXPECT_EQ(f.form->pointer.mousecursor->material, "mouse");
     f.form->setWindowDrag(true);
     f.tick();
-    EXPECT_EQ(f.form->mousecursor->material, "mousedrag");
-    f.form->scrollBand = ScrollBand::Right;
+    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedrag");
+    f.form->pointer.scrollBand = ScrollBand::Right;
     f.tick();
-    EXPECT_EQ(f.form->mousecursor->material, "mousedir");
+    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedir");
     // The right band's arrow turned a quarter clockwise, to point right.
-    EXPECT_EQ(f.form->mousecursor->rotation.z, 90);
+    EXPECT_EQ(f.form->pointer.mousecursor->rotation.z, 90);
 }
 
 // Ticks until the view reports itself still, up to a minute of frames; the seconds it took.
@@ -342,8 +343,9 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
     } cases[] = {
         {"the pointer moves", [](FormFixture& g) { g.frame.pointerX += 3; }},
         {"the window is sent elsewhere", [](FormFixture& g) { g.form->targetLeft += 40; }},
-        {"a button is held", [](FormFixture& g) { g.form->buttonDown = true; }},
-        {"the view scrolls at an edge", [](FormFixture& g) { g.form->scrollBand = ScrollBand::Top; }},
+        {"a button is held", [](FormFixture& g) { g.form->pointer.buttonDown = true; }},
+        {"the view scrolls at an edge",
+         [](FormFixture& g) { g.form->pointer.scrollBand = ScrollBand::Top; }},
         {"the view spins", [](FormFixture& g) { g.form->cameraRig.spinX = 30; }},
         {"the game view shows", [](FormFixture& g) { g.form->setView(true); }},
     };
@@ -352,8 +354,8 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         f.tick();
         EXPECT_TRUE(f.form->viewMoving()) << c.name;
         // Undone, the view comes to rest again.
-        f.form->buttonDown = false;
-        f.form->scrollBand = ScrollBand::None;
+        f.form->pointer.buttonDown = false;
+        f.form->pointer.scrollBand = ScrollBand::None;
         if (f.form->inGameView)
             f.form->setView(false);
         EXPECT_GE(secondsUntilStill(f), 0) << "after: " << c.name;

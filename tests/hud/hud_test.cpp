@@ -176,9 +176,9 @@ TEST(HudGameControls, SitOnTheEndsOfTheMenuStripAtEveryWidth) {
         g.resize(w, h);
         g.ticks(600);
         const GuiRect strip = g.form->menu->GLForm1->rect;
-        const GuiRect undo = g.form->undoButton->rect;
-        const GuiRect hint = g.form->hintButton->rect;
-        EXPECT_TRUE(g.form->hintButton->visible);
+        const GuiRect undo = g.form->keyPlay.undoButton->rect;
+        const GuiRect hint = g.form->keyPlay.hintButton->rect;
+        EXPECT_TRUE(g.form->keyPlay.hintButton->visible);
         EXPECT_FLOAT_EQ(undo.left, strip.left + 14);
         EXPECT_FLOAT_EQ(hint.left + hint.width, strip.left + strip.width - 14);
         EXPECT_LT(undo.left + undo.width, hint.left);

@@ -80,7 +80,8 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
         EXPECT_EQ(glm::vec3(form.hud.resultTitle->colour),
                   glm::vec3((s1 > s2 ? form.hud.p1score : form.hud.p2score)->colour));
     }
-    EXPECT_FLOAT_EQ(form.hud.resultTitle->position.x, static_cast<float>(g.frame.bounds().width / 2));
+    EXPECT_FLOAT_EQ(form.hud.resultTitle->position.x,
+                    static_cast<float>(g.frame.bounds().width / 2));
     EXPECT_EQ(form.hud.resultTitle->align, TextAlign::Centre);
     // About three seconds, then the menu.
     g.ticks(60 + 50);
@@ -98,17 +99,17 @@ TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
         std::function<void(TForm1&)> act;
     };
     const Case cases[] = {
-        {"Escape", [](TForm1& f) { f.FormKeyDown(keys::Escape); }},
-        {"a letter", [](TForm1& f) { f.FormKeyDown('a'); }},
+        {"Escape", [](TForm1& f) { f.pointer.FormKeyDown(keys::Escape); }},
+        {"a letter", [](TForm1& f) { f.pointer.FormKeyDown('a'); }},
         {"a click in the middle",
          [](TForm1& f) {
-             f.sceneViewerMouseDown(PointerButton::Left, 500, 400);
-             f.sceneViewerMouseUp(PointerButton::Left, 500, 400);
+             f.pointer.sceneViewerMouseDown(PointerButton::Left, 500, 400);
+             f.pointer.sceneViewerMouseUp(PointerButton::Left, 500, 400);
          }},
         {"a click on the top strip",
          [](TForm1& f) {
-             f.sceneViewerMouseDown(PointerButton::Left, 500, 20);
-             f.sceneViewerMouseUp(PointerButton::Left, 500, 20);
+             f.pointer.sceneViewerMouseDown(PointerButton::Left, 500, 20);
+             f.pointer.sceneViewerMouseUp(PointerButton::Left, 500, 20);
          }},
     };
     for (const Case& c : cases) {
@@ -149,7 +150,8 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     EXPECT_EQ(form.hud.p2score->text, EndGame::shown(form.match.players[1]->score));
     // The whole board in view, the last planets among it.
     for (Tsommet* s : last) {
-        const glm::vec3 p = form.cameraRig.camera->project(form.board()->planet(s->index).absolutePosition());
+        const glm::vec3 p =
+            form.cameraRig.camera->project(form.board()->planet(s->index).absolutePosition());
         EXPECT_TRUE(form.cameraRig.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
     }
 }

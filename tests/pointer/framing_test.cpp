@@ -109,7 +109,8 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
         // outside it does one of these.
         auto busy = [&f, size](int x, int y) {
-            return f.form->inFrameZone(x, y) || f.form->edgeBand(x, y) != ScrollBand::None || y >= size.y - 36;
+            return f.form->pointer.inFrameZone(x, y) ||
+                   f.form->pointer.edgeBand(x, y) != ScrollBand::None || y >= size.y - 36;
         };
         const int midX = size.x / 2, midY = size.y / 2;
         EXPECT_FALSE(busy(static_cast<int>(a.left) + 1, midY)) << size.x;

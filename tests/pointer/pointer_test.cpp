@@ -38,7 +38,7 @@ struct PointerGame : FormFixture {
                 glm::vec3 p = camera.project(w);
                 glm::ivec2 pixel{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
                 if (pixel.x < 80 || pixel.x > 720 || pixel.y < 120 || pixel.y > 500) continue;
-                form->sceneViewerMouseMove(pixel.x, pixel.y);
+                form->pointer.sceneViewerMouseMove(pixel.x, pixel.y);
                 if (board().selectedArete) return pixel;
             }
         }
@@ -48,8 +48,9 @@ struct PointerGame : FormFixture {
     std::optional<glm::ivec2> emptyPixel() {
         for (int y = 130; y <= 490; y += 20)
             for (int x = 90; x <= 710; x += 20) {
-                form->sceneViewerMouseMove(x, y);
-                if (!board().selectedArete && !form->hoveredPlanet) return glm::ivec2{x, y};
+                form->pointer.sceneViewerMouseMove(x, y);
+                if (!board().selectedArete && !form->pointer.hoveredPlanet)
+                    return glm::ivec2{x, y};
             }
         return std::nullopt;
     }
@@ -61,33 +62,49 @@ TEST(PointerGeometry, FrameZoneAndScrollBands) {
         bool frame;
         ScrollBand band;
     };
-    constexpr ScrollBand none = ScrollBand::None, top = ScrollBand::Top,
-                         right = ScrollBand::Right, bottom = ScrollBand::Bottom,
-                         left = ScrollBand::Left;
+    constexpr ScrollBand none = ScrollBand::None, top = ScrollBand::Top, right = ScrollBand::Right,
+                         bottom = ScrollBand::Bottom, left = ScrollBand::Left;
     // The bands reach 16 pixels in at 800 x 600 and 20 at 1024 x 768.
     const Case cases[] = {
-        {800, 600, 400, 57, true, none},   {800, 600, 400, 58, false, none},
-        {800, 600, 400, 59, false, top},  {800, 600, 400, 73, false, top},
-        {800, 600, 400, 74, false, none},  {800, 600, 7, 300, true, none},
-        {800, 600, 9, 300, false, left},   {800, 600, 23, 300, false, left},
-        {800, 600, 24, 300, false, none},  {800, 600, 777, 300, false, right},
-        {800, 600, 776, 300, false, none}, {800, 600, 792, 300, false, none},
-        {800, 600, 793, 300, true, none},  {800, 600, 400, 549, false, bottom},
-        {800, 600, 400, 548, false, none}, {800, 600, 400, 564, false, none},
-        {800, 600, 400, 593, true, none},  {1024, 768, 512, 77, false, top},
-        {1024, 768, 512, 78, false, none}, {1024, 768, 997, 384, false, right},
-        {1024, 768, 996, 384, false, none}, {1024, 768, 512, 713, false, bottom},
-        {1024, 768, 512, 712, false, none}, {1024, 768, 27, 384, false, left},
-        {1024, 768, 28, 384, false, none}, {1024, 768, 1017, 384, true, none},
-        {1024, 768, 1016, 384, false, none}, {1024, 768, 512, 761, true, none},
+        {800, 600, 400, 57, true, none},
+        {800, 600, 400, 58, false, none},
+        {800, 600, 400, 59, false, top},
+        {800, 600, 400, 73, false, top},
+        {800, 600, 400, 74, false, none},
+        {800, 600, 7, 300, true, none},
+        {800, 600, 9, 300, false, left},
+        {800, 600, 23, 300, false, left},
+        {800, 600, 24, 300, false, none},
+        {800, 600, 777, 300, false, right},
+        {800, 600, 776, 300, false, none},
+        {800, 600, 792, 300, false, none},
+        {800, 600, 793, 300, true, none},
+        {800, 600, 400, 549, false, bottom},
+        {800, 600, 400, 548, false, none},
+        {800, 600, 400, 564, false, none},
+        {800, 600, 400, 593, true, none},
+        {1024, 768, 512, 77, false, top},
+        {1024, 768, 512, 78, false, none},
+        {1024, 768, 997, 384, false, right},
+        {1024, 768, 996, 384, false, none},
+        {1024, 768, 512, 713, false, bottom},
+        {1024, 768, 512, 712, false, none},
+        {1024, 768, 27, 384, false, left},
+        {1024, 768, 28, 384, false, none},
+        {1024, 768, 1017, 384, true, none},
+        {1024, 768, 1016, 384, false, none},
+        {1024, 768, 512, 761, true, none},
         // The top band wins over the side bands in the corners.
-        {800, 600, 20, 70, false, top},   {800, 600, 20, 555, false, bottom},
+        {800, 600, 20, 70, false, top},
+        {800, 600, 20, 555, false, bottom},
     };
     FormFixture f(1280, 1024);
     for (const Case& c : cases) {
         f.frame.setBounds({0, 0, c.width, c.height});
-        EXPECT_EQ(f.form->inFrameZone(c.x, c.y), c.frame) << c.width << " " << c.x << "," << c.y;
-        EXPECT_EQ(f.form->edgeBand(c.x, c.y), c.band) << c.width << " " << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.inFrameZone(c.x, c.y), c.frame)
+            << c.width << " " << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.edgeBand(c.x, c.y), c.band)
+            << c.width << " " << c.x << "," << c.y;
     }
 }
 
@@ -109,15 +126,15 @@ TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
     for (const Case& c : cases) {
         FormFixture f;
         f.form->setView(c.gameView);
-        f.form->sceneViewerMouseDown(PointerButton::Left, c.x, c.y);
-        EXPECT_TRUE(f.form->buttonDown);
+        f.form->pointer.sceneViewerMouseDown(PointerButton::Left, c.x, c.y);
+        EXPECT_TRUE(f.form->pointer.buttonDown);
         EXPECT_EQ(f.form->windowDrag, c.drag) << c.x << "," << c.y;
-        EXPECT_EQ(f.form->turning, c.turning) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.turning, c.turning) << c.x << "," << c.y;
         EXPECT_EQ(f.form->inGameView, !c.menuShown) << c.x << "," << c.y;
-        f.form->sceneViewerMouseUp(PointerButton::Left, c.x, c.y);
-        EXPECT_FALSE(f.form->buttonDown);
+        f.form->pointer.sceneViewerMouseUp(PointerButton::Left, c.x, c.y);
+        EXPECT_FALSE(f.form->pointer.buttonDown);
         EXPECT_FALSE(f.form->windowDrag);
-        EXPECT_FALSE(f.form->turning);
+        EXPECT_FALSE(f.form->pointer.turning);
     }
 }
 
@@ -133,7 +150,7 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
         return glm::ivec2(sx - b.left, sy - b.top);
     };
     glm::ivec2 p = at(500, 70);
-    f.form->sceneViewerMouseDown(PointerButton::Left, p.x, p.y);
+    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, p.x, p.y);
     EXPECT_EQ(f.form->targetLeft, 100);
     EXPECT_EQ(f.form->targetTop, 50);
     struct Step {
@@ -152,14 +169,14 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     for (const Step& st : steps) {
         f.frame.setBounds(st.window);
         p = at(st.screenX, st.screenY);
-        f.form->sceneViewerMouseMove(p.x, p.y);
+        f.form->pointer.sceneViewerMouseMove(p.x, p.y);
         EXPECT_EQ(f.form->targetLeft, st.left) << st.screenX << "," << st.screenY;
         EXPECT_EQ(f.form->targetTop, st.top) << st.screenX << "," << st.screenY;
     }
-    f.form->sceneViewerMouseUp(PointerButton::Left, p.x, p.y);
+    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, p.x, p.y);
     EXPECT_FALSE(f.form->windowDrag);
     p = at(300, 60);
-    f.form->sceneViewerMouseMove(p.x, p.y);
+    f.form->pointer.sceneViewerMouseMove(p.x, p.y);
     EXPECT_EQ(f.form->targetLeft, 160);
 }
 
@@ -173,9 +190,9 @@ TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
     FormFixture f;
     f.form->setView(true);
     f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
-    f.form->sceneViewerMouseDown(PointerButton::Left, 300, 300);
-    f.form->sceneViewerMouseMove(400, 300);
-    f.form->sceneViewerMouseUp(PointerButton::Left, 400, 300);
+    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, 300, 300);
+    f.form->pointer.sceneViewerMouseMove(400, 300);
+    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, 400, 300);
     EXPECT_FLOAT_EQ(f.form->cameraRig.spinX, 100);
     f.ticks(60);
     // The first second turns 20 degrees at first, halving: about 14.4.
@@ -187,16 +204,16 @@ TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
 
 TEST(PointerWheel, OneNotchAndTheZoomLimits) {
     FormFixture f;
-    f.form->FormMouseWheel(120);
+    f.form->pointer.FormMouseWheel(120);
     f.tick(1.0 / 60);
     EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
     EXPECT_FLOAT_EQ(f.form->cameraRig.wheelAccum, 0);
     f.tick(1.0 / 60); // the accumulation was cleared by the last step
     EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
-    f.form->FormMouseWheel(120 * 1000);
+    f.form->pointer.FormMouseWheel(120 * 1000);
     f.tick();
     EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 20);
-    f.form->FormMouseWheel(-120 * 1000);
+    f.form->pointer.FormMouseWheel(-120 * 1000);
     f.tick();
     EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 100);
     // The camera glides to the new distance.
@@ -210,15 +227,15 @@ TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
     f.frame.pointerX = 400 + 0;
     f.frame.pointerY = 70;
-    f.form->sceneViewerMouseMove(400, 70);
-    EXPECT_EQ(f.form->scrollBand, ScrollBand::Top);
+    f.form->pointer.sceneViewerMouseMove(400, 70);
+    EXPECT_EQ(f.form->pointer.scrollBand, ScrollBand::Top);
     f.ticks(30);
     glm::vec3 p = f.form->cameraRig.camera->absolutePosition();
     // Five units up in half a second, then drawn back to the distance of 30.
     EXPECT_GT(p.y, 4.0f);
     EXPECT_NEAR(glm::length(p), 30, 0.5);
-    EXPECT_EQ(f.form->mousecursor->material, "mousedir");
-    EXPECT_FLOAT_EQ(f.form->mousecursor->rotation.z, 0);
+    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedir");
+    EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->rotation.z, 0);
 }
 
 TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
@@ -240,22 +257,22 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
     for (const Case& c : cases) {
         f.frame.pointerX = 100 + c.x;
         f.frame.pointerY = 40 + c.y;
-        f.form->sceneViewerMouseMove(c.x, c.y);
+        f.form->pointer.sceneViewerMouseMove(c.x, c.y);
         const glm::vec3 eye = f.form->cameraRig.camera->absolutePosition();
         const glm::vec3 forward = glm::normalize(f.form->cameraRig.camera->lookPoint() - eye);
         const glm::vec3 right = glm::normalize(glm::cross(forward, glm::vec3(0, 1, 0)));
         const glm::vec3 up = glm::cross(right, forward);
         f.tick();
-        EXPECT_EQ(f.form->mousecursor->material, c.image) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.mousecursor->material, c.image) << c.x << "," << c.y;
         if (c.way == glm::vec2(0, 0)) {
             // The pointer image hangs from its top left corner.
-            EXPECT_FLOAT_EQ(f.form->mousecursor->position.x, static_cast<float>(c.x + 12));
-            EXPECT_FLOAT_EQ(f.form->mousecursor->position.y, static_cast<float>(c.y + 12));
+            EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->position.x, static_cast<float>(c.x + 12));
+            EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->position.y, static_cast<float>(c.y + 12));
             continue;
         }
         // The arrow's tip, 17 pixels ahead of the middle of the image, is on the pointer, and
         // the whole arrow (16 pixels to either side of its middle) inside the window.
-        const glm::vec2 middle(f.form->mousecursor->position);
+        const glm::vec2 middle(f.form->pointer.mousecursor->position);
         EXPECT_EQ(middle + 17.0f * c.way, glm::vec2(c.x, c.y)) << c.x << "," << c.y;
         EXPECT_TRUE(middle.x - 16 >= 0 && middle.x + 16 <= 800 && middle.y - 16 >= 0 &&
                     middle.y + 16 <= 600)
@@ -265,15 +282,15 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
         const glm::vec2 view = glm::normalize(glm::vec2(glm::dot(moved, right), -glm::dot(moved, up)));
         EXPECT_GT(glm::dot(view, c.way), 0.99f) << c.x << "," << c.y;
         // The arrow image points up unturned; the sprite turns clockwise on the screen.
-        const float a = glm::radians(f.form->mousecursor->rotation.z);
+        const float a = glm::radians(f.form->pointer.mousecursor->rotation.z);
         const glm::vec2 arrow(std::sin(a), -std::cos(a));
         EXPECT_GT(glm::dot(arrow, c.way), 0.99f) << c.x << "," << c.y;
     }
     // A still pointer fades slowly; a move brings it back.
     f.ticks(600);
-    EXPECT_NEAR(f.form->mousecursor->tint.a, std::pow(0.9, 10.0), 0.03);
-    f.form->sceneViewerMouseMove(401, 300);
-    EXPECT_FLOAT_EQ(f.form->mousecursor->tint.a, 1);
+    EXPECT_NEAR(f.form->pointer.mousecursor->tint.a, std::pow(0.9, 10.0), 0.03);
+    f.form->pointer.sceneViewerMouseMove(401, 300);
+    EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->tint.a, 1);
 }
 
 TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
@@ -281,8 +298,8 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     auto& form = *g.form;
     auto& board = g.board();
     auto reset = [&] {
-        form.scrollBand = ScrollBand::None;
-        form.windowDrag = form.turning = form.buttonDown = false;
+        form.pointer.scrollBand = ScrollBand::None;
+        form.windowDrag = form.pointer.turning = form.pointer.buttonDown = false;
         form.inGameView = true;
         board.clearSelection();
         form.match.currentPlayer = 0;
@@ -294,13 +311,44 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
         const char* image;
     };
     const Case cases[] = {
-        {"band over drag", [&] { form.scrollBand = ScrollBand::Bottom; form.windowDrag = true; }, "mousedir"},
-        {"drag over turn", [&] { form.windowDrag = true; form.turning = true; }, "mousedrag"},
-        {"turn over cut", [&] { form.turning = true; board.selectArete(edge); }, "mouseturn"},
-        {"human's selection", [&] { board.selectArete(edge); form.buttonDown = true; }, "mousedestroy"},
-        {"computer's selection", [&] { board.selectArete(edge); form.match.currentPlayer = 1; }, "mouseattend"},
-        {"selection in the menu view", [&] { board.selectArete(edge); form.inGameView = false; form.buttonDown = true; }, "mousesel"},
-        {"press elsewhere", [&] { form.buttonDown = true; }, "mousesel"},
+        {"band over drag",
+         [&] {
+             form.pointer.scrollBand = ScrollBand::Bottom;
+             form.windowDrag = true;
+         },
+         "mousedir"},
+        {"drag over turn",
+         [&] {
+             form.windowDrag = true;
+             form.pointer.turning = true;
+         },
+         "mousedrag"},
+        {"turn over cut",
+         [&] {
+             form.pointer.turning = true;
+             board.selectArete(edge);
+         },
+         "mouseturn"},
+        {"human's selection",
+         [&] {
+             board.selectArete(edge);
+             form.pointer.buttonDown = true;
+         },
+         "mousedestroy"},
+        {"computer's selection",
+         [&] {
+             board.selectArete(edge);
+             form.match.currentPlayer = 1;
+         },
+         "mouseattend"},
+        {"selection in the menu view",
+         [&] {
+             board.selectArete(edge);
+             form.inGameView = false;
+             form.pointer.buttonDown = true;
+         },
+         "mousesel"},
+        {"press elsewhere", [&] { form.pointer.buttonDown = true; }, "mousesel"},
         {"idle", [] {}, "mouse"},
     };
     for (const Case& c : cases) {
@@ -316,10 +364,10 @@ TEST(PointerCut, PressAndReleaseOverAnEdgeCutsIt) {
     ASSERT_TRUE(pixel);
     TArete* edge = g.board().selectedArete;
     const int live = g.board().liveAreteCount();
-    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    EXPECT_FALSE(g.form->turning);
+    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_FALSE(g.form->pointer.turning);
     EXPECT_EQ(g.form->pointerImage(), "mousedestroy");
-    g.form->sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_TRUE(edge->removed);
     EXPECT_EQ(g.board().liveAreteCount(), live - 1);
     EXPECT_EQ(g.form->match.currentPlayer, 1);
@@ -332,11 +380,11 @@ TEST(PointerCut, MovingOffTheEdgeBeforeTheReleaseCutsNothing) {
     auto pixel = g.pixelOverAnEdge();
     ASSERT_TRUE(pixel);
     const int live = g.board().liveAreteCount();
-    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    g.form->sceneViewerMouseMove(empty->x, empty->y);
+    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.sceneViewerMouseMove(empty->x, empty->y);
     EXPECT_EQ(g.board().selectedArete, nullptr);
     EXPECT_FLOAT_EQ(g.form->cameraRig.spinX, 0);
-    g.form->sceneViewerMouseUp(PointerButton::Left, empty->x, empty->y);
+    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, empty->x, empty->y);
     EXPECT_EQ(g.board().liveAreteCount(), live);
     EXPECT_EQ(g.form->match.currentPlayer, 0);
 }
@@ -351,14 +399,14 @@ TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
     g.board().selectArete(computers);
     g.form->match.currentPlayer = 1;
     const int live = g.board().liveAreteCount();
-    g.form->sceneViewerMouseMove(pixel->x, pixel->y);
+    g.form->pointer.sceneViewerMouseMove(pixel->x, pixel->y);
     EXPECT_EQ(g.board().selectedArete, computers);
-    g.form->sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    EXPECT_TRUE(g.form->turning);
-    g.form->sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_TRUE(g.form->pointer.turning);
+    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_EQ(g.board().liveAreteCount(), live);
     g.tick();
-    EXPECT_EQ(g.form->mousecursor->material, "mouseattend");
+    EXPECT_EQ(g.form->pointer.mousecursor->material, "mouseattend");
 }
 
 TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
@@ -369,16 +417,17 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     ASSERT_TRUE(g.form->cameraRig.camera->inFront(centre));
     glm::vec3 p = g.form->cameraRig.camera->project(centre);
     const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
-    g.form->sceneViewerMouseMove(x, y);
-    ASSERT_NE(g.form->hoveredPlanet, nullptr);
-    glm::vec3 hovered = g.form->board()->planet(g.form->hoveredPlanet->index).absolutePosition();
+    g.form->pointer.sceneViewerMouseMove(x, y);
+    ASSERT_NE(g.form->pointer.hoveredPlanet, nullptr);
+    glm::vec3 hovered =
+        g.form->board()->planet(g.form->pointer.hoveredPlanet->index).absolutePosition();
     // The camera stays on the whole board rather than turning to the planet.
     EXPECT_EQ(g.form->cameraRig.cameraTarget->goal, framed);
     EXPECT_GT(glm::distance(framed, hovered), 0.5f);
     g.ticks(60);
     EXPECT_TRUE(g.form->world.planetsel->visible);
     EXPECT_NEAR(glm::distance(g.form->world.planetsel->absolutePosition(), hovered), 0, 0.01);
-    const double r = g.form->world.planetsel->radius - g.form->hoveredPlanet->radius;
+    const double r = g.form->world.planetsel->radius - g.form->pointer.hoveredPlanet->radius;
     EXPECT_GE(r, 0.19);
     EXPECT_LE(r, 0.31);
     // The computer to move hides it; so does a captured planet.
@@ -388,15 +437,15 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     g.form->match.currentPlayer = 0;
     g.tick();
     EXPECT_TRUE(g.form->world.planetsel->visible);
-    const int degree = g.form->hoveredPlanet->degree;
-    g.form->hoveredPlanet->degree = 0;
+    const int degree = g.form->pointer.hoveredPlanet->degree;
+    g.form->pointer.hoveredPlanet->degree = 0;
     g.tick();
     EXPECT_FALSE(g.form->world.planetsel->visible);
-    g.form->hoveredPlanet->degree = degree;
+    g.form->pointer.hoveredPlanet->degree = degree;
     // Off every planet: no planet is hovered.
     auto empty = g.emptyPixel();
     ASSERT_TRUE(empty);
-    EXPECT_EQ(g.form->hoveredPlanet, nullptr);
+    EXPECT_EQ(g.form->pointer.hoveredPlanet, nullptr);
     g.tick();
     EXPECT_FALSE(g.form->world.planetsel->visible);
 }
@@ -440,7 +489,7 @@ TEST(Keys, TheKeyTable) {
             f.form->match.newGame();
         }
         f.form->setView(c.gameView);
-        f.form->FormKeyDown(c.key);
+        f.form->pointer.FormKeyDown(c.key);
         EXPECT_EQ(f.form->inGameView, c.gameViewAfter) << c.key;
         EXPECT_EQ(f.form->closeRequested(), c.closed) << c.key;
     }
@@ -452,15 +501,15 @@ TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
     f.form->menu->GLEdit1->caption = "";
     const GuiControl& field = *f.form->menu->GLEdit1;
     const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
-    f.form->sceneViewerMouseDown(PointerButton::Left, x, y);
-    f.form->sceneViewerMouseUp(PointerButton::Left, x, y);
-    f.form->FormKeyPress('4');
-    f.form->FormKeyPress('2');
+    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, x, y);
+    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, x, y);
+    f.form->pointer.FormKeyPress('4');
+    f.form->pointer.FormKeyPress('2');
     EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
     f.form->match.newGame();
     f.form->setView(true);
-    f.form->FormKeyPress('7');
-    f.form->FormKeyDown(keys::Backspace);
+    f.form->pointer.FormKeyPress('7');
+    f.form->pointer.FormKeyDown(keys::Backspace);
     EXPECT_EQ(f.form->menu->GLEdit1->caption, "42");
 }
 

@@ -41,13 +41,14 @@ struct SizedGame : FormFixture {
     void pointAt(int x, int y) {
         frame.pointerX = x;
         frame.pointerY = y;
-        form->sceneViewerMouseMove(x, y);
+        form->pointer.sceneViewerMouseMove(x, y);
     }
     // What a pick at the pixel would light now, the selection left as it was.
     TArete* pickAt(int x, int y) {
         TArete* held = board().selectedArete;
         const Ray ray = screenToRay(*form->cameraRig.camera, x, y);
-        form->board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction, 8);
+        form->board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
+                                 8);
         TArete* picked = board().selectedArete;
         if (held)
             board().selectArete(held);
@@ -140,19 +141,19 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
         bool cleared;
     };
     const Case cases[] = {
-        {"arrow key", [](TForm1& f) { f.FormKeyDown(keys::Down); }, 0, false},
-        {"pad cross", [](TForm1& f) { f.padButtonDown(PadButton::Left); }, 0, false},
+        {"arrow key", [](TForm1& f) { f.pointer.FormKeyDown(keys::Down); }, 0, false},
+        {"pad cross", [](TForm1& f) { f.keyPlay.padButtonDown(PadButton::Left); }, 0, false},
         {"left stick",
          [](TForm1& f) {
-             f.padAxis(PadAxis::LeftX, 1);
-             f.padAxis(PadAxis::LeftX, 0);
+             f.keyPlay.padAxis(PadAxis::LeftX, 1);
+             f.keyPlay.padAxis(PadAxis::LeftX, 0);
          },
          0, false},
-        {"hint key", [](TForm1& f) { f.FormKeyDown('h'); }, 3, false},
+        {"hint key", [](TForm1& f) { f.pointer.FormKeyDown('h'); }, 3, false},
         {"arrow then Return",
          [](TForm1& f) {
-             f.FormKeyDown(keys::Down);
-             f.FormKeyDown(keys::Return);
+             f.pointer.FormKeyDown(keys::Down);
+             f.pointer.FormKeyDown(keys::Return);
          },
          0, true},
     };
@@ -196,7 +197,7 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
         // Otherwise the case shows nothing: a pick at the pointer would have lit the same.
         ASSERT_TRUE(pointerWouldTakeIt) << "the pointer rests over the keys' link";
         // The window reports the pointer where it already was.
-        g.form->sceneViewerMouseMove(x, y);
+        g.form->pointer.sceneViewerMouseMove(x, y);
         g.tick();
         EXPECT_EQ(g.board().selectedArete, keyed);
         if (c.shake) {
@@ -215,7 +216,7 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
         int changes = 0;
         TArete* last = g.board().selectedArete;
         for (int frame = 0; frame < 180; ++frame) {
-            g.form->padAxis(PadAxis::RightX, frame < 60 ? 1.0f : 0.0f);
+            g.form->keyPlay.padAxis(PadAxis::RightX, frame < 60 ? 1.0f : 0.0f);
             g.tick();
             TArete* now = g.board().selectedArete;
             ASSERT_EQ(now, g.pickAt(x, y)) << "frame " << frame;
