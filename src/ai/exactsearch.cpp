@@ -6,7 +6,15 @@
 #include "board/graphe.h"
 #include "core/assertion.h"
 
+// Sections:
+//   1. The live links of a board and the table of searched positions
+//   2. Cutting and restoring a link
+//   3. The search
+//   4. What the computer asks: the value, a cut's value, the best link
+
 namespace vx {
+
+// ---- 1. The live links of a board and the table of searched positions -----------------------
 
 namespace {
 // Up to this many links every position has its own slot, indexed by its live set (two bytes a
@@ -94,6 +102,8 @@ ExactSearch::Bounds& ExactSearch::slotFor(std::uint64_t live) {
     return h.bounds;
 }
 
+// ---- 2. Cutting and restoring a link --------------------------------------------------------
+
 int ExactSearch::gain(int k) const {
     const auto i = static_cast<std::size_t>(k);
     return (degree_[links_.end1[i]] == 1) + (degree_[links_.end2[i]] == 1);
@@ -119,6 +129,8 @@ void ExactSearch::restore(int k) {
     setDegree(links_.end1[i], degree_[links_.end1[i]] + 1);
     setDegree(links_.end2[i], degree_[links_.end2[i]] + 1);
 }
+
+// ---- 3. The search --------------------------------------------------------------------------
 
 void ExactSearch::remember(std::uint64_t live, int value, int alpha, int beta) {
     Bounds& slot = slotFor(live);
@@ -308,6 +320,8 @@ int ExactSearch::search(std::uint64_t live, int planets, int alpha, int beta) {
         remember(asGiven, value, alpha0, beta0);
     return value;
 }
+
+// ---- 4. What the computer asks --------------------------------------------------------------
 
 int ExactSearch::value() {
     const int planets = links_.planetCount;

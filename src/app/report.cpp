@@ -89,11 +89,8 @@ void TForm1::newGameFinished() {
     ++gamesStarted_;
     nextGameAt_ = -1;
     if (reportingGames() && match.board) {
-        int linked = 0;
-        for (const auto& s : match.board->listSommets)
-            linked += s->degree > 0 ? 1 : 0;
         std::printf("game %ld: %zu planets, %d linked\n", gamesStarted_,
-                    match.board->listSommets.size(), linked);
+                    match.board->listSommets.size(), match.board->liveSommetCount());
         std::fflush(stdout);
     }
     // A board without a link is over before its first cut.

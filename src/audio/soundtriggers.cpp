@@ -1,18 +1,17 @@
 #include "audio/soundtriggers.h"
 
 #include "audio/effects.h"
+#include "audio/samplelist.h"
 #include "core/random.h"
-
-#include <string>
 
 namespace vx {
 
 namespace {
 
-void setSound(SoundEmitter& emitter, const char* sample, float volume,
+void setSound(SoundEmitter& emitter, SampleId sample, float volume,
               std::optional<int> frequency = std::nullopt) {
     SoundTemplate& sound = emitter.sound();
-    sound.sampleName = sample;
+    sound.sampleName = sampleName(sample);
     sound.volume = volume;
     sound.frequency = frequency;
 }
@@ -20,17 +19,17 @@ void setSound(SoundEmitter& emitter, const char* sample, float volume,
 } // namespace
 
 void playButtonEnter(SoundEmitter& emitter, bool effectsEnabled) {
-    setSound(emitter, "enterbutton.mp3", 0.3f);
+    setSound(emitter, SampleId::enterButton, 0.3f);
     playEffect(emitter, effectsEnabled);
 }
 
 void playButtonLeave(SoundEmitter& emitter, bool effectsEnabled) {
-    setSound(emitter, "leavebutton.mp3", 0.3f);
+    setSound(emitter, SampleId::leaveButton, 0.3f);
     playEffect(emitter, effectsEnabled);
 }
 
 void prepareCheckBoxClick(SoundEmitter& emitter) {
-    setSound(emitter, "checkboxclick.mp3", 1.0f);
+    setSound(emitter, SampleId::checkBoxClick, 1.0f);
 }
 
 void playCheckBoxClick(SoundEmitter& emitter, bool softer, bool effectsEnabled) {
@@ -40,17 +39,17 @@ void playCheckBoxClick(SoundEmitter& emitter, bool softer, bool effectsEnabled) 
 }
 
 void playPointerClick(SoundEmitter& emitter, bool inGameView, bool effectsEnabled) {
-    setSound(emitter, inGameView ? "clickgame.mp3" : "clickmenu.mp3", 1.0f,
+    setSound(emitter, inGameView ? SampleId::clickGame : SampleId::clickMenu, 1.0f,
              43100 + randomInt(2000));
     playEffect(emitter, effectsEnabled);
 }
 
 void prepareViewSwitch(SoundEmitter& emitter) {
-    setSound(emitter, "bouge.mp3", 1.0f, 22050);
+    setSound(emitter, SampleId::viewSwitch, 1.0f, 22050);
 }
 
 void prepareSelection(SoundEmitter& emitter) {
-    setSound(emitter, "select.mp3", 1.0f);
+    setSound(emitter, SampleId::select, 1.0f);
 }
 
 void playSelection(SoundEmitter& emitter, bool effectsEnabled) {
@@ -60,13 +59,14 @@ void playSelection(SoundEmitter& emitter, bool effectsEnabled) {
 }
 
 void prepareRemoval(SoundEmitter& emitter) {
-    const std::string sample = "destroyedge" + std::to_string(1 + randomInt(4)) + ".mp3";
+    const auto sample = static_cast<SampleId>(static_cast<int>(SampleId::destroyEdge1) +
+                                              randomInt(kDestroyEdgeSamples));
     const int frequency = 39100 + randomInt(10000);
-    setSound(emitter, sample.c_str(), 1.0f, frequency);
+    setSound(emitter, sample, 1.0f, frequency);
 }
 
 void prepareExplosion(SoundEmitter& emitter) {
-    setSound(emitter, "explosion.mp3", 0.4f);
+    setSound(emitter, SampleId::explosion, 0.4f);
 }
 
 } // namespace vx

@@ -6,7 +6,15 @@
 #include "core/random.h"
 #include "core/utils.h"
 
+// Sections:
+//   1. Building a board: generation, planets, edges, adjacency
+//   2. The layout relaxation
+//   3. Components and the live board
+//   4. The move: selection, the cut and its undo
+
 namespace vx {
+
+// ---- 1. Building a board --------------------------------------------------------------------
 
 Tgraphe::Tgraphe(BoardObserver* observer) : observer_(observer) {}
 
@@ -89,6 +97,8 @@ void Tgraphe::buildAdjacency() {
         adjacency[e->sommet2->index][e->sommet1->index] = 1;
     }
 }
+
+// ---- 2. The layout relaxation ---------------------------------------------------------------
 
 namespace {
 
@@ -212,6 +222,8 @@ void Tgraphe::relax() {
         sommet(k).position = pass.pos[static_cast<std::size_t>(k)];
 }
 
+// ---- 3. Components and the live board -------------------------------------------------------
+
 void Tgraphe::labelComponents() {
     const int n = static_cast<int>(listSommets.size());
     for (auto& s : listSommets)
@@ -254,6 +266,16 @@ int Tgraphe::liveAreteCount() const {
             ++n;
     return n;
 }
+
+int Tgraphe::liveSommetCount() const {
+    int n = 0;
+    for (const auto& s : listSommets)
+        if (!s->isCaptured())
+            ++n;
+    return n;
+}
+
+// ---- 4. The move ----------------------------------------------------------------------------
 
 void Tgraphe::selectArete(TArete* arete) {
     if (selectedArete)

@@ -55,6 +55,8 @@ class Tgraphe {
     Tsommet& sommet(int i) const { return *listSommets.at(static_cast<std::size_t>(i)); }
     TArete& arete(int i) const { return *listAretes.at(static_cast<std::size_t>(i)); }
     int liveAreteCount() const;
+    // The planets that still have an edge: the ones a later cut can still capture.
+    int liveSommetCount() const;
 
   private:
     BoardObserver* observer_;

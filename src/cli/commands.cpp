@@ -21,14 +21,6 @@ void seed(const Arguments& args) {
         seedRandomFromClock();
 }
 
-int planetsWithAnEdge(const Tgraphe& board) {
-    int n = 0;
-    for (const auto& s : board.listSommets)
-        if (s->degree > 0)
-            ++n;
-    return n;
-}
-
 } // namespace
 
 int runPlay(const Arguments& args, std::ostream& out) {
@@ -42,7 +34,7 @@ int runPlay(const Arguments& args, std::ostream& out) {
     MatchController match(host);
     for (int game = 1; game <= args.games; ++game) {
         match.newGame();
-        const int linked = planetsWithAnEdge(*match.board);
+        const int linked = match.board->liveSommetCount();
         playToEnd(match, randomLiveArete);
         out << "game " << game << ": " << match.board->listSommets.size() << " planets (" << linked
             << " with an edge), player 1 " << match.players[0]->score << ", player 2 "

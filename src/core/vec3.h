@@ -25,10 +25,6 @@ struct Vec3 {
         return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
     }
     float length() const { return std::sqrt(dot(*this)); }
-    Vec3 normalized() const {
-        float l = length();
-        return l > 0 ? *this / l : Vec3{};
-    }
 };
 
 inline constexpr Vec3 operator*(float s, const Vec3& v) { return v * s; }

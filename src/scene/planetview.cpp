@@ -1,6 +1,7 @@
 #include "scene/planetview.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/random.h"
 #include "core/utils.h"
@@ -10,14 +11,14 @@ namespace vx {
 
 PlanetView::PlanetView(Tsommet& s, const WorldContext& world)
     : Sphere("sommet" + std::to_string(s.index)), sommet_(&s), world_(&world) {
-    stacks = 32;
-    slices = 16;
+    stacks = kPlanetStacks;
+    slices = kPlanetSlices;
     radius = s.radius;
     spinSpeed = 1 + 3 * randomFloat();
     rotation.x = 180 * randomFloat();
     rotation.y = 180 * randomFloat();
     rotation.z = 180 * randomFloat();
-    material = planetKinds[randomInt(9)];
+    material = planetKinds[randomInt(static_cast<int>(std::size(planetKinds)))];
     skin_ = material;
 }
 

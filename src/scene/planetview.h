@@ -8,13 +8,14 @@
 #include "engine/scene/mesh.h"
 #include "engine/scene/pointcloud.h"
 #include "engine/scene/sphere.h"
+#include "scene/planetkinds.h"
 #include "scene/worldcontext.h"
 
 namespace vx {
 
-// The planet skins; one is drawn at random for each planet.
-inline constexpr const char* planetKinds[9] = {"mercury", "venus",  "earth",   "mars", "jupiter",
-                                               "saturn",  "uranus", "neptune", "sun"};
+// How finely a planet's sphere is cut: rings from pole to pole, and segments around.
+inline constexpr int kPlanetStacks = 32;
+inline constexpr int kPlanetSlices = 16;
 
 class PlanetView : public Sphere {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/utils.h"
-#include "engine/io/meshfile.h"
+#include "engine/meshio/meshfile.h"
 #include "engine/io/safefile.h"
 #include "engine/scene/mesh.h"
 

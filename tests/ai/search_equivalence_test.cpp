@@ -10,14 +10,6 @@
 namespace vx::test {
 namespace {
 
-int planetsWithEdges(const Tgraphe& board) {
-    int n = 0;
-    for (const auto& s : board.listSommets)
-        if (s->degree > 0)
-            ++n;
-    return n;
-}
-
 TArete* randomLiveArete(const Tgraphe& board) {
     int k = randomInt(board.liveAreteCount());
     for (const auto& e : board.listAretes)
@@ -38,7 +30,7 @@ TEST(SearchEquivalence, QuickLookAheadAgreesOnEveryPositionOfManyGames) {
             seedRandom(static_cast<std::uint64_t>(1000 * size + game));
             Tgraphe board;
             board.generate(size);
-            const int expectedTotal = planetsWithEdges(board);
+            const int expectedTotal = board.liveSommetCount();
             const bool mixed = game % 2 == 1;
             Tplayer players[2];
             int turn = 0;

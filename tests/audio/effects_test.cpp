@@ -17,7 +17,7 @@ class EffectsTest : public AudioFixture {
     // sample's own rate is told apart from one at a set rate.
     void writeGameSamples(const std::filesystem::path& samples) {
         std::filesystem::create_directories(samples);
-        for (const std::string& name : kSampleNames)
+        for (const char* name : kSampleNames)
             ASSERT_TRUE(writeTone(
                 samples / name, {.sampleRate = 22050, .seconds = 0.08, .format = ToneFormat::Mp3}));
     }

@@ -14,7 +14,7 @@ namespace {
 void layOutAssets(const std::filesystem::path& root) {
     std::filesystem::create_directories(root / "samples");
     std::filesystem::create_directories(root / "music");
-    for (const std::string& name : kSampleNames)
+    for (const char* name : kSampleNames)
         ASSERT_TRUE(
             writeTone(root / "samples" / name, {.seconds = 0.1, .format = ToneFormat::Mp3}));
     ASSERT_TRUE(writeTone(root / "music" / "space.mp3",

@@ -39,7 +39,7 @@ class WaveTest : public ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(dir.path() / "samples");
         // Effects are short tones well above the music's pitch.
-        for (const std::string& name : kSampleNames)
+        for (const char* name : kSampleNames)
             ASSERT_TRUE(writeTone(
                 dir.path() / "samples" / name,
                 {.seconds = 0.15, .pitchHz = 1200.0, .amplitude = 0.8, .format = ToneFormat::Mp3}));

@@ -175,6 +175,35 @@ TEST(HasAreteLeft, FalseWithoutEdgesAndAfterTheLastCut) {
     EXPECT_EQ(p.score, 3);
 }
 
+// The planets still linked and the live edges, as each cut and its take-back change them; a
+// planet generated without an edge never counts.
+TEST(LiveCounts, FollowEveryCutAndTakeBack) {
+    auto board = makeBoard(5, {{0, 1}, {1, 2}, {2, 3}});
+    Tplayer p;
+    EXPECT_EQ(board->liveSommetCount(), 4);
+    EXPECT_EQ(board->liveAreteCount(), 3);
+    // The middle edge captures nobody.
+    board->removeAreteBetween(1, 2, p);
+    EXPECT_EQ(board->liveSommetCount(), 4);
+    EXPECT_EQ(board->liveAreteCount(), 2);
+    board->removeAreteBetween(0, 1, p);
+    EXPECT_EQ(board->liveSommetCount(), 2);
+    EXPECT_EQ(board->liveAreteCount(), 1);
+    TArete* last = nullptr;
+    for (const auto& e : board->listAretes)
+        if (e->sommet1->index + e->sommet2->index == 1)
+            last = e.get();
+    ASSERT_NE(last, nullptr);
+    board->restoreArete(*last, p);
+    EXPECT_EQ(board->liveSommetCount(), 4);
+    EXPECT_EQ(board->liveAreteCount(), 2);
+    board->removeAreteBetween(0, 1, p);
+    board->removeAreteBetween(2, 3, p);
+    EXPECT_EQ(board->liveSommetCount(), 0);
+    EXPECT_EQ(board->liveAreteCount(), 0);
+    EXPECT_EQ(p.score, 4);
+}
+
 TEST(AddArete, SecondLinkOfAPairInEitherOrderChangesNothing) {
     RecordingObserver rec;
     Tgraphe board(&rec);

@@ -84,9 +84,7 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
 TEST(ComputerPacing, AWholeMatchEndsWithItsResultThenTheMenuWithEveryLinkedPlanetScored) {
     ComputerMatch m(8);
     // A planet generated without an edge can never be captured.
-    int capturable = 0;
-    for (const auto& s : m.form->match.board->listSommets)
-        capturable += s->degree > 0 ? 1 : 0;
+    const int capturable = m.form->match.board->liveSommetCount();
     for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
         m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());

@@ -13,7 +13,7 @@
 #include "board/boardtext.h"
 #include "engine/audio/soundfile.h"
 #include "engine/gui/skin.h"
-#include "engine/io/meshfile.h"
+#include "engine/meshio/meshfile.h"
 #include "engine/io/safefile.h"
 #include "engine/io/textfile.h"
 #include "engine/render/image.h"

@@ -28,13 +28,7 @@ class MatchFixture : public ::testing::Test {
         match.commitSelectedArete();
     }
 
-    int planetsWithAnEdge() const {
-        int n = 0;
-        for (const auto& s : match.board->listSommets)
-            if (s->degree > 0)
-                ++n;
-        return n;
-    }
+    int planetsWithAnEdge() const { return match.board->liveSommetCount(); }
 };
 
 } // namespace vx::test

@@ -12,7 +12,7 @@ namespace vx::testing {
 // sample's own rate is told apart from one at a set rate.
 inline void writeGameSamples(const std::filesystem::path& samples, int rate = 22050) {
     std::filesystem::create_directories(samples);
-    for (const std::string& name : kSampleNames)
+    for (const char* name : kSampleNames)
         ASSERT_TRUE(writeTone(samples / name,
                               {.sampleRate = rate, .seconds = 0.08, .format = ToneFormat::Mp3}));
 }

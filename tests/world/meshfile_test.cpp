@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/io/meshfile.h"
+#include "engine/meshio/meshfile.h"
 #include "engine/scene/mesh.h"
 #include "scene/scenemeshes.h"
 

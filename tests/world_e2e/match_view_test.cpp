@@ -140,8 +140,7 @@ TEST_F(MatchView, ComputerAgainstComputerShowsPlanetsLinesAndABurningCapture) {
     bool burningShot = false;
     Image middle;
     int middleFires = 0;
-    int planetsWithEdges = 0;
-    for (const auto& s : board_->listSommets) planetsWithEdges += s->degree > 0 ? 1 : 0;
+    const int planetsWithEdges = board_->liveSommetCount();
     int moves = 0;
     while (board_->hasAreteLeft()) {
         TArete* choice = chooseComputerArete(*board_);

@@ -1,5 +1,7 @@
 #include "asset_tasks.h"
 
+#include <iterator>
+
 #include "asteroid_meshes.h"
 #include "flag_images.h"
 #include "frame_images.h"
@@ -21,13 +23,16 @@ std::vector<AssetTask> allTasks() {
     using namespace std::placeholders;
     // the music and the explosion take longest, so they start first
     std::vector<AssetTask> tasks = {{"music/space.mp3", writeSpaceMusic},
-                                    {"samples/explosion.mp3", std::bind(writeSoundEffect, _1, 8)}};
-    for (int k = 0; k < 12; ++k)
-        if (k != 8)
-            tasks.push_back(
-                {std::string("samples/") + kSampleNames[k], std::bind(writeSoundEffect, _1, k)});
-    for (int k = 0; k < 9; ++k)
-        tasks.push_back({std::string("textures/") + kPlanetKinds[k] + ".png",
+                                    {std::string("samples/") + sampleName(SampleId::explosion),
+                                     std::bind(writeSoundEffect, _1, SampleId::explosion)}};
+    for (std::size_t k = 0; k < kSampleCount; ++k) {
+        const auto sample = static_cast<SampleId>(k);
+        if (sample != SampleId::explosion)
+            tasks.push_back({std::string("samples/") + sampleName(sample),
+                             std::bind(writeSoundEffect, _1, sample)});
+    }
+    for (int k = 0; k < static_cast<int>(std::size(planetKinds)); ++k)
+        tasks.push_back({std::string("textures/") + planetKinds[k] + ".png",
                          std::bind(writePlanetSkin, _1, k)});
     std::vector<AssetTask> singles = {{"textures/stars.png", writeSkyTile},
                                       {"textures/metal.png", writeMetal},

@@ -17,7 +17,7 @@ namespace {
 
 // The picture on a 1 × 1 square, y downward; both the bitmaps and the SVG are drawn from it.
 struct IconPlanet {
-    int kind; // index into kPlanetKinds
+    int kind; // index into planetKinds
     float x, y, radius;
     // Turn of the globe about its axis, so the side shown is a lively one.
     float spin;
@@ -142,7 +142,7 @@ bool writeIconSvg(const std::string& dir) {
         << "    </filter>\n";
     for (const IconPlanet& p : kPlanets) {
         Colour mean = meanSurface(p.kind);
-        svg << "    <radialGradient id=\"" << kPlanetKinds[p.kind]
+        svg << "    <radialGradient id=\"" << planetKinds[p.kind]
             << "\" cx=\"0.35\" cy=\"0.32\" r=\"0.75\">\n"
             << "      <stop offset=\"0\" stop-color=\"" << hex(scaled(mean, 1.35f)) << "\"/>\n"
             << "      <stop offset=\"0.55\" stop-color=\"" << hex(scaled(mean, 0.85f)) << "\"/>\n"
@@ -174,7 +174,7 @@ bool writeIconSvg(const std::string& dir) {
     }
     for (const IconPlanet& p : kPlanets)
         svg << "  <circle cx=\"" << p.x * s << "\" cy=\"" << p.y * s << "\" r=\"" << p.radius * s
-            << "\" fill=\"url(#" << kPlanetKinds[p.kind] << ")\"/>\n";
+            << "\" fill=\"url(#" << planetKinds[p.kind] << ")\"/>\n";
     svg << "</svg>\n";
     std::ofstream out(dir + "/icons/vortalix3d.svg", std::ios::binary);
     out << svg.str();

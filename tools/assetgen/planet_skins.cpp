@@ -199,7 +199,7 @@ bool writePlanetSkin(const std::string& dir, int kind) {
         float lon = x / kWidth * 2 * kPi, lat = (0.5f - y / kHeight) * kPi;
         return surface(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
     });
-    return c.writePng(dir + "/textures/" + kPlanetKinds[kind] + ".png", AlphaOut::Opaque);
+    return c.writePng(dir + "/textures/" + planetKinds[kind] + ".png", AlphaOut::Opaque);
 }
 
 } // namespace vx::assetgen

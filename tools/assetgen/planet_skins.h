@@ -4,12 +4,9 @@
 #include <string>
 
 #include "colour.h"
+#include "scene/planetkinds.h"
 
 namespace vx::assetgen {
-
-// The nine planet kinds, in the order the game's table lists them.
-inline constexpr const char* kPlanetKinds[9] = {"mercury", "venus",  "earth",   "mars", "jupiter",
-                                                "saturn",  "uranus", "neptune", "sun"};
 
 // A kind's surface colour at a point (x, y, z) of the unit sphere, y toward the north pole:
 // what its skin shows there. The skins and the game's icon are both painted from it.

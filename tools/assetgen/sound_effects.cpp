@@ -186,36 +186,37 @@ SoundBuffer whoosh() {
     return b;
 }
 
-SoundBuffer effect(int which) {
+SoundBuffer effect(SampleId which) {
     switch (which) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        return linkBreak(which);
-    case 4:
+    case SampleId::destroyEdge1:
+    case SampleId::destroyEdge2:
+    case SampleId::destroyEdge3:
+    case SampleId::destroyEdge4:
+        return linkBreak(static_cast<int>(which) - static_cast<int>(SampleId::destroyEdge1));
+    case SampleId::enterButton:
         return softTick(2400, 0.45f);
-    case 5:
+    case SampleId::leaveButton:
         return softTick(1700, 0.35f);
-    case 6:
+    case SampleId::checkBoxClick:
         return checkboxClick();
-    case 7:
+    case SampleId::select:
         return selectChime();
-    case 8:
+    case SampleId::explosion:
         return explosion();
-    case 9:
+    case SampleId::viewSwitch:
         return whoosh();
-    case 10:
+    case SampleId::clickMenu:
         return pointerClick(1300, 9000, 0.55f);
-    default:
-        return pointerClick(650, 4000, 0.6f);
+    case SampleId::clickGame:
+        break;
     }
+    return pointerClick(650, 4000, 0.6f);
 }
 
 } // namespace
 
-bool writeSoundEffect(const std::string& dir, int which) {
-    return writeMp3(dir + "/samples/" + kSampleNames[which], effect(which));
+bool writeSoundEffect(const std::string& dir, SampleId which) {
+    return writeMp3(dir + "/samples/" + sampleName(which), effect(which));
 }
 
 } // namespace vx::assetgen

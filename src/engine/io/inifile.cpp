@@ -11,7 +11,15 @@
 #include "engine/io/numbertext.h"
 #include "engine/io/textfile.h"
 
+// Sections:
+//   1. Text helpers and safe writing: names, blanks, whole-file writes made durable
+//   2. Reading and saving the file
+//   3. Sections and keys
+//   4. Typed reads and writes
+
 namespace vx {
+
+// ---- 1. Text helpers and safe writing -------------------------------------------------------
 
 namespace {
 
@@ -106,6 +114,8 @@ std::string folderOf(const std::string& path) {
 }
 
 } // namespace
+
+// ---- 2. Reading and saving the file ---------------------------------------------------------
 
 std::string IniFile::whyNotWritable(const std::string& path) {
     struct stat info {};
@@ -214,6 +224,8 @@ bool IniFile::save(std::string& error) const {
     return true;
 }
 
+// ---- 3. Sections and keys -------------------------------------------------------------------
+
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
     for (const Section& section : sections_) {
         if (sameName(section.name, name))
@@ -265,6 +277,8 @@ std::vector<std::string> IniFile::keyNames(std::string_view section) const {
     }
     return names;
 }
+
+// ---- 4. Typed reads and writes --------------------------------------------------------------
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 const std::string& fallback) const {

@@ -8,7 +8,16 @@
 #include <SDL2/SDL.h>
 #include "engine/platform/displayevent.h"
 
+// Sections:
+//   1. Translating the window system's keys, buttons and sticks
+//   2. Opening the window; its place, size and screen
+//   3. The pointer, vertical sync and the swap
+//   4. Events
+//   5. The virtual game controller of the tests
+
 namespace vx {
+
+// ---- 1. Translating the window system's keys, buttons and sticks ----------------------------
 
 namespace {
 
@@ -155,6 +164,8 @@ bool drawsNowhere(const char* driver) {
 
 } // namespace
 
+// ---- 2. Opening the window ------------------------------------------------------------------
+
 std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
                                      std::string& error) {
     if (!displayExpected()) {
@@ -264,6 +275,8 @@ void Window::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+// ---- 3. The pointer, vertical sync and the swap ---------------------------------------------
+
 void Window::setSystemPointerVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
@@ -325,6 +338,8 @@ void Window::notePointer(int x, int y) {
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }
+
+// ---- 4. Events ------------------------------------------------------------------------------
 
 bool Window::poll(Event& e) {
     SDL_Event s;
@@ -427,6 +442,8 @@ bool Window::waitForEvent(double seconds) {
     // No event structure: the event is looked at, not taken.
     return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
+
+// ---- 5. The virtual game controller ---------------------------------------------------------
 
 bool Window::attachVirtualPad(std::string& error) {
     if (virtualPad_)

@@ -2,10 +2,8 @@
 // pixels. Without a skin texture or a piece the controls are drawn in plain colours.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/utf8.h"
 #include "engine/gui/root.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shadersources.h"
 
 namespace vx {
 
@@ -60,26 +58,9 @@ public:
     void text(const Font& font, const std::string& s, float x, float y, const glm::vec4& colour) override {
         if (s.empty()) return;
         FontAtlas& atlas = r_.fontAtlas(font);
-        Shader& sh = r_.useProgram(shaders::Textured | shaders::Glyph | shaders::Replace);
-        sh.set("uModel", glm::mat4(1.0f));
-        sh.set("uTextureScale", 1.0f);
-        sh.set("uDiffuse", glm::vec4(1.0f));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, atlas.texture());
-        float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
         // Whole pixels keep the glyphs sharp while the menu slides.
-        float penX = std::round(x), baseline = std::round(y) + atlas.ascender();
         std::vector<Renderer::StreamVertex> verts;
-        for (char32_t ch : decodeUtf8(s)) {
-            const Glyph* g = atlas.glyph(ch);
-            if (!g) continue;
-            add(verts, penX + g->bearingX, baseline - g->bearingY, float(g->width), float(g->height),
-                g->x / aw, g->y / ah, (g->x + g->width) / aw, (g->y + g->height) / ah, colour);
-            penX += g->advance;
-        }
-        r_.drawStream(verts, GL_TRIANGLES);
+        r_.drawText(atlas, s, std::round(x), std::round(y) + atlas.ascender(), colour, verts);
     }
 
     float textWidth(const Font& font, const std::string& s) override {

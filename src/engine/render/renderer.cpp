@@ -25,7 +25,17 @@
 #include "engine/scene/pointcloud.h"
 #include "engine/scene/proxy.h"
 
+// Sections:
+//   1. Collecting a frame: the visitor that sorts the visible tree into the frame's lists
+//   2. Start-up and the drawing target: anti-aliasing and the multisample framebuffer
+//   3. Spheres, programs and materials; streamed vertices
+//   4. The world: opaque objects, then blended ones from far to near
+//   5. The overlay: texts, sprites and controls in window pixels
+//   6. A whole frame, reading it back, the font atlases
+
 namespace vx {
+
+// ---- 1. Collecting a frame ----------------------------------------------------------------
 
 namespace {
 
@@ -143,13 +153,15 @@ struct Renderer::Frame {
     }
 };
 
+// ---- 2. Start-up and the drawing target -----------------------------------------------------
+
 int Renderer::samplesForMode(int mode) {
     switch (mode) {
-    case 2:
-    case 3:
+    case kOldTwoSamplesMode:
+    case static_cast<int>(AntiAliasing::twoSamples):
         return 2;
-    case 4:
-    case 5:
+    case kOldFourSamplesMode:
+    case static_cast<int>(AntiAliasing::fourSamples):
         return 4;
     // The driver's default on a plain window is no multisampling.
     default:
@@ -226,6 +238,8 @@ void Renderer::prepareTarget(int width, int height) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
 }
+
+// ---- 3. Spheres, programs and materials ------------------------------------------------------
 
 Renderer::MeshBuffers& Renderer::sphereMesh(int slices, int stacks, bool inward) {
     auto key = std::make_tuple(slices, stacks, inward);
@@ -408,6 +422,8 @@ void quad(std::vector<Renderer::StreamVertex>& out, const glm::vec3 corners[4],
 
 } // namespace
 
+// ---- 4. The world ---------------------------------------------------------------------------
+
 void Renderer::drawWorld(Scene& scene, Frame& frame) {
     Collector& c = frame.collector;
     const glm::vec3 right(frame.view[0][0], frame.view[1][0], frame.view[2][0]);
@@ -497,6 +513,36 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     batches_->endFrame();
 }
 
+// ---- 5. The overlay -------------------------------------------------------------------------
+
+void Renderer::drawText(FontAtlas& atlas, const std::string& text, float penX, float baseline,
+                        const glm::vec4& colour, std::vector<StreamVertex>& verts) {
+    Shader& s = useProgram(shaders::Textured | shaders::Glyph | shaders::Replace);
+    s.set("uModel", glm::mat4(1.0f));
+    s.set("uTextureScale", 1.0f);
+    s.set("uDiffuse", glm::vec4(1.0f));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.texture());
+    const float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
+    verts.clear();
+    for (char32_t ch : decodeUtf8(text)) {
+        const Glyph* g = atlas.glyph(ch);
+        if (!g)
+            continue;
+        float x0 = penX + g->bearingX, y0 = baseline - g->bearingY;
+        float x1 = x0 + g->width, y1 = y0 + g->height;
+        glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+        float s0 = g->x / aw, s1 = (g->x + g->width) / aw;
+        float t0 = g->y / ah, t1 = (g->y + g->height) / ah;
+        glm::vec2 uvs[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+        quad(verts, corners, uvs, colour);
+        penX += g->advance;
+    }
+    drawStream(verts, GL_TRIANGLES);
+}
+
 void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -525,14 +571,6 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
             quad(verts, corners, uvs, sprite->tint);
         } else if (auto* text = dynamic_cast<HudText*>(node)) {
             FontAtlas& atlas = fontAtlas(text->font);
-            Shader& s = useProgram(shaders::Textured | shaders::Glyph | shaders::Replace);
-            s.set("uModel", glm::mat4(1.0f));
-            s.set("uTextureScale", 1.0f);
-            s.set("uDiffuse", glm::vec4(1.0f));
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, atlas.texture());
             float penX = at.x, baseline = at.y + atlas.ascender();
             if (text->centred) {
                 penX = std::round(at.x - 0.5f * float(atlas.textWidth(text->text)));
@@ -541,25 +579,15 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
                 const float width = static_cast<float>(atlas.textWidth(text->text));
                 penX -= text->align == TextAlign::Centre ? std::floor(width / 2) : width;
             }
-            float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
-            for (char32_t ch : decodeUtf8(text->text)) {
-                const Glyph* g = atlas.glyph(ch);
-                if (!g)
-                    continue;
-                float x0 = penX + g->bearingX, y0 = baseline - g->bearingY;
-                float x1 = x0 + g->width, y1 = y0 + g->height;
-                glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-                float s0 = g->x / aw, s1 = (g->x + g->width) / aw;
-                float t0 = g->y / ah, t1 = (g->y + g->height) / ah;
-                glm::vec2 uvs[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
-                quad(verts, corners, uvs, text->colour);
-                penX += g->advance;
-            }
+            drawText(atlas, text->text, penX, baseline, text->colour, verts);
+            continue;
         }
         drawStream(verts, GL_TRIANGLES);
     }
     glEnable(GL_DEPTH_TEST);
 }
+
+// ---- 6. A whole frame ------------------------------------------------------------------------
 
 void Renderer::draw(Scene& scene, int width, int height) {
     width_ = width;
@@ -613,7 +641,6 @@ void Renderer::draw(Scene& scene, int width, int height) {
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    ++frames_;
 }
 
 Image Renderer::readFrame() const {

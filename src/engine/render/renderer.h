@@ -22,6 +22,10 @@ namespace vx {
 class WorldBatches;
 class GuiControl;
 
+// The anti-aliasing modes, by the numbers the settings keep: the driver's default (the window's
+// own single-sampled buffer), none, two samples, four samples.
+enum class AntiAliasing { driverDefault = 0, none = 1, twoSamples = 3, fourSamples = 5 };
+
 class Renderer {
   public:
     // Needs a current GL 3.3 core context; throws std::runtime_error when it cannot start.
@@ -30,17 +34,18 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Modes: 0 the driver's default (the window's own single-sampled buffer), 1 none, 2 and 3
-    // two samples, 4 and 5 four.
+    // A mode of AntiAliasing by its number; 2 and 4 are older numbers of two and four samples.
     void setAntiAliasing(int mode);
+    void setAntiAliasing(AntiAliasing mode) { setAntiAliasing(static_cast<int>(mode)); }
     int antiAliasing() const { return mode_; }
     static int samplesForMode(int mode);
+    static constexpr int kOldTwoSamplesMode = 2;
+    static constexpr int kOldFourSamplesMode = 4;
 
     // Draws one frame of the scene into a window of that size in pixels.
     void draw(Scene& scene, int width, int height);
     // The frame just drawn, rows from the top (call before swapping buffers).
     Image readFrame() const;
-    long framesDrawn() const { return frames_; }
 
     FontAtlas& fontAtlas(const Font& font);
     int textWidth(const Font& font, const std::string& text) {
@@ -80,6 +85,10 @@ class Renderer {
     std::unique_ptr<Frame> frame_;
     void drawWorld(Scene& scene, Frame& frame);
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+    // The one glyph drawer: a line of text with its pen at penX on the baseline, in the
+    // overlay's pixels, built in verts. The overlay's texts and the controls' captions use it.
+    void drawText(FontAtlas& atlas, const std::string& text, float penX, float baseline,
+                  const glm::vec4& colour, std::vector<StreamVertex>& verts);
     // One in-scene control, skinned from its root's layout and material (guipainter.cpp).
     void drawControl(Scene& scene, GuiControl& control);
     friend class GuiPainter;
@@ -114,7 +123,6 @@ class Renderer {
     int fboWidth_ = 0, fboHeight_ = 0, fboSamples_ = 0;
     int mode_ = 0;
     int width_ = 0, height_ = 0;
-    long frames_ = 0;
 };
 
 } // namespace vx

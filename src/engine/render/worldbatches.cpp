@@ -11,7 +11,17 @@
 #include "engine/render/shadersources.h"
 #include "engine/scene/sphere.h"
 
+// Sections:
+//   1. Streamed vertices and the per-geometry buffers
+//   2. Meshes and instanced drawing
+//   3. Spheres and proxies, grouped by shape and material
+//   4. Lines
+//   5. Particles: fires and point clouds
+//   6. The end of a frame: forgetting unused buffers
+
 namespace vx {
+
+// ---- 1. Streamed vertices and the per-geometry buffers --------------------------------------
 
 namespace {
 
@@ -86,6 +96,8 @@ WorldBatches::GeometryBuffers& WorldBatches::buffers(const MeshGeometry& g) {
     return b;
 }
 
+// ---- 2. Meshes and instanced drawing --------------------------------------------------------
+
 void WorldBatches::drawMesh(const Mesh& mesh, const glm::mat4& matrix) {
     if (!mesh.geometry || mesh.geometry->vertices.empty()) return;
     GeometryBuffers& b = buffers(*mesh.geometry);
@@ -123,6 +135,8 @@ void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool in
     }
     glBindVertexArray(0);
 }
+
+// ---- 3. Spheres and proxies -----------------------------------------------------------------
 
 WorldBatches::SphereShape WorldBatches::sphereDetail(int slices, int stacks, float pixelRadius) {
     int divide = pixelRadius >= 24 ? 1 : pixelRadius >= 8 ? 2 : 4;
@@ -202,6 +216,8 @@ void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {
     }
 }
 
+// ---- 4. Lines -------------------------------------------------------------------------------
+
 void WorldBatches::drawLines(Scene& scene, const Placed<Lines>& lines, const View& view) {
     std::vector<StreamVertex>& glow = vertices_->lineGlow;
     std::vector<StreamVertex>& plain = vertices_->linePlain;
@@ -245,6 +261,8 @@ void WorldBatches::drawLines(Scene& scene, const Placed<Lines>& lines, const Vie
     renderer_.drawStream(glow, GL_TRIANGLES);
     glDepthMask(GL_TRUE);
 }
+
+// ---- 5. Particles ---------------------------------------------------------------------------
 
 GLuint WorldBatches::particleTexture() {
     if (particle_) return particle_.id();
@@ -308,9 +326,13 @@ void WorldBatches::drawParticles(Scene& scene, const Placed<FireEffect>& fires,
     glDepthMask(GL_TRUE);
 }
 
+// ---- 6. The end of a frame ------------------------------------------------------------------
+
 void WorldBatches::endFrame() {
     ++frame_;
-    std::erase_if(geometries_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
+    std::erase_if(geometries_, [this](const auto& entry) {
+        return frame_ - entry.second.lastUsed > kFramesKeptUnused;
+    });
 }
 
 } // namespace vx

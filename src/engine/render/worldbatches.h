@@ -70,7 +70,6 @@ public:
                        const View& view);
     // Forgets the buffers of geometries not drawn for a while.
     void endFrame();
-    std::size_t cachedGeometries() const { return geometries_.size(); }
 
 private:
     struct GeometryBuffers {
@@ -88,6 +87,8 @@ private:
 
     Renderer& renderer_;
     std::unordered_map<std::uint64_t, GeometryBuffers> geometries_;
+    // A geometry not drawn for this many frames (two seconds at sixty) gives its buffers back.
+    static constexpr long kFramesKeptUnused = 120;
     // The proxies' masters in order of first appearance in the frame, each with its matrices;
     // the first usedProxyGroups_ are this frame's, the rest kept for their storage.
     std::vector<std::pair<Node*, std::vector<glm::mat4>>> proxyGroups_;

@@ -1,4 +1,4 @@
-#include "engine/io/meshfile.h"
+#include "engine/meshio/meshfile.h"
 
 #include <exception>
 #include <unistd.h>
