@@ -52,14 +52,21 @@ TEST_F(MusicStreamTest, LoopsFromItsEndBackToItsStart) {
     EXPECT_GE(music.framesStreamed(), 44100 * 1.5);
 }
 
-TEST_F(MusicStreamTest, CarriesOnAfterAStallLongerThanItsBuffers) {
+// A frame tick stalled for longer than the whole queue (a busy machine, a slow frame) does not
+// starve the music: its own thread keeps the queue full.
+TEST_F(MusicStreamTest, KeepsPlayingThroughAStallOfTheFrameTick) {
     MusicStream music(*manager);
     ASSERT_TRUE(music.open(writeMusic("music.mp3", {.seconds = 3.0, .format = ToneFormat::Mp3})));
     music.play();
-    sleepFor(MusicStream::kBufferCount * MusicStream::kBufferSeconds + 0.3);
-    EXPECT_FALSE(music.playing());
-    music.update();
-    EXPECT_TRUE(music.playing());
+    const std::int64_t queued = music.framesStreamed();
+    const double queueSeconds = MusicStream::kBufferCount * MusicStream::kBufferSeconds;
+    bool playedThroughout = true;
+    for (double t = 0.0; t < queueSeconds + 0.5; t += 0.01) {
+        playedThroughout = playedThroughout && music.playing();
+        sleepFor(0.01);
+    }
+    EXPECT_TRUE(playedThroughout);
+    EXPECT_GT(music.framesStreamed(), queued) << "nothing refilled the queue";
     EXPECT_TRUE(runFrames(music, 0.3));
 }
 

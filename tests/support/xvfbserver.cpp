@@ -23,8 +23,10 @@ XvfbServer::XvfbServer(int width, int height) {
         // Quiet: the server's chatter is not the test's output.
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
+        // -noreset: by default the server resets when its last client leaves, and a game
+        // started again at that moment (a test that quits and restarts it) finds no display.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

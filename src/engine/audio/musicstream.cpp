@@ -5,6 +5,7 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace vx {
 
@@ -19,6 +20,8 @@ MusicStream::~MusicStream() {
 }
 
 void MusicStream::detach() {
+    stopRefilling();
+    std::lock_guard lock(mutex_);
     releaseSource();
     manager_ = nullptr;
 }
@@ -35,6 +38,7 @@ bool MusicStream::open(const std::string& path) {
     }
     error_.clear();
     close();
+    std::lock_guard lock(mutex_);
     file_ = std::move(file);
     loops_ = 0;
     framesStreamed_ = 0;
@@ -42,39 +46,43 @@ bool MusicStream::open(const std::string& path) {
 }
 
 void MusicStream::play() {
-    if (!file_.isOpen() || !manager_ || !manager_->active())
-        return;
-    if (!source_) {
-        alGetError();
-        ALuint source = 0;
-        alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
+    {
+        std::lock_guard lock(mutex_);
+        if (!file_.isOpen() || !manager_ || !manager_->active())
             return;
-        ALuint buffers[kBufferCount];
-        alGenBuffers(kBufferCount, buffers);
-        if (alGetError() != AL_NO_ERROR) {
-            alDeleteSources(1, &source);
-            return;
+        if (!source_) {
+            alGetError();
+            ALuint source = 0;
+            alGenSources(1, &source);
+            if (alGetError() != AL_NO_ERROR)
+                return;
+            ALuint buffers[kBufferCount];
+            alGenBuffers(kBufferCount, buffers);
+            if (alGetError() != AL_NO_ERROR) {
+                alDeleteSources(1, &source);
+                return;
+            }
+            source_ = source;
+            std::copy(buffers, buffers + kBufferCount, buffers_);
+            // The music is heard on the listener, never placed nor attenuated.
+            alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+            alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
+            applyGain();
+            applyPitch();
+            for (ALuint buffer : buffers_) {
+                if (fill(buffer))
+                    alSourceQueueBuffers(source_, 1, &buffer);
+            }
         }
-        source_ = source;
-        std::copy(buffers, buffers + kBufferCount, buffers_);
-        // The music is heard on the listener, never placed nor attenuated.
-        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
-        alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
-        setVolume(volume_);
-        if (frequency_ > 0)
-            setFrequency(frequency_);
-        for (ALuint buffer : buffers_) {
-            if (fill(buffer))
-                alSourceQueueBuffers(source_, 1, &buffer);
-        }
+        started_ = true;
+        alSourcePlay(source_);
     }
-    started_ = true;
-    alSourcePlay(source_);
+    startRefilling();
 }
 
 bool MusicStream::playing() const {
+    std::lock_guard lock(mutex_);
     if (!source_)
         return false;
     ALint state = AL_STOPPED;
@@ -83,18 +91,33 @@ bool MusicStream::playing() const {
 }
 
 void MusicStream::setFrequency(int frequency) {
+    std::lock_guard lock(mutex_);
     frequency_ = frequency;
-    if (source_ && frequency > 0 && file_.sampleRate() > 0)
-        alSourcef(source_, AL_PITCH, float(frequency) / float(file_.sampleRate()));
+    applyPitch();
 }
 
 void MusicStream::setVolume(int volume) {
+    std::lock_guard lock(mutex_);
     volume_ = std::clamp(volume, 0, 255);
+    applyGain();
+}
+
+void MusicStream::applyPitch() {
+    if (source_ && frequency_ > 0 && file_.sampleRate() > 0)
+        alSourcef(source_, AL_PITCH, float(frequency_) / float(file_.sampleRate()));
+}
+
+void MusicStream::applyGain() {
     if (source_)
         alSourcef(source_, AL_GAIN, float(volume_) / 255.0f);
 }
 
 void MusicStream::update() {
+    std::lock_guard lock(mutex_);
+    refill();
+}
+
+void MusicStream::refill() {
     if (!source_ || !started_)
         return;
     ALint processed = 0;
@@ -115,12 +138,40 @@ void MusicStream::update() {
 }
 
 void MusicStream::close() {
+    stopRefilling();
+    std::lock_guard lock(mutex_);
     releaseSource();
     file_.close();
     started_ = false;
 }
 
+void MusicStream::startRefilling() {
+    if (refillThread_.joinable())
+        return;
+    stopRefill_ = false;
+    refillThread_ = std::thread([this] {
+        std::unique_lock lock(mutex_);
+        while (!stopRefill_) {
+            wake_.wait_for(lock, std::chrono::duration<double>(kRefillSeconds));
+            if (!stopRefill_)
+                refill();
+        }
+    });
+}
+
+void MusicStream::stopRefilling() {
+    if (!refillThread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        stopRefill_ = true;
+    }
+    wake_.notify_all();
+    refillThread_.join();
+}
+
 float MusicStream::gain() const {
+    std::lock_guard lock(mutex_);
     if (!source_)
         return 0.0f;
     ALfloat value = 0;
@@ -129,6 +180,7 @@ float MusicStream::gain() const {
 }
 
 float MusicStream::pitch() const {
+    std::lock_guard lock(mutex_);
     if (!source_)
         return 0.0f;
     ALfloat value = 0;
