@@ -29,7 +29,7 @@ struct GameScene {
         options.sound = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
-        form->boardCreated(board);
+        form->matchLink.boardCreated(board);
         board.generate(planets);
         form->cameraRig.camera->position = {100, 100, 100};
         form->setView(true);
@@ -84,8 +84,8 @@ void BM_DrawGameView(benchmark::State& state) {
     vx::Window* window = d.window.get();
     vx::Renderer& renderer = *d.renderer;
     GameScene game(*window, static_cast<int>(state.range(0)));
-    game.form->antiAliasing = static_cast<int>(state.range(1));
-    renderer.setAntiAliasing(game.form->antiAliasing);
+    game.form->view.antiAliasing = static_cast<int>(state.range(1));
+    renderer.setAntiAliasing(game.form->view.antiAliasing);
     double t = 10;
     for (auto _ : state) {
         game.form->tick(1.0 / 60, t);

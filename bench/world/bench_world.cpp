@@ -31,7 +31,7 @@ struct WorldScene {
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
         vx::seedRandom(99);
-        form->boardCreated(board);
+        form->matchLink.boardCreated(board);
         board.generate(planets);
         form->cameraRig.camera->position = {60, 40, 60};
         form->setView(true);
@@ -45,7 +45,7 @@ struct WorldScene {
         }
         for (int i = 0; i < 30; ++i) tick();
     }
-    ~WorldScene() { form->boardDiscarded(board); }
+    ~WorldScene() { form->matchLink.boardDiscarded(board); }
     void tick() {
         form->tick(1.0 / 60, t);
         t += 1.0 / 60;
@@ -58,7 +58,7 @@ void BM_BoardViewStep(benchmark::State& state) {
     WorldScene world(frame, static_cast<int>(state.range(0)), 0);
     double t = 20;
     for (auto _ : state) {
-        world.form->board()->progress(1.0 / 60, t);
+        world.form->matchLink.board()->progress(1.0 / 60, t);
         t += 1.0 / 60;
     }
     state.counters["asteroids"] = static_cast<double>(6 * world.board.listAretes.size());
@@ -78,7 +78,8 @@ BENCHMARK(BM_TickWhileBurning)->Arg(0)->Arg(20)->Iterations(300)->Unit(benchmark
 void BM_PickArete(benchmark::State& state) {
     vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
     WorldScene world(frame, 100, 0);
-    for (auto _ : state) world.form->board()->pickArete({0, 0, 50}, {0.01f, 0.02f, -1});
+    for (auto _ : state)
+        world.form->matchLink.board()->pickArete({0, 0, 50}, {0.01f, 0.02f, -1});
 }
 BENCHMARK(BM_PickArete)->Unit(benchmark::kMicrosecond);
 

@@ -32,18 +32,18 @@ constexpr int menuStripHeight = 36;
 } // namespace
 
 glm::vec3 KeyPlay::areteScreenPoint(const TArete& arete) const {
-    const glm::vec3 a = form_.board()->planet(arete.sommet1->index).absolutePosition();
-    const glm::vec3 b = form_.board()->planet(arete.sommet2->index).absolutePosition();
+    const glm::vec3 a = form_.matchLink.board()->planet(arete.sommet1->index).absolutePosition();
+    const glm::vec3 b = form_.matchLink.board()->planet(arete.sommet2->index).absolutePosition();
     return 0.5f * (a + b);
 }
 
 bool KeyPlay::personToMove() const {
-    return form_.board() && form_.inGameView && form_.match.gameInProgress() &&
-           form_.currentPlayerIsHuman();
+    return form_.matchLink.board() && form_.inGameView && form_.match.gameInProgress() &&
+           form_.matchLink.currentPlayerIsHuman();
 }
 
 void KeyPlay::lightArete(TArete* arete) {
-    Tgraphe& board = form_.board()->board();
+    Tgraphe& board = form_.matchLink.board()->board();
     const TArete* before = board.selectedArete;
     board.selectArete(arete);
     hintShown = false;
@@ -57,7 +57,7 @@ void KeyPlay::lightArete(TArete* arete) {
 
 void KeyPlay::moveSelection(int dx, int dy) {
     if (!personToMove()) return;
-    Tgraphe& board = form_.board()->board();
+    Tgraphe& board = form_.matchLink.board()->board();
     const Bounds b = form_.frame().bounds();
     const TArete* lit = board.selectedArete;
     glm::vec2 from(0.5f * static_cast<float>(b.width), 0.5f * static_cast<float>(b.height));
@@ -97,18 +97,18 @@ void KeyPlay::moveSelection(int dx, int dy) {
     }
     if (best) {
         lightArete(best);
-    } else if (form_.reportingGames()) {
+    } else if (form_.reporter.reportingGames()) {
         std::printf("no link that way\n");
         std::fflush(stdout);
     }
 }
 
 void KeyPlay::cutLitArete() {
-    if (!personToMove() || !form_.board()->board().selectedArete)
+    if (!personToMove() || !form_.matchLink.board()->board().selectedArete)
         return;
     // What the pointer rests on after the cut is not its choice: it picks again once it moves.
     keysLeadSelection = true;
-    form_.commitSelectedArete();
+    form_.matchLink.commitSelectedArete();
 }
 
 void KeyPlay::takeBack() {
@@ -131,10 +131,10 @@ void KeyPlay::takeBack() {
 
 void KeyPlay::showHint() {
     if (!personToMove()) return;
-    const TArete* before = form_.board()->board().selectedArete;
+    const TArete* before = form_.matchLink.board()->board().selectedArete;
     if (!form_.match.giveHint())
         return;
-    TArete* hinted = form_.board()->board().selectedArete;
+    TArete* hinted = form_.matchLink.board()->board().selectedArete;
     hintShown = true;
     keysLeadSelection = true;
     hintX_ = form_.pointer.lastX;
@@ -165,7 +165,7 @@ void KeyPlay::padButtonDown(PadButton button) {
         // Start opens the menu, and in the menu goes back to a game on the board.
         if (form_.inGameView)
             form_.setView(false);
-        else if (form_.board())
+        else if (form_.matchLink.board())
             form_.setView(true);
         return;
     }
@@ -234,10 +234,10 @@ void KeyPlay::placeGameControls() {
     // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
     // wider window.
     float stripLeft = 0, stripRight = static_cast<float>(b.width);
-    if (form_.menu && form_.menu->menuWindow) {
-        stripLeft = std::max(stripLeft, form_.menu->menuWindow->left());
-        stripRight =
-            std::min(stripRight, form_.menu->menuWindow->left() + form_.menu->menuWindow->rect.width);
+    const MenuForm* menu = form_.menuBridge.menu.get();
+    if (menu && menu->menuWindow) {
+        stripLeft = std::max(stripLeft, menu->menuWindow->left());
+        stripRight = std::min(stripRight, menu->menuWindow->left() + menu->menuWindow->rect.width);
     }
     undoButton->rect.left = stripLeft + controlMargin;
     undoButton->rect.top = top;

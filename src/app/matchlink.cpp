@@ -1,89 +1,120 @@
-// Where the shell meets the match: whose turn it is, the computer's paced cut, the pointer image.
-#include <cstdio>
+#include "app/matchlink.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/mainform.h"
+#include "scene/vecconvert.h"
 
 namespace vx {
 
-bool TForm1::currentPlayerIsHuman() const {
+// ----- what the match asks of the window -----
+
+void MatchLink::boardCreated(Tgraphe& graphe) {
+    // The last game's result goes before the first turn: a board without a link ends inside
+    // it and its draw must stay announced.
+    form_.menuBridge.resultTexts.clear();
+    form_.reporter.seedBoard();
+#if defined(__GLIBC__)
+    // The last board, its views, asteroids and particles are gone by now, freed in small blocks
+    // all over the heap, which glibc keeps: game after game the resident memory climbed by
+    // megabytes while the memory in use stayed level. Hand the free pages back.
+    malloc_trim(0);
+#endif
+    GameScene& world = form_.world;
+    auto view = std::make_unique<GrapheView>(graphe, world.worldContext(form_.cameraRig.camera));
+    boardView_ = view.get();
+    form_.cameraRig.showBoard(boardView_);
+    graphe.setObserver(boardView_);
+    if (form_.sound.sounds)
+        form_.sound.sounds->wireBoard(*boardView_);
+    world.scene.root.addChild(std::move(view));
+    world.scene.root.moveFirst(*boardView_);
+}
+
+void MatchLink::boardDiscarded(Tgraphe& graphe) {
+    if (!boardView_ || &boardView_->board() != &graphe)
+        return;
+    form_.pointer.hoveredPlanet = nullptr;
+    graphe.setObserver(nullptr);
+    form_.world.scene.root.removeChild(*boardView_);
+    boardView_ = nullptr;
+    form_.cameraRig.showBoard(nullptr);
+}
+
+void MatchLink::resetCameraSpin() {
+    form_.cameraRig.resetSpin();
+}
+
+void MatchLink::warmUp() {
+    for (int i = 0; i < 101; ++i)
+        form_.world.scene.progress(0.1, form_.now());
+}
+
+void MatchLink::placeCameraForNewGame() {
+    form_.cameraRig.camera->setAbsolutePosition({100, 100, 100});
+}
+
+void MatchLink::newGameFinished() {
+    form_.pointer.buttonDown = false;
+    form_.reporter.gameStarted();
+}
+
+void MatchLink::clearHoveredPlanet() {
+    form_.pointer.hoveredPlanet = nullptr;
+}
+
+void MatchLink::setCameraGoal(const Vec3& goal) {
+    // The camera keeps the whole live board in view; the computer waits for this point in it.
+    form_.cameraRig.computerAim = toGlm(goal);
+}
+
+void MatchLink::setIAtimerEnabled(bool on) {
+    IntervalTimer& timer = form_.timers.IAtimer;
+    if (on && !timer.enabled())
+        computerArmedAt_ = form_.now();
+    timer.setEnabled(on, form_.now());
+}
+
+void MatchLink::gameFinished(const MatchResult& result) {
+    form_.menuBridge.resultTexts.show(result);
+    resultShowing = true;
+    resultShownAt = form_.now();
+}
+
+// ----- the match in progress -----
+
+bool MatchLink::currentPlayerIsHuman() const {
+    const MatchController& match = form_.match;
     if (!match.board)
         return false;
     return match.seatIsPerson(match.currentPlayer);
 }
 
-bool TForm1::currentPlayerIsComputer() const {
+bool MatchLink::currentPlayerIsComputer() const {
+    const MatchController& match = form_.match;
     if (!match.board)
         return false;
     return match.seatIsComputer(match.currentPlayer);
 }
 
-void TForm1::commitSelectedArete() {
+void MatchLink::commitSelectedArete() {
+    MatchController& match = form_.match;
     const int seat = match.currentPlayer;
     const int number = match.board->selectedArete->number;
-    keyPlay.hintShown = false;
+    form_.keyPlay.hintShown = false;
     match.commitSelectedArete();
-    if (reportingGames()) {
-        const int s1 = match.players[0]->score, s2 = match.players[1]->score;
-        std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
-        std::fflush(stdout);
-    }
+    form_.reporter.reportCut(number, seat);
     if (!match.gameInProgress())
-        gameEnded();
+        form_.reporter.gameEnded();
 }
 
-namespace {
-// How long after its timer is armed the computer's cut waits, at most, for the view to settle.
-constexpr double computerSettleSeconds = 8;
-} // namespace
+// ----- the end of a game -----
 
-void TForm1::setIAtimerEnabled(bool on) {
-    if (on && !IAtimer.enabled()) computerArmedAt_ = now_;
-    IAtimer.setEnabled(on, now_);
-}
-
-void TForm1::IAtimerTimer() {
-    if (!boardView_ || !inGameView || !boardView_->board().selectedArete ||
-        !currentPlayerIsComputer())
-        return;
-    // A point behind the camera is out of sight even where its mirror image falls.
-    if (!cameraRig.camera->inFront(cameraRig.computerAim))
-        return;
-    glm::vec3 p = cameraRig.camera->project(cameraRig.computerAim);
-    if (!isOnScreen(p.x, p.y))
-        return;
-    // The person sees the cut: the link in the free part of the view and, unless their own
-    // zoom holds the view, the whole live board framed. A view that cannot settle holds the
-    // game up only for a while.
-    const bool settled = cameraRig.freeArea().contains(glm::vec2(p)) &&
-                         (!cameraRig.framingLeadsZoom(now_) || cameraRig.boardFramed());
-    if (!settled && now_ - computerArmedAt_ < computerSettleSeconds)
-        return;
-    IAtimer.setEnabled(false, now_);
-    commitSelectedArete();
-}
-
-std::string TForm1::pointerImage() const {
-    bool selection = boardView_ && boardView_->board().selectedArete && inGameView;
-    if (pointer.scrollBand != ScrollBand::None)
-        return "mousedir";
-    if (windowDrag)
-        return "mousedrag";
-    if (boardView_ && pointer.turning)
-        return "mouseturn";
-    if (selection && currentPlayerIsHuman())
-        return "mousedestroy";
-    if (selection && currentPlayerIsComputer())
-        return "mouseattend";
-    if (pointer.buttonDown)
-        return "mousesel";
-    return "mouse";
-}
-
-void TForm1::pointerPosition(int& x, int& y) const {
-    frame_.globalPointer(x, y);
-    Bounds b = frame_.bounds();
-    x -= b.left;
-    y -= b.top;
+void MatchLink::endResult() {
+    resultShowing = false;
+    form_.setView(false);
 }
 
 } // namespace vx

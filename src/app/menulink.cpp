@@ -21,7 +21,7 @@ bool MenuLink::boardHasAreteLeft() const {
 
 void MenuLink::resetTotals() {
     form_.match.resetTotals();
-    form_.resultTexts.clear();
+    form_.menuBridge.resultTexts.clear();
 }
 
 void MenuLink::setView(bool game) { form_.setView(game); }
@@ -32,7 +32,8 @@ void MenuLink::closeWindow() { form_.close(); }
 
 WindowGeometry MenuLink::windowGeometry() const {
     const Bounds b = form_.frame().bounds();
-    return {{form_.targetLeft, form_.targetTop, form_.targetWidth, form_.targetHeight},
+    return {{form_.windowGlide.targetLeft, form_.windowGlide.targetTop,
+             form_.windowGlide.targetWidth, form_.windowGlide.targetHeight},
             b.width,
             b.height,
             form_.frame().screenWidth(),
@@ -40,10 +41,10 @@ WindowGeometry MenuLink::windowGeometry() const {
 }
 
 void MenuLink::setWindowTargets(const WindowTargets& t) {
-    form_.targetLeft = t.left;
-    form_.targetTop = t.top;
-    form_.targetWidth = t.width;
-    form_.targetHeight = t.height;
+    form_.windowGlide.targetLeft = t.left;
+    form_.windowGlide.targetTop = t.top;
+    form_.windowGlide.targetWidth = t.width;
+    form_.windowGlide.targetHeight = t.height;
 }
 
 // ----- the settings -----
@@ -53,35 +54,36 @@ void MenuLink::settingsChanged(const Settings& s) {
     const Settings was = applied_.value_or(s);
     if (all || s.windowWidth != was.windowWidth || s.windowHeight != was.windowHeight ||
         s.windowLeft != was.windowLeft || s.windowTop != was.windowTop) {
-        form_.targetWidth = s.windowWidth;
-        form_.targetHeight = s.windowHeight;
+        form_.windowGlide.targetWidth = s.windowWidth;
+        form_.windowGlide.targetHeight = s.windowHeight;
         form_.frame().setBounds(Bounds{s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight});
     }
     if (all || s.stayOnTop != was.stayOnTop) form_.frame().setStayOnTop(s.stayOnTop);
-    form_.vsync = s.vsync;
-    form_.antiAliasing = static_cast<int>(s.antiAliasing);
-    form_.debugMode = s.debug;
+    form_.view.vsync = s.vsync;
+    form_.view.antiAliasing = static_cast<int>(s.antiAliasing);
+    form_.view.debugMode = s.debug;
     if (all || s.computerPause != was.computerPause)
-        form_.IAtimer.setInterval(s.computerPause, form_.now());
-    if (form_.audio) {
+        form_.timers.IAtimer.setInterval(s.computerPause, form_.now());
+    if (form_.sound.audio) {
         if (all || s.volume != was.volume)
-            form_.audio->manager().setMasterVolume(static_cast<float>(s.volume));
-        if (all || s.music != was.music) form_.audio->musics().setMusicAudible(s.music);
+            form_.sound.audio->manager().setMasterVolume(static_cast<float>(s.volume));
+        if (all || s.music != was.music)
+            form_.sound.audio->musics().setMusicAudible(s.music);
     }
     applied_ = s;
 }
 
 Settings MenuLink::settingsToSave() const {
-    Settings s = form_.menu->settings();
+    Settings s = form_.menuBridge.menu->settings();
     const Bounds b = form_.frame().bounds();
     s.windowLeft = b.left;
     s.windowTop = b.top;
     s.windowWidth = b.width;
     s.windowHeight = b.height;
     s.stayOnTop = form_.frame().stayOnTop();
-    s.vsync = form_.vsync;
-    s.debug = form_.debugMode;
-    s.computerPause = form_.IAtimer.interval();
+    s.vsync = form_.view.vsync;
+    s.debug = form_.view.debugMode;
+    s.computerPause = form_.timers.IAtimer.interval();
     s.language = vx::currentLanguage();
     return s;
 }
@@ -91,18 +93,20 @@ Settings MenuLink::settingsToSave() const {
 // Each control has its own interface emitter per sample; the shell's sounds check the effects
 // box again as they fire, and stop the voice when it is off.
 void MenuLink::playSample(const GuiControl& control, const std::string& sample, double volume) {
-    if (form_.sounds) form_.sounds->controlSound(&control, sample, static_cast<float>(volume));
+    if (form_.sound.sounds)
+        form_.sound.sounds->controlSound(&control, sample, static_cast<float>(volume));
 }
 
 void MenuLink::stopSample(const GuiControl& control, const std::string& sample) {
-    if (form_.sounds) form_.sounds->controlSound(&control, sample, 0.0f);
+    if (form_.sound.sounds)
+        form_.sound.sounds->controlSound(&control, sample, 0.0f);
 }
 
 // ----- languages, documents -----
 
 bool MenuLink::selectLanguage(const std::string& name) {
-    const bool found = vx::selectLanguage(name, form_);
-    form_.menu->captionLevelButtons();
+    const bool found = vx::selectLanguage(name, form_.menuBridge);
+    form_.menuBridge.menu->captionLevelButtons();
     return found;
 }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
@@ -120,7 +124,8 @@ void MenuLink::pollDocumentOpeners() {
             ++it;
             continue;
         }
-        if (outcome == DocumentOpener::Outcome::failed) form_.menu->showHelpInScene(it->path);
+        if (outcome == DocumentOpener::Outcome::failed)
+            form_.menuBridge.menu->showHelpInScene(it->path);
         it = openers_.erase(it);
     }
 }

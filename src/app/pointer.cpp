@@ -50,16 +50,16 @@ void PointerInput::sceneViewerMouseDown(PointerButton, int x, int y) {
     buttonDown = true;
     // A press stops any glide of the window's position.
     Bounds b = form_.frame().bounds();
-    form_.targetLeft = b.left;
-    form_.targetTop = b.top;
-    if (form_.sounds)
-        form_.sounds->pointerPressed(form_.inGameView);
+    form_.windowGlide.targetLeft = b.left;
+    form_.windowGlide.targetTop = b.top;
+    if (form_.sound.sounds)
+        form_.sound.sounds->pointerPressed(form_.inGameView);
     lastX = x;
     lastY = y;
     // A press while the result shows puts it away and brings the menu, and nothing more.
-    if (form_.resultShowing && form_.inGameView) {
+    if (form_.matchLink.resultShowing && form_.inGameView) {
         pressOnGameControl_ = false;
-        form_.endResult();
+        form_.matchLink.endResult();
         return;
     }
     pressOnGameControl_ = form_.inGameView && form_.keyPlay.onGameControl(x, y);
@@ -67,18 +67,18 @@ void PointerInput::sceneViewerMouseDown(PointerButton, int x, int y) {
     if (pressOnGameControl_) {
         // The control has done its work; the press is not the menu strip's nor a cut's.
     } else if (inFrameZone(x, y)) {
-        form_.setWindowDrag(true);
+        form_.windowGlide.setWindowDrag(true);
     } else if (form_.inGameView && y >= b.height - menuStrip) {
         form_.setView(false);
     } else if (form_.inGameView) {
         // A press on the edge a human has selected is the first half of the cut.
-        turning = !(form_.board() && form_.board()->board().selectedArete &&
-                    form_.currentPlayerIsHuman());
+        turning = !(form_.matchLink.board() && form_.matchLink.board()->board().selectedArete &&
+                    form_.matchLink.currentPlayerIsHuman());
     }
     // The drag follows the pointer on the screen from here, whatever the window does meanwhile.
     form_.frame().eventPointer(dragPointerX_, dragPointerY_);
-    dragLeft_ = form_.targetLeft;
-    dragTop_ = form_.targetTop;
+    dragLeft_ = form_.windowGlide.targetLeft;
+    dragTop_ = form_.windowGlide.targetTop;
 }
 
 void PointerInput::sceneViewerMouseMove(int x, int y) {
@@ -92,13 +92,13 @@ void PointerInput::sceneViewerMouseMove(int x, int y) {
         form_.keyPlay.keysLeadSelection = false;
     pointerSeenX_ = x;
     pointerSeenY_ = y;
-    if (form_.windowDrag) {
+    if (form_.windowGlide.windowDrag) {
         // One to one with the pointer on the screen: the window's position in the event's
         // coordinates may lag behind where it was sent, a window manager's even more.
         int px = 0, py = 0;
         form_.frame().eventPointer(px, py);
-        form_.targetLeft = dragLeft_ + (px - dragPointerX_);
-        form_.targetTop = dragTop_ + (py - dragPointerY_);
+        form_.windowGlide.targetLeft = dragLeft_ + (px - dragPointerX_);
+        form_.windowGlide.targetTop = dragTop_ + (py - dragPointerY_);
     } else {
         form_.world.GLBaseControl1->mouseMove(static_cast<float>(x), static_cast<float>(y));
         if (form_.inGameView) {
@@ -106,13 +106,13 @@ void PointerInput::sceneViewerMouseMove(int x, int y) {
             if (turning) {
                 form_.cameraRig.spinX += static_cast<float>(x - lastX);
                 form_.cameraRig.spinY += static_cast<float>(y - lastY);
-            } else if (form_.board() && form_.currentPlayerIsHuman() &&
+            } else if (form_.matchLink.board() && form_.matchLink.currentPlayerIsHuman() &&
                        !form_.keyPlay.keysLeadSelection) {
                 form_.keyPlay.hintShown = false;
                 Ray ray = screenToRay(*form_.cameraRig.camera, x, y);
-                const TArete* before = form_.board()->board().selectedArete;
-                form_.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y), ray.start,
-                                         ray.direction, linkReach);
+                const TArete* before = form_.matchLink.board()->board().selectedArete;
+                form_.matchLink.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y),
+                                                   ray.start, ray.direction, linkReach);
                 reportSelection(before);
                 hoverTest(ray.start, ray.direction);
             }
@@ -128,26 +128,26 @@ void PointerInput::sceneViewerMouseMove(int x, int y) {
 
 void PointerInput::followStillPointer() {
     // A press holds the lit link until its release, so the link pressed is the link cut.
-    if (!form_.board() || !form_.inGameView || turning || form_.windowDrag || buttonDown ||
-        !form_.currentPlayerIsHuman() || form_.keyPlay.keysLeadSelection)
+    if (!form_.matchLink.board() || !form_.inGameView || turning || form_.windowGlide.windowDrag ||
+        buttonDown || !form_.matchLink.currentPlayerIsHuman() || form_.keyPlay.keysLeadSelection)
         return;
     int x = 0, y = 0;
-    form_.pointerPosition(x, y);
+    form_.windowGlide.pointerPosition(x, y);
     const Bounds b = form_.frame().bounds();
     if (x < 0 || y < 0 || x >= b.width || y >= b.height || inFrameZone(x, y) ||
         y >= b.height - menuStrip)
         return;
     // The camera moves the board under a still pointer: what it lights follows.
     Ray ray = screenToRay(*form_.cameraRig.camera, x, y);
-    const TArete* before = form_.board()->board().selectedArete;
-    form_.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
-                             linkReach);
+    const TArete* before = form_.matchLink.board()->board().selectedArete;
+    form_.matchLink.board()->pickArete(*form_.cameraRig.camera, glm::vec2(x, y), ray.start,
+                                       ray.direction, linkReach);
     reportSelection(before);
 }
 
 void PointerInput::reportSelection(const TArete* before) const {
-    const TArete* now = form_.board()->board().selectedArete;
-    if (!form_.reportingGames() || now == before)
+    const TArete* now = form_.matchLink.board()->board().selectedArete;
+    if (!form_.reporter.reportingGames() || now == before)
         return;
     // The keys' picks say so, to be told from the pointer's in a report.
     if (now)
@@ -160,8 +160,8 @@ void PointerInput::reportSelection(const TArete* before) const {
 
 void PointerInput::hoverTest(const glm::vec3& start, const glm::vec3& direction) {
     const Vec3 p = toVec3(start), d = toVec3(direction);
-    for (const auto& s : form_.board()->board().listSommets) {
-        glm::vec3 centre = form_.board()->planet(s->index).absolutePosition();
+    for (const auto& s : form_.matchLink.board()->board().listSommets) {
+        glm::vec3 centre = form_.matchLink.board()->planet(s->index).absolutePosition();
         // The halo marks it; the camera stays on the whole board.
         if (raySphereHit(p, d, toVec3(centre), s->radius)) {
             hoveredPlanet = s.get();
@@ -174,16 +174,17 @@ void PointerInput::hoverTest(const glm::vec3& start, const glm::vec3& direction)
 void PointerInput::sceneViewerMouseUp(PointerButton, int x, int y) {
     buttonDown = false;
     form_.world.GLBaseControl1->mouseUp(static_cast<float>(x), static_cast<float>(y));
-    if (form_.inGameView && form_.board() && form_.board()->board().selectedArete &&
-        form_.currentPlayerIsHuman() && !pressOnGameControl_)
-        form_.commitSelectedArete();
+    if (form_.inGameView && form_.matchLink.board() &&
+        form_.matchLink.board()->board().selectedArete && form_.matchLink.currentPlayerIsHuman() &&
+        !pressOnGameControl_)
+        form_.matchLink.commitSelectedArete();
     pressOnGameControl_ = false;
     turning = false;
-    form_.setWindowDrag(false);
+    form_.windowGlide.setWindowDrag(false);
 }
 
 void PointerInput::FormMouseWheel(int wheelDelta) {
-    if (!form_.inGameView && form_.menu->overlayWheel(wheelDelta))
+    if (!form_.inGameView && form_.menuBridge.menu->overlayWheel(wheelDelta))
         return;
     form_.cameraRig.wheelAccum += 0.2f * static_cast<float>(wheelDelta);
     form_.cameraRig.zoomHeldUntil = form_.now() + zoomHoldSeconds;
@@ -191,8 +192,8 @@ void PointerInput::FormMouseWheel(int wheelDelta) {
 
 void PointerInput::FormKeyDown(int key, bool ctrl) {
     // Any key while the result shows puts it away and brings the menu.
-    if (form_.resultShowing && form_.inGameView) {
-        form_.endResult();
+    if (form_.matchLink.resultShowing && form_.inGameView) {
+        form_.matchLink.endResult();
         return;
     }
     if (form_.inGameView) {
@@ -221,10 +222,10 @@ void PointerInput::FormKeyDown(int key, bool ctrl) {
     }
     // The help, the language list and the about box take their keys first: Escape closes
     // them before it leaves the menu.
-    if (form_.menu->overlayKeyDown(key))
+    if (form_.menuBridge.menu->overlayKeyDown(key))
         return;
     if (key == keys::Escape) {
-        if (form_.board())
+        if (form_.matchLink.board())
             form_.setView(true);
         else
             form_.close();
@@ -247,14 +248,14 @@ void PointerInput::updatePointerSprite(double dt) {
     mousecursor->tint.a =
         static_cast<float>(approachValue(mousecursor->tint.a, 0, dt, 0.1, 0.0001));
     int x = 0, y = 0;
-    form_.pointerPosition(x, y);
+    form_.windowGlide.pointerPosition(x, y);
     mousecursor->position = {x + 12, y + 12, 0};
     // The arrow points up unturned and turns clockwise on the screen: it points at its band's
     // edge, the way the view moves.
     static const float turns[5] = {0, 0, 90, 180, 270};
     const int band = static_cast<int>(scrollBand);
     mousecursor->rotation.z = turns[band];
-    mousecursor->material = form_.pointerImage();
+    mousecursor->material = pointerImage();
     // The arrow's tip, 17 pixels from the middle of its image, sits on the pointer: hung from
     // its corner like the other images, the right and bottom arrows would point past the
     // window's edge and be cut off by it.
@@ -270,13 +271,31 @@ void PointerInput::updateHoverHalo(double dt, double time) {
         form_.world.planetsel->visible = false;
         return;
     }
-    Sphere& planet = form_.board()->planet(hoveredPlanet->index);
+    Sphere& planet = form_.matchLink.board()->planet(hoveredPlanet->index);
     approachPoint(*form_.world.planetsel, planet.absolutePosition(), dt, 15, 0.00001);
     double pulse = 2 * time - std::floor(2 * time);
     form_.world.planetsel->radius = static_cast<float>(approachValue(
         form_.world.planetsel->radius, hoveredPlanet->radius + 0.2 + 0.1 * pulse, dt, 15, 0.0001));
     form_.world.planetsel->visible =
-        form_.inGameView && !hoveredPlanet->isCaptured() && form_.currentPlayerIsHuman();
+        form_.inGameView && !hoveredPlanet->isCaptured() && form_.matchLink.currentPlayerIsHuman();
+}
+
+std::string PointerInput::pointerImage() const {
+    const GrapheView* board = form_.matchLink.board();
+    const bool selection = board && board->board().selectedArete && form_.inGameView;
+    if (scrollBand != ScrollBand::None)
+        return "mousedir";
+    if (form_.windowGlide.windowDrag)
+        return "mousedrag";
+    if (board && turning)
+        return "mouseturn";
+    if (selection && form_.matchLink.currentPlayerIsHuman())
+        return "mousedestroy";
+    if (selection && form_.matchLink.currentPlayerIsComputer())
+        return "mouseattend";
+    if (buttonDown)
+        return "mousesel";
+    return "mouse";
 }
 
 } // namespace vx

@@ -5,6 +5,7 @@
 // pointer's own sprite. Play by the keys' arrows and the pad is the keys' play's. A part of
 // the main window: it acts on the window's board, match, camera and view.
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -45,6 +46,8 @@ class PointerInput {
     // Picks again under a still pointer on every frame, as the board moves beneath it, while
     // the pointer leads the selection.
     void followStillPointer();
+    // The pointer sprite's image for the present state.
+    std::string pointerImage() const;
     // With autostart, a line on the standard output when the pointer, the keys or the pad
     // changed the selection.
     void reportSelection(const TArete* before) const;

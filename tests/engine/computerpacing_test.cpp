@@ -13,10 +13,10 @@ using testing::FormFixture;
 // Two computer seats on a fresh board in the game view.
 struct ComputerMatch : FormFixture {
     explicit ComputerMatch(int planets = 40) {
-        form->menu->setPlayer1Human(false);
-        form->menu->setPlayer2Human(false);
-        form->menu->setPlanetCount(planets);
-        form->match.newGame(form->menu->matchSetup());
+        form->menuBridge.menu->setPlayer1Human(false);
+        form->menuBridge.menu->setPlayer2Human(false);
+        form->menuBridge.menu->setPlanetCount(planets);
+        form->match.newGame(form->menuBridge.menu->matchSetup());
         form->setView(true);
     }
     int liveEdges() const { return form->match.board->liveAreteCount(); }
@@ -24,14 +24,14 @@ struct ComputerMatch : FormFixture {
     void run(double seconds) {
         for (int i = 0; i < seconds * 60; ++i) {
             tick(1.0 / 60);
-            form->timers.service(time);
+            form->timers.schedule.service(time);
         }
     }
 };
 
 TEST(ComputerPacing, OneCutPerIntervalOnceTheEdgeIsInSight) {
     ComputerMatch m;
-    ASSERT_TRUE(m.form->IAtimer.enabled());
+    ASSERT_TRUE(m.form->timers.IAtimer.enabled());
     ASSERT_NE(m.form->match.board->selectedArete, nullptr);
     const int before = m.liveEdges();
     m.run(1.4); // the interval is 1500 ms
@@ -73,7 +73,7 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
         m.form->world.ciblefactice->position = aim;
         m.form->IAtimerTimer();
         EXPECT_EQ(m.liveEdges(), held);
-        EXPECT_TRUE(m.form->IAtimer.enabled());
+        EXPECT_TRUE(m.form->timers.IAtimer.enabled());
     }
     // Aimed back at the edge, the next tick cuts it.
     m.form->cameraRig.camera->target = m.form->cameraRig.cameraTarget;
@@ -90,10 +90,10 @@ TEST(ComputerPacing, AWholeMatchEndsWithItsResultThenTheMenuWithEveryLinkedPlane
     ASSERT_FALSE(m.form->match.gameInProgress());
     // The result stands in the game view for a moment, then the menu comes.
     EXPECT_TRUE(m.form->inGameView);
-    EXPECT_TRUE(m.form->resultShowing);
+    EXPECT_TRUE(m.form->matchLink.resultShowing);
     m.run(3.5);
     EXPECT_FALSE(m.form->inGameView);
-    EXPECT_FALSE(m.form->IAtimer.enabled());
+    EXPECT_FALSE(m.form->timers.IAtimer.enabled());
     EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, capturable);
     EXPECT_EQ(m.form->match.totalScore1 + m.form->match.totalScore2, capturable);
 }

@@ -27,11 +27,11 @@ TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
                          "p1score", "p2score", "resulttitle", "resultscore1", "resultdash",
                          "resultscore2", "camera", "cameratarget"}));
     Tgraphe board;
-    f.form->boardCreated(board);
+    f.form->matchLink.boardCreated(board);
     EXPECT_EQ(f.form->world.scene.root.child(0).name, "graphe");
     EXPECT_EQ(f.form->world.scene.root.childCount(), names.size() + 1);
-    f.form->boardDiscarded(board);
-    EXPECT_EQ(f.form->board(), nullptr);
+    f.form->matchLink.boardDiscarded(board);
+    EXPECT_EQ(f.form->matchLink.board(), nullptr);
     EXPECT_EQ(f.form->world.scene.root.child(0).name, "mainlight");
 }
 
@@ -47,13 +47,13 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
         return n;
     };
     for (int game = 0; game < 3; ++game) {
-        f.form->match.newGame(f.form->menu->matchSetup());
+        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
         f.ticks(2);
         Tgraphe* board = f.form->match.board.get();
         ASSERT_NE(board, nullptr);
-        ASSERT_NE(f.form->board(), nullptr);
-        EXPECT_EQ(&f.form->board()->board(), board) << "game " << game;
-        EXPECT_EQ(board->observer(), f.form->board()) << "game " << game;
+        ASSERT_NE(f.form->matchLink.board(), nullptr);
+        EXPECT_EQ(&f.form->matchLink.board()->board(), board) << "game " << game;
+        EXPECT_EQ(board->observer(), f.form->matchLink.board()) << "game " << game;
         EXPECT_EQ(graphViews(), 1) << "game " << game;
     }
     // The window object goes with its board still shown.
@@ -78,8 +78,8 @@ TEST(FormMakeUp, SkyCameraLightAndMaterials) {
     EXPECT_EQ(form.world.scene.fog.end, 300);
     EXPECT_FALSE(form.inGameView);
     EXPECT_EQ(form.cameraRig.desiredDistance, 30);
-    EXPECT_EQ(form.IAtimer.interval(), 1500);
-    EXPECT_FALSE(form.IAtimer.enabled());
+    EXPECT_EQ(form.timers.IAtimer.interval(), 1500);
+    EXPECT_FALSE(form.timers.IAtimer.enabled());
     EXPECT_EQ(form.world.scene.materials.textureDirectory, "/nonexistent/textures");
 }
 
@@ -121,16 +121,16 @@ TEST(FormFrameStep, LightFollowsTheCameraInTheSameFrame) {
 TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     FormFixture f;
     Tgraphe board;
-    f.form->boardCreated(board);
+    f.form->matchLink.boardCreated(board);
     board.generate(10);
-    f.form->board()->position = {1, 2, 3};
+    f.form->matchLink.board()->position = {1, 2, 3};
     f.form->pointer.turning = true;
-    f.form->setWindowDrag(true);
+    f.form->windowGlide.setWindowDrag(true);
     f.form->setView(true);
     EXPECT_TRUE(f.form->inGameView);
     EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, glm::vec3(1, 2, 3));
     EXPECT_FALSE(f.form->pointer.turning);
-    EXPECT_FALSE(f.form->windowDrag);
+    EXPECT_FALSE(f.form->windowGlide.windowDrag);
     f.form->pointer.scrollBand = ScrollBand::Bottom;
     f.form->setView(false);
     EXPECT_FALSE(f.form->inGameView);
@@ -142,21 +142,21 @@ TEST(FormFrameStep, BoardScaleTakesAFifthOfTheGapPerFrameWhateverTheStep) {
     for (double dt : {1.0, 0.001}) {
         FormFixture f;
         Tgraphe board;
-        f.form->boardCreated(board);
+        f.form->matchLink.boardCreated(board);
         board.generate(5);
         f.form->setView(false);
         double expected = 1;
         for (int i = 0; i < 5; ++i) {
             f.tick(dt);
             expected += (0.0001 - expected) * 0.2;
-            EXPECT_NEAR(f.form->board()->scale.x, expected, 1e-6);
+            EXPECT_NEAR(f.form->matchLink.board()->scale.x, expected, 1e-6);
         }
         f.ticks(60, dt);
-        EXPECT_LT(f.form->board()->scale.y, 0.001f);
+        EXPECT_LT(f.form->matchLink.board()->scale.y, 0.001f);
         f.form->setView(true);
         f.ticks(12, dt);
-        EXPECT_GT(f.form->board()->scale.z, 0.93f);
-        EXPECT_LT(f.form->board()->scale.z, 1.0f);
+        EXPECT_GT(f.form->matchLink.board()->scale.z, 0.93f);
+        EXPECT_LT(f.form->matchLink.board()->scale.z, 1.0f);
     }
 }
 
@@ -164,10 +164,10 @@ TEST(FormFrameStep, WindowGlidesAndLandsExactlyOnItsTarget) {
     FormFixture f(1600, 1200);
     TForm1& form = *f.form;
     Bounds start = f.frame.bounds();
-    form.targetWidth = 1024;
-    form.targetHeight = 768;
-    form.targetLeft = 300;
-    form.targetTop = 17;
+    form.windowGlide.targetWidth = 1024;
+    form.windowGlide.targetHeight = 768;
+    form.windowGlide.targetLeft = 300;
+    form.windowGlide.targetTop = 17;
     f.tick(0.1);
     // One frame: round(800 + 224 * 0.3) = 867; round(600 + 168 * 0.3) = 650.
     EXPECT_EQ(f.frame.bounds().width, 867);
@@ -195,7 +195,7 @@ TEST(FormFrameStep, WindowGlidesAndLandsExactlyOnItsTarget) {
 TEST(FormFrameStep, GlideNeverStallsShortOfTheTargetAtHighFrameRates) {
     for (double dt : {1.0 / 60, 1.0 / 1000}) {
         FormFixture f(1600, 1200);
-        f.form->targetWidth = 1000;
+        f.form->windowGlide.targetWidth = 1000;
         int frames = 0;
         while (f.frame.bounds().width != 1000 && frames < 100000) {
             int before = f.frame.bounds().width;
@@ -210,38 +210,38 @@ TEST(FormFrameStep, GlideNeverStallsShortOfTheTargetAtHighFrameRates) {
 TEST(FormFrameStep, WindowWiderThanTheScreenEndsWithANegativeLeftEdge) {
     FormFixture f(800, 600);
     TForm1& form = *f.form;
-    form.targetWidth = 1024;
-    form.targetHeight = 768;
+    form.windowGlide.targetWidth = 1024;
+    form.windowGlide.targetHeight = 768;
     f.ticks(600);
     Bounds b = f.frame.bounds();
     EXPECT_EQ(b.width, 1024);
     EXPECT_EQ(b.height, 768);
     EXPECT_EQ(b.left, 800 - 1024);
     EXPECT_EQ(b.top, 600 - 768);
-    EXPECT_EQ(form.targetLeft, -224);
-    EXPECT_EQ(form.targetTop, -168);
+    EXPECT_EQ(form.windowGlide.targetLeft, -224);
+    EXPECT_EQ(form.windowGlide.targetTop, -168);
 }
 
 TEST(FormFrameStep, WindowIsKeptOnTheScreen) {
     FormFixture f(1024, 768);
     TForm1& form = *f.form;
-    form.targetLeft = -50;
-    form.targetTop = 700;
+    form.windowGlide.targetLeft = -50;
+    form.windowGlide.targetTop = 700;
     f.ticks(300);
     EXPECT_EQ(f.frame.bounds().left, 0);
     EXPECT_EQ(f.frame.bounds().top, 768 - 600);
-    EXPECT_EQ(form.targetLeft, 0);
-    EXPECT_EQ(form.targetTop, 168);
+    EXPECT_EQ(form.windowGlide.targetLeft, 0);
+    EXPECT_EQ(form.windowGlide.targetTop, 168);
 }
 
 TEST(FormFrameStep, StaysOnTopExactlyAtFullScreenHeight) {
     FormFixture f(1024, 768);
-    f.form->targetWidth = 1024;
-    f.form->targetHeight = 768;
+    f.form->windowGlide.targetWidth = 1024;
+    f.form->windowGlide.targetHeight = 768;
     f.tick();
     EXPECT_TRUE(f.frame.stayOnTop());
-    f.form->targetWidth = 800;
-    f.form->targetHeight = 600;
+    f.form->windowGlide.targetWidth = 800;
+    f.form->windowGlide.targetHeight = 600;
     f.tick();
     EXPECT_FALSE(f.frame.stayOnTop());
 }
@@ -274,14 +274,14 @@ TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
     FormFixture f;
     for (int i = 0; i < 60; ++i) {
         f.tick(1.0 / 60);
-        f.form->frameDrawn();
-        f.form->timers.service(f.time);
+        f.form->timers.frameDrawn();
+        f.form->timers.schedule.service(f.time);
     }
-    EXPECT_EQ(f.form->FPSdisplay->caption, "FPS: 60.00");
-    EXPECT_FALSE(f.form->FPSdisplay->visible);
-    f.form->debugMode = true;
+    EXPECT_EQ(f.form->menuBridge.menu->FPSdisplay->caption, "FPS: 60.00");
+    EXPECT_FALSE(f.form->menuBridge.menu->FPSdisplay->visible);
+    f.form->view.debugMode = true;
     f.tick();
-    EXPECT_TRUE(f.form->FPSdisplay->visible);
+    EXPECT_TRUE(f.form->menuBridge.menu->FPSdisplay->visible);
 }
 
 TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {
@@ -292,7 +292,7 @@ TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {
     };
     for (Case c : {Case{0, 0, true}, Case{799.5, 599.5, true}, Case{800, 10, false},
                    Case{10, 600, false}, Case{-0.1, 10, false}, Case{10, -0.1, false}}) {
-        EXPECT_EQ(f.form->isOnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->windowGlide.isOnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
     }
 }
 
@@ -306,7 +306,7 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
               glm::vec3(300 - b.left + 12, 200 - b.top + 12, 0));
     EXPECT_NEAR(f.form->pointer.mousecursor->tint.a, 0.95 * 0.9, 1e-5);
     EXPECT_EQ(f.form->pointer.mousecursor->material, "mouse");
-    f.form->setWindowDrag(true);
+    f.form->windowGlide.setWindowDrag(true);
     f.tick();
     EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedrag");
     f.form->pointer.scrollBand = ScrollBand::Right;
@@ -332,7 +332,7 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
     f.tick();
     EXPECT_TRUE(f.form->viewMoving());
     ASSERT_GE(secondsUntilStill(f), 0) << "the menu never came to rest";
-    EXPECT_TRUE(f.form->menu->menuAtRest(800, 600, false));
+    EXPECT_TRUE(f.form->menuBridge.menu->menuAtRest(800, 600, false));
     // Still at a tenth of a second a frame too, as the resting frames go.
     f.ticks(20, 0.1);
     EXPECT_FALSE(f.form->viewMoving());
@@ -342,7 +342,8 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         std::function<void(FormFixture&)> act;
     } cases[] = {
         {"the pointer moves", [](FormFixture& g) { g.frame.pointerX += 3; }},
-        {"the window is sent elsewhere", [](FormFixture& g) { g.form->targetLeft += 40; }},
+        {"the window is sent elsewhere",
+         [](FormFixture& g) { g.form->windowGlide.targetLeft += 40; }},
         {"a button is held", [](FormFixture& g) { g.form->pointer.buttonDown = true; }},
         {"the view scrolls at an edge",
          [](FormFixture& g) { g.form->pointer.scrollBand = ScrollBand::Top; }},
@@ -365,11 +366,11 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
 TEST(FormFrameStep, ComputersTurnKeepsTheViewMoving) {
     FormFixture f;
     ASSERT_GE(secondsUntilStill(f), 0);
-    f.form->setIAtimerEnabled(true);
+    f.form->matchLink.setIAtimerEnabled(true);
     // Half a second: under the computer's pause, so its timer is still running.
     f.ticks(30);
     EXPECT_TRUE(f.form->viewMoving());
-    f.form->setIAtimerEnabled(false);
+    f.form->matchLink.setIAtimerEnabled(false);
     EXPECT_GE(secondsUntilStill(f), 0);
 }
 

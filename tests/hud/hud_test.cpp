@@ -11,20 +11,20 @@ using testing::FormFixture;
 // A fresh game on a small board, in the game view, with player 1 to move.
 struct HudGame : FormFixture {
     HudGame() {
-        form->menu->setPlayer1Human(true);
-        form->menu->setPlayer2Human(true);
-        form->menu->setPlanetCount(6);
-        form->match.newGame(form->menu->matchSetup());
+        form->menuBridge.menu->setPlayer1Human(true);
+        form->menuBridge.menu->setPlayer2Human(true);
+        form->menuBridge.menu->setPlanetCount(6);
+        form->match.newGame(form->menuBridge.menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
     }
     // Both the window and the shell's goal for it, so the window's glide keeps the new size.
     void resize(int w, int h) {
         Bounds b = frame.bounds();
-        form->targetLeft = b.left;
-        form->targetTop = b.top;
-        form->targetWidth = w;
-        form->targetHeight = h;
+        form->windowGlide.targetLeft = b.left;
+        form->windowGlide.targetTop = b.top;
+        form->windowGlide.targetWidth = w;
+        form->windowGlide.targetHeight = h;
         frame.setBounds({b.left, b.top, w, h});
     }
 };
@@ -175,7 +175,7 @@ TEST(HudGameControls, SitOnTheEndsOfTheMenuStripAtEveryWidth) {
         HudGame g;
         g.resize(w, h);
         g.ticks(600);
-        const GuiRect strip = g.form->menu->menuWindow->rect;
+        const GuiRect strip = g.form->menuBridge.menu->menuWindow->rect;
         const GuiRect undo = g.form->keyPlay.undoButton->rect;
         const GuiRect hint = g.form->keyPlay.hintButton->rect;
         EXPECT_TRUE(g.form->keyPlay.hintButton->visible);

@@ -17,10 +17,10 @@ using testing::FormFixture;
 struct EndGame : FormFixture {
     explicit EndGame(const char* planets = "6") : FormFixture(1024, 768, VX_ASSETS_DIR) {
         seedRandom(5);
-        form->menu->setPlayer1Human(true);
-        form->menu->setPlayer2Human(true);
-        form->menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menu->matchSetup());
+        form->menuBridge.menu->setPlayer1Human(true);
+        form->menuBridge.menu->setPlayer2Human(true);
+        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu->matchSetup());
         form->setView(true);
         ticks(60);
     }
@@ -33,7 +33,7 @@ struct EndGame : FormFixture {
                 board().selectArete(link.get());
                 break;
             }
-        form->commitSelectedArete();
+        form->matchLink.commitSelectedArete();
         tick();
     }
     // Plays to the last cut, checking the heads-up scores after every cut. Returns the
@@ -63,10 +63,10 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     ASSERT_TRUE(form.match.lastResult.has_value());
     const std::string announcement = announcementText(form.match.lastResult->outcome);
     ASSERT_FALSE(announcement.empty());
-    EXPECT_EQ(form.resultTexts.announcement, announcement);
+    EXPECT_EQ(form.menuBridge.resultTexts.announcement, announcement);
     // Still the game view: the scores in their places, the result large in the middle.
     EXPECT_TRUE(form.inGameView);
-    EXPECT_TRUE(form.resultShowing);
+    EXPECT_TRUE(form.matchLink.resultShowing);
     g.ticks(60);
     EXPECT_NEAR(form.hud.p1score->position.x, 40, 0.01);
     EXPECT_EQ(form.hud.p1score->text, EndGame::shown(s1));
@@ -74,7 +74,7 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_FALSE(form.hud.trait->visible) << "no one is to move";
     EXPECT_TRUE(form.hud.resultTitle->visible);
     EXPECT_EQ(form.hud.resultTitle->text, announcement);
-    EXPECT_EQ(form.menu->resultLabel->caption, announcement);
+    EXPECT_EQ(form.menuBridge.menu->resultLabel->caption, announcement);
     EXPECT_EQ(form.hud.resultScore1->text, std::to_string(s1));
     EXPECT_EQ(form.hud.resultScore2->text, std::to_string(s2));
     EXPECT_TRUE(form.hud.resultScore1->visible && form.hud.resultScore2->visible);
@@ -93,7 +93,7 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_TRUE(form.inGameView);
     g.ticks(20);
     EXPECT_FALSE(form.inGameView);
-    EXPECT_FALSE(form.resultShowing);
+    EXPECT_FALSE(form.matchLink.resultShowing);
     g.tick();
     EXPECT_FALSE(form.hud.resultTitle->visible);
 }
@@ -124,8 +124,8 @@ TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
         ASSERT_TRUE(g.form->inGameView) << c.what;
         c.act(*g.form);
         EXPECT_FALSE(g.form->inGameView) << c.what;
-        EXPECT_FALSE(g.form->resultShowing) << c.what;
-        EXPECT_FALSE(g.form->windowDrag) << c.what;
+        EXPECT_FALSE(g.form->matchLink.resultShowing) << c.what;
+        EXPECT_FALSE(g.form->windowGlide.windowDrag) << c.what;
         // Back to the game view later: the result does not come again.
         g.form->setView(true);
         g.ticks(10);
@@ -141,12 +141,12 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     ASSERT_FALSE(g.form->inGameView);
     // Long enough in the menu for any captured planet to shrink away, were the board running.
     g.ticks(40 * 60);
-    g.form->menu->backToGame();
+    g.form->menuBridge.menu->backToGame();
     ASSERT_TRUE(g.form->inGameView);
     g.ticks(3 * 60);
     TForm1& form = *g.form;
     for (Tsommet* s : last) {
-        const PlanetView& planet = form.board()->planet(s->index);
+        const PlanetView& planet = form.matchLink.board()->planet(s->index);
         EXPECT_TRUE(planet.visible) << "planet " << s->index;
         EXPECT_GT(planet.scale.x, 0.5f) << "planet " << s->index;
     }
@@ -155,8 +155,8 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     EXPECT_EQ(form.hud.p2score->text, EndGame::shown(form.match.players[1]->score));
     // The whole board in view, the last planets among it.
     for (Tsommet* s : last) {
-        const glm::vec3 p =
-            form.cameraRig.camera->project(form.board()->planet(s->index).absolutePosition());
+        const glm::vec3 p = form.cameraRig.camera->project(
+            form.matchLink.board()->planet(s->index).absolutePosition());
         EXPECT_TRUE(form.cameraRig.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
     }
 }
@@ -164,9 +164,9 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
 TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     FormFixture f(1024, 768, VX_ASSETS_DIR);
     f.ticks(30);
-    f.form->menu->setPlanetCount(1);
+    f.form->menuBridge.menu->setPlanetCount(1);
     // As the menu's button does it: a new game, then the game view.
-    f.form->menu->startNewGame();
+    f.form->menuBridge.menu->startNewGame();
     ASSERT_FALSE(f.form->match.gameInProgress());
     EXPECT_TRUE(f.form->inGameView);
     f.tick();

@@ -100,10 +100,10 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
     for (glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(1024, 768)}) {
         FormFixture f(1280, 1024);
         f.frame.setBounds({0, 0, size.x, size.y});
-        f.form->targetWidth = size.x;
-        f.form->targetHeight = size.y;
-        f.form->menu->setPlanetCount(6);
-        f.form->match.newGame(f.form->menu->matchSetup());
+        f.form->windowGlide.targetWidth = size.x;
+        f.form->windowGlide.targetHeight = size.y;
+        f.form->menuBridge.menu->setPlanetCount(6);
+        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
         f.form->setView(true);
         const FreeArea a = f.form->cameraRig.freeArea();
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
@@ -148,14 +148,14 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
     for (const Case& c : cases) {
         FormFixture f(1280, 1024, "/nonexistent", 300);
         f.frame.setBounds({0, 0, c.width, c.height});
-        f.form->targetLeft = f.form->targetTop = 0;
-        f.form->targetWidth = c.width;
-        f.form->targetHeight = c.height;
+        f.form->windowGlide.targetLeft = f.form->windowGlide.targetTop = 0;
+        f.form->windowGlide.targetWidth = c.width;
+        f.form->windowGlide.targetHeight = c.height;
         seedRandom(c.seed);
-        f.form->menu->setPlayer1Human(false);
-        f.form->menu->setPlayer2Human(false);
-        f.form->menu->setPlanetCount(std::stoi(c.planets));
-        f.form->match.newGame(f.form->menu->matchSetup());
+        f.form->menuBridge.menu->setPlayer1Human(false);
+        f.form->menuBridge.menu->setPlayer2Human(false);
+        f.form->menuBridge.menu->setPlanetCount(std::stoi(c.planets));
+        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
         f.form->setView(true);
         TForm1& form = *f.form;
         Tgraphe& board = *form.match.board;
@@ -170,14 +170,15 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
                 if (link->removed) continue;
                 ++live;
                 const glm::vec3 mid =
-                    0.5f * (form.board()->planet(link->sommet1->index).absolutePosition() +
-                            form.board()->planet(link->sommet2->index).absolutePosition());
+                    0.5f *
+                    (form.matchLink.board()->planet(link->sommet1->index).absolutePosition() +
+                     form.matchLink.board()->planet(link->sommet2->index).absolutePosition());
                 const glm::vec2 p(form.cameraRig.camera->project(mid));
                 if (!form.cameraRig.camera->inFront(mid) || !area.contains(p))
                     outside.push_back("link " + std::to_string(link->number) + " at (" +
                                       std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
             }
-            form.timers.service(f.time);
+            form.timers.schedule.service(f.time);
             if (board.liveAreteCount() == live) continue;
             ++gameCuts;
             linksChecked += live;

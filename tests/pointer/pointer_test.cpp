@@ -17,20 +17,20 @@ using testing::FormFixture;
 // A game on a small board in the game view, the camera settled, player 1 to move.
 struct PointerGame : FormFixture {
     explicit PointerGame(bool secondIsHuman = true, const char* planets = "6") {
-        form->menu->setPlayer1Human(true);
-        form->menu->setPlayer2Human(secondIsHuman);
-        form->menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menu->matchSetup());
+        form->menuBridge.menu->setPlayer1Human(true);
+        form->menuBridge.menu->setPlayer2Human(secondIsHuman);
+        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
         ticks(240);
     }
-    Tgraphe& board() { return form->board()->board(); }
+    Tgraphe& board() { return form->matchLink.board()->board(); }
     // A pixel of the view over one of the live edges' asteroids, clear of the bands and strips.
     std::optional<glm::ivec2> pixelOverAnEdge() {
         const Camera& camera = *form->cameraRig.camera;
-        for (int n = 0; n < static_cast<int>(form->board()->areteCount()); ++n) {
-            AreteView& view = form->board()->arete(n);
+        for (int n = 0; n < static_cast<int>(form->matchLink.board()->areteCount()); ++n) {
+            AreteView& view = form->matchLink.board()->arete(n);
             if (view.arete().removed) continue;
             for (Tasteroid* a : view.listAsteroids) {
                 glm::vec3 w = a->absolutePosition();
@@ -128,12 +128,12 @@ TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
         f.form->setView(c.gameView);
         f.form->pointer.sceneViewerMouseDown(PointerButton::Left, c.x, c.y);
         EXPECT_TRUE(f.form->pointer.buttonDown);
-        EXPECT_EQ(f.form->windowDrag, c.drag) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->windowGlide.windowDrag, c.drag) << c.x << "," << c.y;
         EXPECT_EQ(f.form->pointer.turning, c.turning) << c.x << "," << c.y;
         EXPECT_EQ(f.form->inGameView, !c.menuShown) << c.x << "," << c.y;
         f.form->pointer.sceneViewerMouseUp(PointerButton::Left, c.x, c.y);
         EXPECT_FALSE(f.form->pointer.buttonDown);
-        EXPECT_FALSE(f.form->windowDrag);
+        EXPECT_FALSE(f.form->windowGlide.windowDrag);
         EXPECT_FALSE(f.form->pointer.turning);
     }
 }
@@ -141,7 +141,7 @@ TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
 TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     FormFixture f;
     f.frame.setBounds({100, 50, 800, 600});
-    f.form->targetLeft = 300; // a glide in progress is stopped by the press
+    f.form->windowGlide.targetLeft = 300; // a glide in progress is stopped by the press
     // The pointer on the screen and in the window, the window at (left, top) when it is read.
     auto at = [&f](int sx, int sy) {
         f.frame.pointerX = sx;
@@ -151,8 +151,8 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     };
     glm::ivec2 p = at(500, 70);
     f.form->pointer.sceneViewerMouseDown(PointerButton::Left, p.x, p.y);
-    EXPECT_EQ(f.form->targetLeft, 100);
-    EXPECT_EQ(f.form->targetTop, 50);
+    EXPECT_EQ(f.form->windowGlide.targetLeft, 100);
+    EXPECT_EQ(f.form->windowGlide.targetTop, 50);
     struct Step {
         int screenX, screenY;
         // Where the window has got to by the time the move is read, as a glide or a window
@@ -170,14 +170,14 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
         f.frame.setBounds(st.window);
         p = at(st.screenX, st.screenY);
         f.form->pointer.sceneViewerMouseMove(p.x, p.y);
-        EXPECT_EQ(f.form->targetLeft, st.left) << st.screenX << "," << st.screenY;
-        EXPECT_EQ(f.form->targetTop, st.top) << st.screenX << "," << st.screenY;
+        EXPECT_EQ(f.form->windowGlide.targetLeft, st.left) << st.screenX << "," << st.screenY;
+        EXPECT_EQ(f.form->windowGlide.targetTop, st.top) << st.screenX << "," << st.screenY;
     }
     f.form->pointer.sceneViewerMouseUp(PointerButton::Left, p.x, p.y);
-    EXPECT_FALSE(f.form->windowDrag);
+    EXPECT_FALSE(f.form->windowGlide.windowDrag);
     p = at(300, 60);
     f.form->pointer.sceneViewerMouseMove(p.x, p.y);
-    EXPECT_EQ(f.form->targetLeft, 160);
+    EXPECT_EQ(f.form->windowGlide.targetLeft, 160);
 }
 
 // The camera's angle about the vertical through its target, degrees.
@@ -250,8 +250,8 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
                           {16, 300, "mousedir", {-1, 0}}};
     FormFixture f;
     f.frame.setBounds({100, 40, 800, 600});
-    f.form->targetLeft = 100;
-    f.form->targetTop = 40;
+    f.form->windowGlide.targetLeft = 100;
+    f.form->windowGlide.targetTop = 40;
     f.form->setView(true);
     f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
     for (const Case& c : cases) {
@@ -299,7 +299,7 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     auto& board = g.board();
     auto reset = [&] {
         form.pointer.scrollBand = ScrollBand::None;
-        form.windowDrag = form.pointer.turning = form.pointer.buttonDown = false;
+        form.windowGlide.windowDrag = form.pointer.turning = form.pointer.buttonDown = false;
         form.inGameView = true;
         board.clearSelection();
         form.match.currentPlayer = 0;
@@ -314,12 +314,12 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
         {"band over drag",
          [&] {
              form.pointer.scrollBand = ScrollBand::Bottom;
-             form.windowDrag = true;
+             form.windowGlide.windowDrag = true;
          },
          "mousedir"},
         {"drag over turn",
          [&] {
-             form.windowDrag = true;
+             form.windowGlide.windowDrag = true;
              form.pointer.turning = true;
          },
          "mousedrag"},
@@ -354,7 +354,7 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     for (const Case& c : cases) {
         reset();
         c.set();
-        EXPECT_EQ(form.pointerImage(), c.image) << c.what;
+        EXPECT_EQ(form.pointer.pointerImage(), c.image) << c.what;
     }
 }
 
@@ -366,7 +366,7 @@ TEST(PointerCut, PressAndReleaseOverAnEdgeCutsIt) {
     const int live = g.board().liveAreteCount();
     g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_FALSE(g.form->pointer.turning);
-    EXPECT_EQ(g.form->pointerImage(), "mousedestroy");
+    EXPECT_EQ(g.form->pointer.pointerImage(), "mousedestroy");
     g.form->pointer.sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_TRUE(edge->removed);
     EXPECT_EQ(g.board().liveAreteCount(), live - 1);
@@ -413,14 +413,14 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     PointerGame g(false);
     const glm::vec3 framed = g.form->cameraRig.cameraTarget->goal;
     Tsommet& planet = *g.board().listSommets.front();
-    glm::vec3 centre = g.form->board()->planet(planet.index).absolutePosition();
+    glm::vec3 centre = g.form->matchLink.board()->planet(planet.index).absolutePosition();
     ASSERT_TRUE(g.form->cameraRig.camera->inFront(centre));
     glm::vec3 p = g.form->cameraRig.camera->project(centre);
     const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
     g.form->pointer.sceneViewerMouseMove(x, y);
     ASSERT_NE(g.form->pointer.hoveredPlanet, nullptr);
     glm::vec3 hovered =
-        g.form->board()->planet(g.form->pointer.hoveredPlanet->index).absolutePosition();
+        g.form->matchLink.board()->planet(g.form->pointer.hoveredPlanet->index).absolutePosition();
     // The camera stays on the whole board rather than turning to the planet.
     EXPECT_EQ(g.form->cameraRig.cameraTarget->goal, framed);
     EXPECT_GT(glm::distance(framed, hovered), 0.5f);
@@ -485,8 +485,8 @@ TEST(Keys, TheKeyTable) {
     for (const Case& c : cases) {
         FormFixture f;
         if (c.board) {
-            f.form->menu->setPlanetCount(5);
-            f.form->match.newGame(f.form->menu->matchSetup());
+            f.form->menuBridge.menu->setPlanetCount(5);
+            f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
         }
         f.form->setView(c.gameView);
         f.form->pointer.FormKeyDown(c.key);
@@ -498,22 +498,22 @@ TEST(Keys, TheKeyTable) {
 TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
     FormFixture f;
     f.ticks(300);
-    const GuiControl& field = *f.form->menu->planetCountField;
+    const GuiControl& field = *f.form->menuBridge.menu->planetCountField;
     const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
     f.form->pointer.sceneViewerMouseDown(PointerButton::Left, x, y);
     f.form->pointer.sceneViewerMouseUp(PointerButton::Left, x, y);
     // Backspace empties the field, digit by digit.
     f.form->pointer.FormKeyDown(keys::Backspace);
     f.form->pointer.FormKeyDown(keys::Backspace);
-    ASSERT_EQ(f.form->menu->planetCountField->caption, "");
+    ASSERT_EQ(f.form->menuBridge.menu->planetCountField->caption, "");
     f.form->pointer.FormKeyPress('4');
     f.form->pointer.FormKeyPress('2');
-    EXPECT_EQ(f.form->menu->planetCountField->caption, "42");
-    f.form->match.newGame(f.form->menu->matchSetup());
+    EXPECT_EQ(f.form->menuBridge.menu->planetCountField->caption, "42");
+    f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
     f.form->setView(true);
     f.form->pointer.FormKeyPress('7');
     f.form->pointer.FormKeyDown(keys::Backspace);
-    EXPECT_EQ(f.form->menu->planetCountField->caption, "42");
+    EXPECT_EQ(f.form->menuBridge.menu->planetCountField->caption, "42");
 }
 
 } // namespace

@@ -23,20 +23,22 @@ using testing::FormFixture;
 struct SizedGame : FormFixture {
     SizedGame(int width, int height, unsigned seed, const char* planets) : FormFixture(1280, 1024) {
         frame.setBounds({0, 0, width, height});
-        form->targetLeft = form->targetTop = 0;
-        form->targetWidth = width;
-        form->targetHeight = height;
+        form->windowGlide.targetLeft = form->windowGlide.targetTop = 0;
+        form->windowGlide.targetWidth = width;
+        form->windowGlide.targetHeight = height;
         seedRandom(seed);
-        form->menu->setPlayer1Human(true);
-        form->menu->setPlayer2Human(true);
-        form->menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menu->matchSetup());
+        form->menuBridge.menu->setPlayer1Human(true);
+        form->menuBridge.menu->setPlayer2Human(true);
+        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu->matchSetup());
         form->match.currentPlayer = 0;
         form->setView(true);
         ticks(600);
     }
-    Tgraphe& board() { return form->board()->board(); }
-    glm::vec3 planetAt(const Tsommet* s) { return form->board()->planet(s->index).absolutePosition(); }
+    Tgraphe& board() { return form->matchLink.board()->board(); }
+    glm::vec3 planetAt(const Tsommet* s) {
+        return form->matchLink.board()->planet(s->index).absolutePosition();
+    }
     // The pointer on the window's pixel, as the window reports a move there.
     void pointAt(int x, int y) {
         frame.pointerX = x;
@@ -47,8 +49,8 @@ struct SizedGame : FormFixture {
     TArete* pickAt(int x, int y) {
         TArete* held = board().selectedArete;
         const Ray ray = screenToRay(*form->cameraRig.camera, x, y);
-        form->board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start, ray.direction,
-                                 8);
+        form->matchLink.board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start,
+                                           ray.direction, 8);
         TArete* picked = board().selectedArete;
         if (held)
             board().selectArete(held);
@@ -101,8 +103,8 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
             // An asteroid that strays over the middle lights its own link, rightly.
             const Ray ray = screenToRay(camera, x, y);
             bool covered = false;
-            for (std::size_t n = 0; n < g.form->board()->areteCount(); ++n) {
-                AreteView& other = g.form->board()->arete(static_cast<int>(n));
+            for (std::size_t n = 0; n < g.form->matchLink.board()->areteCount(); ++n) {
+                AreteView& other = g.form->matchLink.board()->arete(static_cast<int>(n));
                 if (&other.arete() == link.get()) continue;
                 for (const Tasteroid* a : other.listAsteroids)
                     covered = covered || raySphereHit(toVec3(ray.start), toVec3(ray.direction),

@@ -24,10 +24,10 @@ class FormSoundsTest : public ::testing::Test {
         options.frameSleep = false;
         options.assetDirectory = dir.path().string();
         form = std::make_unique<TForm1>(frame, options);
-        ASSERT_NE(form->sounds, nullptr);
-        ASSERT_TRUE(form->audio->manager().active());
-        ASSERT_EQ(form->audio->manager().samples().size(), 12u);
-        form->menu->setEffects(true);
+        ASSERT_NE(form->sound.sounds, nullptr);
+        ASSERT_TRUE(form->sound.audio->manager().active());
+        ASSERT_EQ(form->sound.audio->manager().samples().size(), 12u);
+        form->menuBridge.menu->setEffects(true);
         seedRandom(3);
     }
     // In the drag strip along the top, clear of the menu's controls.
@@ -45,7 +45,7 @@ class FormSoundsTest : public ::testing::Test {
     void letShortSoundsEnd() {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         now += 1.0;
-        form->audio->manager().refresh(now);
+        form->sound.audio->manager().refresh(now);
     }
     void moveTo(int x, int y) {
         Event e;
@@ -60,9 +60,9 @@ class FormSoundsTest : public ::testing::Test {
     void pressOn(const GuiControl& control) {
         press(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
     }
-    int voices() { return form->audio->manager().voicesInUse(); }
-    const Voice* whoosh() { return form->sounds->menuWindow().voice(); }
-    const Voice* click() { return form->sounds->pointer().voice(); }
+    int voices() { return form->sound.audio->manager().voicesInUse(); }
+    const Voice* whoosh() { return form->sound.sounds->menuWindow().voice(); }
+    const Voice* click() { return form->sound.sounds->pointer().voice(); }
 
     TempDir dir;
     MemoryWindowFrame frame{1024, 768, {0, 0, 800, 600}};
@@ -107,7 +107,7 @@ TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
 }
 
 TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
-    form->menu->setEffects(false);
+    form->menuBridge.menu->setEffects(false);
     form->setView(true);
     press();
     EXPECT_EQ(whoosh(), nullptr);
@@ -116,7 +116,7 @@ TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
 
 // The menu's buttons and check boxes in the running shell, where the pointer meets them.
 TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
-    MenuForm& menu = *form->menu;
+    MenuForm& menu = *form->menuBridge.menu;
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -147,7 +147,7 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
 // The pointer clicks before the box toggles: a press that unticks the effects box is heard
 // only as the pointer's click, one that ticks it only as the box's.
 TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
-    GuiCheckBox& effectsBox = *form->menu->effectsBox;
+    GuiCheckBox& effectsBox = *form->menuBridge.menu->effectsBox;
     ASSERT_TRUE(effectsBox.checked());
     pressOn(effectsBox);
     ASSERT_FALSE(effectsBox.checked());
@@ -164,7 +164,7 @@ TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
 // Sweeping across the buttons: each button's enter sound starts although the one before is
 // still playing; the leave sounds play beside them.
 TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
-    MenuForm& menu = *form->menu;
+    MenuForm& menu = *form->menuBridge.menu;
     letShortSoundsEnd();
     const int before = voices();
     hover(*menu.helpButton);
@@ -173,7 +173,7 @@ TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
     // Three enters and two leaves, all still sounding.
     EXPECT_EQ(voices() - before, 5);
     for (GuiButton* b : {menu.helpButton, menu.aboutButton, menu.quitButton}) {
-        const SoundEmitter* enter = form->sounds->controlEmitter(b, "enterbutton.mp3");
+        const SoundEmitter* enter = form->sound.sounds->controlEmitter(b, "enterbutton.mp3");
         ASSERT_NE(enter, nullptr) << b->name;
         ASSERT_NE(enter->voice(), nullptr) << b->name;
         EXPECT_FLOAT_EQ(enter->voice()->gain(), 0.3f);

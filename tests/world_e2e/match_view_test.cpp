@@ -60,7 +60,8 @@ protected:
         std::filesystem::create_directories(VX_SCREENSHOT_DIR);
     }
     void TearDown() override {
-        if (form_ && board_) form_->boardDiscarded(*board_);
+        if (form_ && board_)
+            form_->matchLink.boardDiscarded(*board_);
         board_.reset();
         form_.reset();
         renderer_.reset();
@@ -98,20 +99,21 @@ protected:
     }
     int linePixels(const Image& full) {
         return pixelsOf(full, [this](auto hide) {
-            for (std::size_t i = 0; i < form_->board()->areteCount(); ++i)
-                hide(*form_->board()->arete(static_cast<int>(i)).line);
+            for (std::size_t i = 0; i < form_->matchLink.board()->areteCount(); ++i)
+                hide(*form_->matchLink.board()->arete(static_cast<int>(i)).line);
         });
     }
     int planetPixels(const Image& full) {
         return pixelsOf(full, [this](auto hide) {
-            for (std::size_t i = 0; i < form_->board()->planetCount(); ++i)
-                hide(form_->board()->planet(static_cast<int>(i)));
+            for (std::size_t i = 0; i < form_->matchLink.board()->planetCount(); ++i)
+                hide(form_->matchLink.board()->planet(static_cast<int>(i)));
         });
     }
     int firePixels(const Image& full) {
         return pixelsOf(full, [this](auto hide) {
-            for (std::size_t i = 0; i < form_->board()->planetCount(); ++i)
-                for (PointCloud* fire : form_->board()->planet(static_cast<int>(i)).fires) hide(*fire);
+            for (std::size_t i = 0; i < form_->matchLink.board()->planetCount(); ++i)
+                for (PointCloud* fire : form_->matchLink.board()->planet(static_cast<int>(i)).fires)
+                    hide(*fire);
         });
     }
 
@@ -127,7 +129,7 @@ protected:
 TEST_F(MatchView, ComputerAgainstComputerShowsPlanetsLinesAndABurningCapture) {
     seedRandom(2026);
     board_ = std::make_unique<Tgraphe>();
-    form_->boardCreated(*board_);
+    form_->matchLink.boardCreated(*board_);
     board_->generate(20);
     form_->setView(true);
     for (int i = 0; i < 240; ++i) frame();
@@ -180,7 +182,7 @@ TEST_F(MatchView, ComputerAgainstComputerShowsPlanetsLinesAndABurningCapture) {
     EXPECT_EQ(endLines, 0);
     for (const auto& e : board_->listAretes) {
         EXPECT_TRUE(e->removed);
-        EXPECT_FALSE(form_->board()->arete(e->number).line->visible);
+        EXPECT_FALSE(form_->matchLink.board()->arete(e->number).line->visible);
     }
 }
 

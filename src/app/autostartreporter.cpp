@@ -1,9 +1,9 @@
-// What the game says on the standard output when asked to (--autostart, --report): lines that a
-// test or a script waits for instead of watching the screen, and the back-to-back games.
+#include "app/autostartreporter.h"
+
 #include <cstdio>
 
-#include "app/mainform.h"
 #include "ai/levels.h"
+#include "app/mainform.h"
 #include "core/random.h"
 #include "engine/gui/checkbox.h"
 #include "engine/gui/edit.h"
@@ -29,13 +29,19 @@ void collectControls(const Node& node, std::map<std::string, std::string>& out) 
 
 } // namespace
 
-void TForm1::reportMenuState() {
+bool AutostartReporter::reportingGames() const {
+    return form_.options().autostart || form_.options().report;
+}
+
+void AutostartReporter::reportMenuState() {
     std::map<std::string, std::string> now;
     now["focus"] = "";
-    collectControls(*world.GLBaseControl1, now);
+    collectControls(*form_.world.GLBaseControl1, now);
     // The level buttons step through the computer's levels; their state is the level.
-    now["p1LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(0)));
-    now["p2LevelButton"] = std::string("level ") + levelName(ComputerLevel(menu->computerLevel(1)));
+    now["p1LevelButton"] =
+        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu->computerLevel(0)));
+    now["p2LevelButton"] =
+        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu->computerLevel(1)));
     bool changed = false;
     for (const auto& [name, state] : now) {
         auto was = reportedControls_.find(name);
@@ -49,7 +55,7 @@ void TForm1::reportMenuState() {
     }
     reportedControls_ = std::move(now);
     char volume[32];
-    std::snprintf(volume, sizeof volume, "%g", menu->settings().volume);
+    std::snprintf(volume, sizeof volume, "%g", form_.menuBridge.menu->settings().volume);
     if (volume != reportedVolume_) {
         reportedVolume_ = volume;
         std::printf("volume %s\n", volume);
@@ -62,11 +68,12 @@ void TForm1::reportMenuState() {
     }
     // At rest: the window has glided to its place and size and the menu stands where the view
     // puts it, so a point of the menu's layout is where a click lands.
-    Bounds b = frame_.bounds();
-    const bool rest = b.left == targetLeft && b.top == targetTop && b.width == targetWidth &&
-                      b.height == targetHeight && menu->menuAtRest(b.width, b.height, inGameView);
+    const Bounds b = form_.frame().bounds();
+    const bool gameView = form_.inGameView;
+    const bool rest = form_.windowGlide.atTarget() &&
+                      form_.menuBridge.menu->menuAtRest(b.width, b.height, gameView);
     if (rest && !reportedRest_) {
-        std::printf("menu at rest: %s view, window %dx%d at %d,%d\n", inGameView ? "game" : "menu",
+        std::printf("menu at rest: %s view, window %dx%d at %d,%d\n", gameView ? "game" : "menu",
                     b.width, b.height, b.left, b.top);
         changed = true;
     }
@@ -75,17 +82,33 @@ void TForm1::reportMenuState() {
         std::fflush(stdout);
 }
 
-void TForm1::seedBoard() {
-    if (!options_.seed)
+void AutostartReporter::reportView(bool game) const {
+    if (!form_.options().autostart || game == form_.inGameView)
+        return;
+    std::printf("view: %s\n", game ? "game" : "menu");
+    std::fflush(stdout);
+}
+
+void AutostartReporter::reportCut(int number, int seat) const {
+    if (!reportingGames())
+        return;
+    const MatchController& match = form_.match;
+    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+    std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
+    std::fflush(stdout);
+}
+
+void AutostartReporter::seedBoard() {
+    if (!form_.options().seed)
         return;
     // Game k of the run gets its own seed, the same for the same --seed whatever happened
     // between the games (frames, particles and sounds draw from the generator too).
     const std::uint64_t k = static_cast<std::uint64_t>(gamesStarted_);
-    seedRandom(*options_.seed ^ (k * 0x9E3779B97F4A7C15ULL));
+    seedRandom(*form_.options().seed ^ (k * 0x9E3779B97F4A7C15ULL));
 }
 
-void TForm1::newGameFinished() {
-    pointer.buttonDown = false;
+void AutostartReporter::gameStarted() {
+    const MatchController& match = form_.match;
     ++gamesStarted_;
     nextGameAt_ = -1;
     if (reportingGames() && match.board) {
@@ -98,29 +121,31 @@ void TForm1::newGameFinished() {
         gameEnded();
 }
 
-void TForm1::gameEnded() {
+void AutostartReporter::gameEnded() {
+    const MatchController& match = form_.match;
     if (reportingGames()) {
         std::printf("game over: %d-%d\n", match.players[0]->score, match.players[1]->score);
         if (match.lastResult && match.lastResult->personPlayed)
             std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
         std::fflush(stdout);
     }
-    if (options_.autostart && (options_.games == 0 || gamesStarted_ < options_.games))
-        nextGameAt_ = now_ + 1.0;
+    const FormOptions& options = form_.options();
+    if (options.autostart && (options.games == 0 || gamesStarted_ < options.games))
+        nextGameAt_ = form_.now() + 1.0;
 }
 
-void TForm1::startNextGameWhenDue() {
-    if (nextGameAt_ < 0 || now_ < nextGameAt_)
+void AutostartReporter::startNextGameWhenDue() {
+    if (nextGameAt_ < 0 || form_.now() < nextGameAt_)
         return;
     nextGameAt_ = -1;
     // Back-to-back games go straight on: the last game's result gives way to the next board.
-    resultShowing = false;
-    match.newGame(menu->matchSetup());
-    setView(true);
+    form_.matchLink.resultShowing = false;
+    form_.match.newGame(form_.menuBridge.menu->matchSetup());
+    form_.setView(true);
 }
 
-void TForm1::reportFramePace(bool resting) {
-    if (!options_.report || resting == reportedResting_)
+void AutostartReporter::reportFramePace(bool resting) {
+    if (!form_.options().report || resting == reportedResting_)
         return;
     reportedResting_ = resting;
     std::printf(resting ? "frames at the resting rate\n" : "frames at the full rate\n");
