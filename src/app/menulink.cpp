@@ -92,14 +92,8 @@ Settings MenuLink::settingsToSave() const {
 
 // Each control has its own interface emitter per sample; the shell's sounds check the effects
 // box again as they fire, and stop the voice when it is off.
-void MenuLink::playSample(const GuiControl& control, const std::string& sample, double volume) {
-    if (form_.sound.sounds)
-        form_.sound.sounds->controlSound(&control, sample, static_cast<float>(volume));
-}
-
-void MenuLink::stopSample(const GuiControl& control, const std::string& sample) {
-    if (form_.sound.sounds)
-        form_.sound.sounds->controlSound(&control, sample, 0.0f);
+void MenuLink::controlSound(const GuiControl& control, ControlSound sound) {
+    if (form_.sound.sounds) form_.sound.sounds->controlSound(&control, sound);
 }
 
 // ----- languages, documents -----

@@ -27,8 +27,7 @@ public:
     void closeWindow() override;
     WindowGeometry windowGeometry() const override;
     void setWindowTargets(const WindowTargets& t) override;
-    void playSample(const GuiControl& control, const std::string& sample, double volume) override;
-    void stopSample(const GuiControl& control, const std::string& sample) override;
+    void controlSound(const GuiControl& control, ControlSound sound) override;
     bool selectLanguage(const std::string& name) override;
     std::string assetDirectory() const override;
     bool openDocument(const std::string& path) override;

@@ -27,17 +27,26 @@ void FormSounds::pointerPressed(bool inGameView) {
     playPointerClick(pointer_, inGameView, effectsOn_());
 }
 
-void FormSounds::controlSound(const void* control, const std::string& sample, float volume) {
-    std::unique_ptr<SoundEmitter>& emitter = controls_[{control, sample}];
-    if (!emitter) emitter = std::make_unique<SoundEmitter>(manager_);
-    emitter->sound().sampleName = sample;
-    emitter->sound().volume = volume;
-    playEffect(*emitter, effectsOn_());
+void FormSounds::controlSound(const void* control, ControlSound sound) {
+    std::unique_ptr<SoundEmitter>& emitter = controls_[{control, sound}];
+    const bool click =
+        sound == ControlSound::checkBoxClick || sound == ControlSound::softCheckBoxClick;
+    if (!emitter) {
+        emitter = std::make_unique<SoundEmitter>(manager_);
+        if (click) prepareCheckBoxClick(*emitter);
+    }
+    switch (sound) {
+    case ControlSound::buttonEnter: playButtonEnter(*emitter, effectsOn_()); break;
+    case ControlSound::buttonLeave: playButtonLeave(*emitter, effectsOn_()); break;
+    case ControlSound::checkBoxClick:
+    case ControlSound::softCheckBoxClick:
+        playCheckBoxClick(*emitter, sound == ControlSound::softCheckBoxClick, effectsOn_());
+        break;
+    }
 }
 
-const SoundEmitter* FormSounds::controlEmitter(const void* control,
-                                               const std::string& sample) const {
-    auto it = controls_.find({control, sample});
+const SoundEmitter* FormSounds::controlEmitter(const void* control, ControlSound sound) const {
+    auto it = controls_.find({control, sound});
     return it == controls_.end() ? nullptr : it->second.get();
 }
 

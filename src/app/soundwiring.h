@@ -10,6 +10,7 @@
 
 #include "engine/audio/soundemitter.h"
 #include "engine/audio/soundmanager.h"
+#include "menu/menuhost.h"
 #include "scene/grapheview.h"
 
 namespace vx {
@@ -36,13 +37,13 @@ class FormSounds {
     void viewSwitched();
     // Any press on the scene: the pointer sprite's click.
     void pointerPressed(bool inGameView);
-    // A menu control's sound: a button's enter or leave, a check box's click. Each control has
-    // an emitter of its own for each of its samples, so hovering quickly across buttons lets
-    // their sounds overlap, while one button's sound still playing is not started again.
-    // `control` only tells the controls apart; the sample and volume are set at each trigger.
-    void controlSound(const void* control, const std::string& sample, float volume);
-    // The emitter controlSound gave that control and sample; null before its first trigger.
-    const SoundEmitter* controlEmitter(const void* control, const std::string& sample) const;
+    // A menu control's sound: a button's enter or leave, a check box's click, played by its
+    // sound trigger. Each control has an emitter of its own for each of its sounds, so hovering
+    // quickly across buttons lets their sounds overlap, while one button's sound still playing
+    // is not started again. `control` only tells the controls apart.
+    void controlSound(const void* control, ControlSound sound);
+    // The emitter controlSound gave that control and sound; null before its first trigger.
+    const SoundEmitter* controlEmitter(const void* control, ControlSound sound) const;
     // Gives a new board its selection emitter, and its cuts and captures their sounds. The
     // emitters belong to the board's hooks, so they go when the board goes.
     // Returns them for a look; the hooks keep them as long as the board lives.
@@ -58,7 +59,7 @@ class FormSounds {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SoundEmitter menuWindow_;
     SoundEmitter pointer_;
-    std::map<std::pair<const void*, std::string>, std::unique_ptr<SoundEmitter>> controls_;
+    std::map<std::pair<const void*, ControlSound>, std::unique_ptr<SoundEmitter>> controls_;
 };
 
 } // namespace vx

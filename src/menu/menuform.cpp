@@ -435,17 +435,11 @@ void MenuForm::translateMenu(int clientWidth, int clientHeight) {
 void MenuForm::attachButtonSounds(GuiButton& button) {
     button.onEnter = [this](GuiControl& c) {
         GLBaseControl1.setFocus(&c);
-        if (effectsEnabled())
-            host_.playSample(c, "enterbutton.mp3", 0.3);
-        else
-            host_.stopSample(c, "enterbutton.mp3");
+        host_.controlSound(c, ControlSound::buttonEnter);
     };
     button.onLeave = [this](GuiControl& c) {
         if (GLBaseControl1.focus() == &c) GLBaseControl1.setFocus(nullptr);
-        if (effectsEnabled())
-            host_.playSample(c, "leavebutton.mp3", 0.3);
-        else
-            host_.stopSample(c, "leavebutton.mp3");
+        host_.controlSound(c, ControlSound::buttonLeave);
     };
 }
 
@@ -459,11 +453,8 @@ void MenuForm::attachCheckBoxSound(GuiCheckBox& box) {
     if (&box == musicBox) musicSoundAttached_ = true;
 }
 
-void MenuForm::clickSound(GuiCheckBox& box, double volume) {
-    if (effectsEnabled())
-        host_.playSample(box, "checkboxclick.mp3", volume);
-    else
-        host_.stopSample(box, "checkboxclick.mp3");
+void MenuForm::clickSound(GuiCheckBox& box, bool softer) {
+    host_.controlSound(box, softer ? ControlSound::softCheckBoxClick : ControlSound::checkBoxClick);
 }
 
 // ===== 6. Handlers =====
@@ -595,7 +586,7 @@ void MenuForm::makePlayer2Person() {
 
 void MenuForm::makePlayer2Computer() {
     setPlayer2Human(!player2PersonBox->checked());
-    clickSound(*player2ComputerBox, 0.6);
+    clickSound(*player2ComputerBox, true);
 }
 
 void MenuForm::setWindowSize(int width, int height) {

@@ -206,7 +206,7 @@ private:
     // Backspace took the last digit off the field.
     void planetFieldErased();
     void setWindowSize(int width, int height);
-    void clickSound(GuiCheckBox& box, double volume = 1.0);
+    void clickSound(GuiCheckBox& box, bool softer = false);
     void showLanguageList();
     void chooseLanguage(const std::string& name);
     // Ticks exactly the box of the mode.

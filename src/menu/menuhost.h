@@ -27,6 +27,15 @@ struct WindowGeometry {
 // How a file chooser ended.
 enum class ChooserOutcome { chosen, cancelled, unavailable };
 
+// The sounds the menu's controls make.
+enum class ControlSound {
+    buttonEnter,
+    buttonLeave,
+    checkBoxClick,
+    // The second computer-player box clicks more softly.
+    softCheckBoxClick,
+};
+
 class MenuHost : public SettingsTarget {
 public:
     // A new game from the set-up the menu shows.
@@ -42,12 +51,10 @@ public:
     virtual WindowGeometry windowGeometry() const = 0;
     virtual void setWindowTargets(const WindowTargets& t) = 0;
 
-    // One of the game's samples at that volume, from the control's own emitter for it, so
-    // the sounds of different controls overlap; the menu asks only while effects are on.
-    virtual void playSample(const GuiControl& control, const std::string& sample,
-                            double volume) = 0;
-    // Effects are off: that control's sound stops if it is still playing.
-    virtual void stopSample(const GuiControl& control, const std::string& sample) = 0;
+    // A control's sound, from that control's own emitter for it, so the sounds of different
+    // controls overlap. It plays while effects are on; with effects off it stops that control's
+    // sound if it is still playing.
+    virtual void controlSound(const GuiControl& control, ControlSound sound) = 0;
 
     // Makes the language of that name current and captions the menu; false, with nothing
     // changed, when there is no such language.

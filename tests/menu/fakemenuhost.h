@@ -1,6 +1,7 @@
 #pragma once
 // A main window stand-in for the menu: it keeps what the handlers set and records the calls.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ struct FakeMenuHost : MenuHost {
     WindowTargets targets{100, 50, 1024, 768};
     double volume = 0.5;
     bool musicAudible = false;
-    std::vector<std::string> samples, languages, opened, known;
+    std::vector<std::string> languages, opened, known;
+    // The controls' sounds heard: asked for while effectsOn() says effects are on, as the
+    // window's sounds would play them (the others stop that control's sound).
+    std::vector<ControlSound> heard;
+    std::function<bool()> effectsOn = [] { return true; };
     std::string assets = ".";
     ChooserOutcome chooser = ChooserOutcome::cancelled;
     std::string chosenFile;
@@ -43,10 +48,9 @@ struct FakeMenuHost : MenuHost {
         volume = s.volume;
         musicAudible = s.music;
     }
-    void playSample(const GuiControl&, const std::string& sample, double) override {
-        samples.push_back(sample);
+    void controlSound(const GuiControl&, ControlSound sound) override {
+        if (effectsOn()) heard.push_back(sound);
     }
-    void stopSample(const GuiControl&, const std::string&) override {}
     // Every name asked for; the ones in known are found.
     bool selectLanguage(const std::string& name) override {
         languages.push_back(name);

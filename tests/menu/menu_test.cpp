@@ -50,6 +50,7 @@ struct Menu : ::testing::Test {
     GuiRoot root{"GLBaseControl1"};
     FakeMenuHost host;
     MenuForm menu{root, host};
+    Menu() { host.effectsOn = [this] { return menu.effectsEnabled(); }; }
 
     // A press at the centre of a control, through the root as the window hands it over.
     void press(GuiControl* c) {
@@ -326,17 +327,24 @@ TEST_F(Menu, SoundsOnlyWithEffectsOnAndTheEffectsBoxClicksWhenTicked) {
     root.mouseMove(0, 0);
     EXPECT_FALSE(menu.helpButton->focused());
     press(menu.player1ComputerBox);
-    EXPECT_TRUE(host.samples.empty()) << "effects off: silent";
+    EXPECT_TRUE(host.heard.empty()) << "effects off: silent";
     press(menu.effectsBox);
     EXPECT_TRUE(menu.settings().effects);
-    EXPECT_EQ(host.samples, std::vector<std::string>{"checkboxclick.mp3"}) << "ticking it clicks";
+    EXPECT_EQ(host.heard, std::vector<ControlSound>{ControlSound::checkBoxClick})
+        << "ticking it clicks";
     root.mouseMove(menu.helpButton->rect.left + 5, menu.helpButton->rect.top + 5);
     root.mouseMove(0, 0);
-    EXPECT_EQ(host.samples, (std::vector<std::string>{"checkboxclick.mp3", "enterbutton.mp3",
-                                                       "leavebutton.mp3"}));
+    EXPECT_EQ(host.heard,
+              (std::vector<ControlSound>{ControlSound::checkBoxClick, ControlSound::buttonEnter,
+                                         ControlSound::buttonLeave}));
+    press(menu.player2ComputerBox);
+    EXPECT_EQ(host.heard.back(), ControlSound::softCheckBoxClick)
+        << "player 2's computer box clicks more softly";
+    press(menu.player1PersonBox);
+    EXPECT_EQ(host.heard.back(), ControlSound::checkBoxClick);
     press(menu.effectsBox);
     EXPECT_FALSE(menu.settings().effects);
-    EXPECT_EQ(host.samples.size(), 3u) << "unticking it is silent";
+    EXPECT_EQ(host.heard.size(), 5u) << "unticking it is silent";
 }
 
 TEST_F(Menu, MusicBoxSetsTheMusicAndClicksOnceItsSoundIsAttached) {
@@ -344,12 +352,12 @@ TEST_F(Menu, MusicBoxSetsTheMusicAndClicksOnceItsSoundIsAttached) {
     EXPECT_FALSE(host.musicAudible);
     menu.musicBox->setChecked(true);
     EXPECT_TRUE(host.musicAudible);
-    EXPECT_TRUE(host.samples.empty()) << "set from code before the sounds are attached";
+    EXPECT_TRUE(host.heard.empty()) << "set from code before the sounds are attached";
     menu.attachCheckBoxSound(*menu.musicBox);
     press(menu.musicBox);
     EXPECT_FALSE(host.musicAudible);
     EXPECT_FALSE(menu.settings().music);
-    EXPECT_EQ(host.samples.size(), 1u);
+    EXPECT_EQ(host.heard, std::vector<ControlSound>{ControlSound::checkBoxClick});
 }
 
 TEST_F(Menu, CheckBoxesSwellWhenTickedAndShrinkWhenNot) {

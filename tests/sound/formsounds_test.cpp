@@ -173,7 +173,7 @@ TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
     // Three enters and two leaves, all still sounding.
     EXPECT_EQ(voices() - before, 5);
     for (GuiButton* b : {menu.helpButton, menu.aboutButton, menu.quitButton}) {
-        const SoundEmitter* enter = form->sound.sounds->controlEmitter(b, "enterbutton.mp3");
+        const SoundEmitter* enter = form->sound.sounds->controlEmitter(b, ControlSound::buttonEnter);
         ASSERT_NE(enter, nullptr) << b->name;
         ASSERT_NE(enter->voice(), nullptr) << b->name;
         EXPECT_FLOAT_EQ(enter->voice()->gain(), 0.3f);

@@ -1,4 +1,4 @@
-// The menu controls' sounds: an emitter per control and sample, the volume set at each trigger,
+// The menu controls' sounds: an emitter per control and sound, each played by its sound trigger,
 // and the effects box consulted as each one fires.
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ class MenuSoundsTest : public SoundFixture {
     }
     void TearDown() override { sounds.reset(); }
 
-    const Voice* voiceOf(const void* control, const std::string& sample) const {
-        const SoundEmitter* emitter = sounds->controlEmitter(control, sample);
+    const Voice* voiceOf(const void* control, ControlSound sound) const {
+        const SoundEmitter* emitter = sounds->controlEmitter(control, sound);
         return emitter ? emitter->voice() : nullptr;
     }
 
@@ -28,43 +28,61 @@ class MenuSoundsTest : public SoundFixture {
 };
 
 TEST_F(MenuSoundsTest, HoveringQuicklyAcrossButtonsLetsTheirSoundsOverlap) {
-    sounds->controlSound(&newGameButton, "enterbutton.mp3", 0.3f);
-    sounds->controlSound(&newGameButton, "leavebutton.mp3", 0.3f);
-    sounds->controlSound(&helpButton, "enterbutton.mp3", 0.3f);
-    const Voice* enterFirst = voiceOf(&newGameButton, "enterbutton.mp3");
+    sounds->controlSound(&newGameButton, ControlSound::buttonEnter);
+    sounds->controlSound(&newGameButton, ControlSound::buttonLeave);
+    sounds->controlSound(&helpButton, ControlSound::buttonEnter);
+    const Voice* enterFirst = voiceOf(&newGameButton, ControlSound::buttonEnter);
     ASSERT_NE(enterFirst, nullptr);
-    ASSERT_NE(voiceOf(&newGameButton, "leavebutton.mp3"), nullptr);
-    ASSERT_NE(voiceOf(&helpButton, "enterbutton.mp3"), nullptr);
-    EXPECT_TRUE(enterFirst->sounding() && voiceOf(&helpButton, "enterbutton.mp3")->sounding());
+    ASSERT_NE(voiceOf(&newGameButton, ControlSound::buttonLeave), nullptr);
+    ASSERT_NE(voiceOf(&helpButton, ControlSound::buttonEnter), nullptr);
+    EXPECT_TRUE(enterFirst->sounding() &&
+                voiceOf(&helpButton, ControlSound::buttonEnter)->sounding());
     EXPECT_TRUE(enterFirst->relativeToListener());
     EXPECT_FLOAT_EQ(enterFirst->gain(), 0.3f);
     EXPECT_EQ(manager->voicesInUse(), 3);
 
     // Back on the first button while its enter sound still plays: not started again.
-    sounds->controlSound(&newGameButton, "enterbutton.mp3", 0.3f);
-    EXPECT_EQ(voiceOf(&newGameButton, "enterbutton.mp3"), enterFirst);
+    sounds->controlSound(&newGameButton, ControlSound::buttonEnter);
+    EXPECT_EQ(voiceOf(&newGameButton, ControlSound::buttonEnter), enterFirst);
     EXPECT_EQ(manager->voicesInUse(), 3);
 }
 
-TEST_F(MenuSoundsTest, EachClickIsHeardAtTheVolumeOfItsTrigger) {
-    sounds->controlSound(&secondComputerBox, "checkboxclick.mp3", 0.6f);
-    ASSERT_NE(voiceOf(&secondComputerBox, "checkboxclick.mp3"), nullptr);
-    EXPECT_FLOAT_EQ(voiceOf(&secondComputerBox, "checkboxclick.mp3")->gain(), 0.6f);
+TEST_F(MenuSoundsTest, EachSoundHasItsSampleAndVolumeAndTheSoftClickIsSofter) {
+    const struct {
+        ControlSound sound;
+        const char* sample;
+        float gain;
+    } cases[] = {
+        {ControlSound::buttonEnter, "enterbutton.mp3", 0.3f},
+        {ControlSound::buttonLeave, "leavebutton.mp3", 0.3f},
+        {ControlSound::checkBoxClick, "checkboxclick.mp3", 1.0f},
+        {ControlSound::softCheckBoxClick, "checkboxclick.mp3", 0.6f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        sounds->controlSound(&secondComputerBox, c.sound);
+        const SoundEmitter* emitter = sounds->controlEmitter(&secondComputerBox, c.sound);
+        ASSERT_NE(emitter, nullptr);
+        EXPECT_EQ(emitter->sound().sampleName, c.sample);
+        ASSERT_NE(voiceOf(&secondComputerBox, c.sound), nullptr);
+        EXPECT_FLOAT_EQ(voiceOf(&secondComputerBox, c.sound)->gain(), c.gain);
+    }
+    // Clicked again after its click ended: heard again, as loud as before.
     letShortSoundsEnd();
-    sounds->controlSound(&secondComputerBox, "checkboxclick.mp3", 1.0f);
-    ASSERT_NE(voiceOf(&secondComputerBox, "checkboxclick.mp3"), nullptr);
-    EXPECT_FLOAT_EQ(voiceOf(&secondComputerBox, "checkboxclick.mp3")->gain(), 1.0f);
+    sounds->controlSound(&secondComputerBox, ControlSound::checkBoxClick);
+    ASSERT_NE(voiceOf(&secondComputerBox, ControlSound::checkBoxClick), nullptr);
+    EXPECT_FLOAT_EQ(voiceOf(&secondComputerBox, ControlSound::checkBoxClick)->gain(), 1.0f);
 }
 
 TEST_F(MenuSoundsTest, ATriggerWithEffectsOffStopsThatControlOnly) {
-    sounds->controlSound(&newGameButton, "enterbutton.mp3", 0.3f);
-    sounds->controlSound(&helpButton, "enterbutton.mp3", 0.3f);
+    sounds->controlSound(&newGameButton, ControlSound::buttonEnter);
+    sounds->controlSound(&helpButton, ControlSound::buttonEnter);
     effects = false;
-    sounds->controlSound(&newGameButton, "enterbutton.mp3", 0.3f);
-    sounds->controlSound(&secondComputerBox, "checkboxclick.mp3", 1.0f);
-    EXPECT_EQ(voiceOf(&newGameButton, "enterbutton.mp3"), nullptr);
-    EXPECT_EQ(voiceOf(&secondComputerBox, "checkboxclick.mp3"), nullptr);
-    EXPECT_NE(voiceOf(&helpButton, "enterbutton.mp3"), nullptr)
+    sounds->controlSound(&newGameButton, ControlSound::buttonEnter);
+    sounds->controlSound(&secondComputerBox, ControlSound::checkBoxClick);
+    EXPECT_EQ(voiceOf(&newGameButton, ControlSound::buttonEnter), nullptr);
+    EXPECT_EQ(voiceOf(&secondComputerBox, ControlSound::checkBoxClick), nullptr);
+    EXPECT_NE(voiceOf(&helpButton, ControlSound::buttonEnter), nullptr)
         << "turning effects off stops nothing by itself";
     EXPECT_EQ(manager->voicesInUse(), 1);
 }
