@@ -41,11 +41,16 @@ class FormSoundsTest : public ::testing::Test {
         e.type = EventType::PointerUp;
         form->handleEvent(e);
     }
-    // The test's tones last 0.08 s.
+    // The test's tones last 0.08 s: the device is asked until every voice has ended and been
+    // collected, however slowly a busy machine mixes them.
     void letShortSoundsEnd() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        now += 1.0;
-        form->sound.audio->manager().refresh(now);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            now += 1.0;
+            form->sound.audio->manager().refresh(now);
+        } while (voices() > 0 && std::chrono::steady_clock::now() < deadline);
+        EXPECT_EQ(voices(), 0) << "the short sounds did not end";
     }
     void moveTo(int x, int y) {
         Event e;
