@@ -11,9 +11,11 @@ void Musics::startMusic(const std::string& path, bool audible) {
         reportFile(path, "Unable to load music (" + stream_.error() + ")");
         return;
     }
-    stream_.play();
+    // Rate and volume first: set after the start, the mixer could play a moment of the file at
+    // full volume and its own rate, heard even with the music off.
     stream_.setFrequency(kFrequency);
     setMusicAudible(audible);
+    stream_.play();
 }
 
 void Musics::setMusicAudible(bool on) {

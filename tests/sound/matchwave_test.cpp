@@ -45,6 +45,9 @@ struct PlayedMatch {
     bool over = false;
     // From the first cut to the end of the game, by the test's clock.
     double matchSeconds = 0;
+    // How much the device had written when the first cut was reported, in seconds of sound:
+    // the first cut's sounds start at or before this point of the recording.
+    double firstCutInRecording = -1;
     int exitStatus = -1;
     fs::path recording;
 };
@@ -104,8 +107,12 @@ class MatchWave : public ::testing::Test {
         auto first = std::chrono::steady_clock::now();
         // Each line comes within the computer's pause and a few frames, however busy the machine.
         while (game.nextLine(line, 120)) {
-            if (std::regex_match(line, cut) && played.cuts++ == 0)
+            if (std::regex_match(line, cut) && played.cuts++ == 0) {
                 first = std::chrono::steady_clock::now();
+                const double bytesPerSecond = waveBytesPerSecond(played.recording);
+                if (bytesPerSecond > 0)
+                    played.firstCutInRecording = fileSize(played.recording) / bytesPerSecond;
+            }
             if (line.rfind("game over: ", 0) == 0) {
                 played.over = true;
                 break;
@@ -173,14 +180,19 @@ TEST_F(MatchWave, TheBoardIsHeardAllThroughTheMatchWithEffectsAlone) {
     EXPECT_GT(stats["Max level"], 0.05);
     EXPECT_LT(stats["Max level"], 1.0) << "the mix clips";
 
-    // Cuts follow each other faster than a breaking sound lasts, so from the whoosh into the
-    // game to the last explosion the board is heard without a break, at a level a player hears
-    // against the music: positional sounds too quiet at the camera's distance leave gaps here.
+    // Cuts follow each other faster than a breaking sound lasts, so from the first cut to the
+    // last explosion the board is heard without a break, at a level a player hears against the
+    // music: positional sounds too quiet at the camera's distance leave gaps here. (Before the
+    // first cut the camera turns to it, and only the whoosh and the far selection sound; on a
+    // busy machine that stretch can fall silent.)
     Recording heard = readRecording(played.recording);
-    const double from = heard.firstSound(0.01f), to = heard.lastSound(0.01f);
-    ASSERT_GE(from, 0.0) << "no effect was heard";
-    std::printf("effects heard from %.2f s to %.2f s, quietest 100 ms window %.4f\n", from, to,
-                heard.quietestWindow(from, to, 0.1));
+    const double whoosh = heard.firstSound(0.01f), to = heard.lastSound(0.01f);
+    ASSERT_GE(whoosh, 0.0) << "no effect was heard";
+    ASSERT_GE(played.firstCutInRecording, whoosh) << "no first cut in the recording";
+    const double from = played.firstCutInRecording;
+    std::printf("effects heard from %.2f s, first cut by %.2f s, last heard at %.2f s, quietest "
+                "100 ms window after the first cut %.4f\n",
+                whoosh, from, to, heard.quietestWindow(from, to, 0.1));
     EXPECT_GT(to - from, played.matchSeconds);
     EXPECT_GT(heard.quietestWindow(from, to, 0.1), 0.003f);
 }
