@@ -33,7 +33,7 @@ void BM_HeadlessGame(benchmark::State& state) {
     for (auto _ : state) {
         match.newGame(setup);
         vx::playToEnd(match, vx::randomLiveArete);
-        benchmark::DoNotOptimize(match.totalScore1);
+        benchmark::DoNotOptimize(match.totals());
     }
 }
 BENCHMARK(BM_HeadlessGame)->Arg(100)->Unit(benchmark::kMillisecond);

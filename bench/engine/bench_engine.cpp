@@ -31,7 +31,7 @@ struct GameScene {
         form = std::make_unique<vx::TForm1>(frame, options);
         form->matchLink.boardCreated(board);
         board.generate(planets);
-        form->cameraRig.camera->position = {100, 100, 100};
+        form->cameraRig.camera().position = {100, 100, 100};
         form->setView(true);
         for (int i = 0; i < 600; ++i)
             form->tick(1.0 / 60, i / 60.0);
@@ -84,20 +84,20 @@ void BM_DrawGameView(benchmark::State& state) {
     vx::Window* window = d.window.get();
     vx::Renderer& renderer = *d.renderer;
     GameScene game(*window, static_cast<int>(state.range(0)));
-    game.form->view.antiAliasing = static_cast<int>(state.range(1));
-    renderer.setAntiAliasing(game.form->view.antiAliasing);
+    game.form->view().antiAliasing = static_cast<int>(state.range(1));
+    renderer.setAntiAliasing(game.form->view().antiAliasing);
     double t = 10;
     for (auto _ : state) {
         game.form->tick(1.0 / 60, t);
         t += 1.0 / 60;
-        renderer.draw(game.form->world.scene, 800, 600);
+        renderer.draw(game.form->world.scene(), 800, 600);
         window->swap();
     }
     glFinish();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     if (!screenshotPath.empty()) {
-        renderer.draw(game.form->world.scene, 800, 600);
+        renderer.draw(game.form->world.scene(), 800, 600);
         vx::savePng(screenshotPath, renderer.readFrame());
     }
 }

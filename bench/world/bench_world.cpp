@@ -33,12 +33,12 @@ struct WorldScene {
         vx::seedRandom(99);
         form->matchLink.boardCreated(board);
         board.generate(planets);
-        form->cameraRig.camera->position = {60, 40, 60};
+        form->cameraRig.camera().position = {60, 40, 60};
         form->setView(true);
         for (int i = 0; i < 300; ++i) tick();
         // Cut edges in order until that many captured planets burn while measuring.
         for (const auto& e : board.listAretes) {
-            if (static_cast<int>(form->world.fireManager.fires().size()) >= burning)
+            if (static_cast<int>(form->world.fireManager().fires().size()) >= burning)
                 break;
             board.selectArete(e.get());
             board.removeSelectedArete(player);
@@ -69,7 +69,7 @@ BENCHMARK(BM_BoardViewStep)->Arg(100)->Unit(benchmark::kMicrosecond);
 void BM_TickWhileBurning(benchmark::State& state) {
     vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
     WorldScene world(frame, 100, static_cast<int>(state.range(0)));
-    state.counters["fires"] = static_cast<double>(world.form->world.fireManager.fires().size());
+    state.counters["fires"] = static_cast<double>(world.form->world.fireManager().fires().size());
     for (auto _ : state) world.tick();
 }
 // A fire lasts as long as its planet takes to shrink, some 600 frames: stay within them.
@@ -101,7 +101,7 @@ void BM_DrawBurningBoard(benchmark::State& state) {
     WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         world.tick();
-        renderer.draw(world.form->world.scene, 800, 600);
+        renderer.draw(world.form->world.scene(), 800, 600);
         window->swap();
     }
     glFinish();

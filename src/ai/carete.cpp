@@ -7,11 +7,11 @@ namespace vx {
 
 TCarete::TCarete(TCsommet* sommet1, TCsommet* sommet2, std::int32_t boardIndex)
     : sommet1(sommet1), sommet2(sommet2), boardIndex(boardIndex) {
-    check(sommet1 != sommet2, "composantes", "TCarete.create");
+    check(sommet1 != sommet2, "TCarete.create");
 }
 
 TCsommet* TCarete::otherEnd(const TCsommet* sommet) const {
-    check(sommet == sommet1 || sommet == sommet2, "composantes", "TCarete.otherEnd");
+    check(sommet == sommet1 || sommet == sommet2, "TCarete.otherEnd");
     return sommet == sommet1 ? sommet2 : sommet1;
 }
 

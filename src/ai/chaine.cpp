@@ -22,7 +22,7 @@ TCarete* Tchaine::middleArete() const {
 
 std::unique_ptr<Tchaine> Tchaine::tailChain() const {
     TCsommet* start = sommets.at(0);
-    check(start->degree == 3, "composantes", "Tchaine.tailChain");
+    check(start->degree == 3, "Tchaine.tailChain");
     auto tail = std::make_unique<Tchaine>();
     tail->addStep(start, nullptr);
     // The loop leaves its base by its first edge and comes back by its last one.
@@ -34,7 +34,7 @@ std::unique_ptr<Tchaine> Tchaine::tailChain() const {
             break;
         }
     }
-    check(e != nullptr, "composantes", "Tchaine.tailChain");
+    check(e != nullptr, "Tchaine.tailChain");
     TCsommet* w = e->otherEnd(start);
     while (w->degree == 2) {
         tail->addStep(w, e);

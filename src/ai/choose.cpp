@@ -11,8 +11,7 @@ TArete* chooseComputerArete(const Tgraphe& board) {
         return nullptr;
     auto config = configurationFromBoard(board);
     std::int32_t a = config->chooseArete();
-    check(a >= 0 && static_cast<std::size_t>(a) < board.listAretes.size(), "graphes",
-          "chooseComputerArete");
+    check(a >= 0 && static_cast<std::size_t>(a) < board.listAretes.size(), "chooseComputerArete");
     return board.listAretes[static_cast<std::size_t>(a)].get();
 }
 

@@ -49,7 +49,7 @@ void Tcomposante::addArete(std::int32_t boardIndex1, std::int32_t boardIndex2,
                            std::int32_t edgeBoardIndex) {
     TCsommet* s1 = findSommet(boardIndex1);
     TCsommet* s2 = findSommet(boardIndex2);
-    check(s1 != nullptr && s2 != nullptr, "composantes", "Tcomposante.addArete");
+    check(s1 != nullptr && s2 != nullptr, "Tcomposante.addArete");
     aretes.push_back(std::make_unique<TCarete>(s1, s2, edgeBoardIndex));
     TCarete* e = aretes.back().get();
     s1->addArete(e);
@@ -150,7 +150,7 @@ bool Tcomposante::isConnected() {
 
 std::unique_ptr<Tcomposante> Tcomposante::split() {
     std::int32_t k = labelParts();
-    check(k == 1 || k == 2, "composantes", "Tcomposante.split");
+    check(k == 1 || k == 2, "Tcomposante.split");
     if (k == 1)
         return nullptr;
     auto other = std::make_unique<Tcomposante>();
@@ -198,7 +198,7 @@ std::unique_ptr<Tchaine> Tcomposante::buildChain(TCsommet* start, TCarete* first
     TCsommet* w = e->otherEnd(start);
     while (w->degree == 2 && w != start) {
         chain->addStep(w, e);
-        check(e == w->aretes[0] || e == w->aretes[1], "composantes", "Tcomposante.chaine");
+        check(e == w->aretes[0] || e == w->aretes[1], "Tcomposante.chaine");
         e = e == w->aretes[0] ? w->aretes[1] : w->aretes[0];
         w = e->otherEnd(w);
     }

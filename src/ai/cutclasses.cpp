@@ -38,7 +38,7 @@ CutClasses CutProbe::classesAfterCut(const Tcomposante& composante, const TCaret
     }
     // One cut can leave at most two parts.
     for (std::uint8_t label : part_)
-        check(label != 0, "composantes", "Tcomposante.split");
+        check(label != 0, "Tcomposante.split");
     return result;
 }
 

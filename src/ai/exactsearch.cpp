@@ -44,7 +44,7 @@ LiveLinks liveLinksOf(const Tgraphe& board) {
     for (const auto& e : board.listAretes) {
         if (e->removed)
             continue;
-        check(links.count() < kMaxExactLinks, "composantes", "liveLinksOf: too many live links");
+        check(links.count() < kMaxExactLinks, "liveLinksOf: too many live links");
         links.edgeNumbers.push_back(e->number);
         links.end1.push_back(localPlanet(*e->sommet1));
         links.end2.push_back(localPlanet(*e->sommet2));
@@ -54,7 +54,7 @@ LiveLinks liveLinksOf(const Tgraphe& board) {
 
 ExactSearch::ExactSearch(LiveLinks links) : links_(std::move(links)) {
     const int m = links_.count();
-    check(m <= kMaxExactLinks, "composantes", "ExactSearch: too many live links");
+    check(m <= kMaxExactLinks, "ExactSearch: too many live links");
     degree_.assign(static_cast<std::size_t>(links_.planetCount), 0);
     linksAt_.assign(static_cast<std::size_t>(links_.planetCount), 0);
     for (int k = 0; k < m; ++k) {
@@ -329,7 +329,7 @@ int ExactSearch::value() {
 }
 
 int ExactSearch::valueOfCut(int k) {
-    check(k >= 0 && k < links_.count(), "composantes", "valueOfCut: no such link");
+    check(k >= 0 && k < links_.count(), "valueOfCut: no such link");
     const int planets = links_.planetCount;
     const int g = gain(k);
     cut(k);
@@ -360,7 +360,7 @@ int ExactSearch::bestLink(int preferred) {
     for (int k = 0; k < links_.count(); ++k)
         if (reaches(k))
             return k;
-    check(false, "composantes", "bestLink: no cut reaches the value");
+    check(false, "bestLink: no cut reaches the value");
     return -1;
 }
 

@@ -169,7 +169,7 @@ std::int32_t TGameConfiguration::searchReference() {
             }
         }
     }
-    check(answer >= 0, "composantes", "TGameConfiguration.search");
+    check(answer >= 0, "TGameConfiguration.search");
     return answer;
 }
 
@@ -213,7 +213,7 @@ std::int32_t TGameConfiguration::search() {
             }
         }
     }
-    check(answer >= 0, "composantes", "TGameConfiguration.search");
+    check(answer >= 0, "TGameConfiguration.search");
     return answer;
 }
 
@@ -244,22 +244,22 @@ std::int32_t TGameConfiguration::chooseOnSummary010() {
         if (!e)
             e = firstCycleArete(true, classSet({classcode::Oov}));
     }
-    check(e != nullptr, "composantes", "TGameConfiguration.chooseArete 010");
+    check(e != nullptr, "TGameConfiguration.chooseArete 010");
     return e->boardIndex;
 }
 
 std::int32_t TGameConfiguration::chooseOnSummary001() {
     if (eeoCount % 2 == 1) {
         TCarete* e = firstCapture(classSet({classcode::Eeo}));
-        check(e != nullptr, "composantes", "TGameConfiguration.chooseArete 001");
+        check(e != nullptr, "TGameConfiguration.chooseArete 001");
         return e->boardIndex;
     }
     if (TCarete* e = firstCapture(classSet({classcode::Ooo, classcode::Oeo, classcode::Oee})))
         return e->boardIndex;
     Tcomposante* comp = findComposante(classcode::Oev);
-    check(comp != nullptr, "composantes", "TGameConfiguration.chooseArete 001");
+    check(comp != nullptr, "TGameConfiguration.chooseArete 001");
     auto chain = comp->longestOddChain();
-    check(chain != nullptr, "composantes", "TGameConfiguration.chooseArete 001");
+    check(chain != nullptr, "TGameConfiguration.chooseArete 001");
     const Tchaine* pick = chain.get();
     std::unique_ptr<Tchaine> tail;
     // A loop hanging from a three-edge base: an odd tail is cut rather than the loop.

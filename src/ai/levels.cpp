@@ -108,7 +108,7 @@ TArete* chooseExpert(const Tgraphe& board) {
             preferred = k;
     // The normal computer's cut stands whenever it is as good as the best.
     const int k = search.bestLink(preferred);
-    check(k >= 0, "composantes", "chooseExpert: no best link");
+    check(k >= 0, "chooseExpert: no best link");
     return board
         .listAretes[static_cast<std::size_t>(links.edgeNumbers[static_cast<std::size_t>(k)])]
         .get();

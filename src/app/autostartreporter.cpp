@@ -36,12 +36,12 @@ bool AutostartReporter::reportingGames() const {
 void AutostartReporter::reportMenuState() {
     std::map<std::string, std::string> now;
     now["focus"] = "";
-    collectControls(*form_.world.GLBaseControl1, now);
+    collectControls(form_.world.GLBaseControl1(), now);
     // The level buttons step through the computer's levels; their state is the level.
     now["p1LevelButton"] =
-        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu->computerLevel(0)));
+        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu().computerLevel(0)));
     now["p2LevelButton"] =
-        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu->computerLevel(1)));
+        std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu().computerLevel(1)));
     bool changed = false;
     for (const auto& [name, state] : now) {
         auto was = reportedControls_.find(name);
@@ -55,7 +55,7 @@ void AutostartReporter::reportMenuState() {
     }
     reportedControls_ = std::move(now);
     char volume[32];
-    std::snprintf(volume, sizeof volume, "%g", form_.menuBridge.menu->settings().volume);
+    std::snprintf(volume, sizeof volume, "%g", form_.menuBridge.menu().settings().volume);
     if (volume != reportedVolume_) {
         reportedVolume_ = volume;
         std::printf("volume %s\n", volume);
@@ -69,9 +69,9 @@ void AutostartReporter::reportMenuState() {
     // At rest: the window has glided to its place and size and the menu stands where the view
     // puts it, so a point of the menu's layout is where a click lands.
     const Bounds b = form_.frame().bounds();
-    const bool gameView = form_.inGameView;
+    const bool gameView = form_.inGameView();
     const bool rest = form_.windowGlide.atTarget() &&
-                      form_.menuBridge.menu->menuAtRest(b.width, b.height, gameView);
+                      form_.menuBridge.menu().menuAtRest(b.width, b.height, gameView);
     if (rest && !reportedRest_) {
         std::printf("menu at rest: %s view, window %dx%d at %d,%d\n", gameView ? "game" : "menu",
                     b.width, b.height, b.left, b.top);
@@ -83,7 +83,7 @@ void AutostartReporter::reportMenuState() {
 }
 
 void AutostartReporter::reportView(bool game) const {
-    if (!form_.options().autostart || game == form_.inGameView)
+    if (!form_.options().autostart || game == form_.inGameView())
         return;
     std::printf("view: %s\n", game ? "game" : "menu");
     std::fflush(stdout);
@@ -93,7 +93,7 @@ void AutostartReporter::reportCut(int number, int seat) const {
     if (!reportingGames())
         return;
     const MatchController& match = form_.match;
-    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
+    const int s1 = match.score(0), s2 = match.score(1);
     std::printf("cut %d by player %d: %d-%d\n", number, seat + 1, s1, s2);
     std::fflush(stdout);
 }
@@ -111,22 +111,22 @@ void AutostartReporter::gameStarted() {
     const MatchController& match = form_.match;
     ++gamesStarted_;
     nextGameAt_ = -1;
-    if (reportingGames() && match.board) {
+    if (reportingGames() && match.board()) {
         std::printf("game %ld: %zu planets, %d linked\n", gamesStarted_,
-                    match.board->listSommets.size(), match.board->liveSommetCount());
+                    match.board()->listSommets.size(), match.board()->liveSommetCount());
         std::fflush(stdout);
     }
     // A board without a link is over before its first cut.
-    if (match.board && !match.gameInProgress())
+    if (match.board() && !match.gameInProgress())
         gameEnded();
 }
 
 void AutostartReporter::gameEnded() {
     const MatchController& match = form_.match;
     if (reportingGames()) {
-        std::printf("game over: %d-%d\n", match.players[0]->score, match.players[1]->score);
-        if (match.lastResult && match.lastResult->personPlayed)
-            std::printf("help: %d hints, %d take-backs\n", match.hintsGiven, match.takeBacks);
+        std::printf("game over: %d-%d\n", match.score(0), match.score(1));
+        if (match.lastResult() && match.lastResult()->personPlayed)
+            std::printf("help: %d hints, %d take-backs\n", match.hintsGiven(), match.takeBacks());
         std::fflush(stdout);
     }
     const FormOptions& options = form_.options();
@@ -139,8 +139,8 @@ void AutostartReporter::startNextGameWhenDue() {
         return;
     nextGameAt_ = -1;
     // Back-to-back games go straight on: the last game's result gives way to the next board.
-    form_.matchLink.resultShowing = false;
-    form_.match.newGame(form_.menuBridge.menu->matchSetup());
+    form_.matchLink.putResultAway();
+    form_.match.newGame(form_.menuBridge.menu().matchSetup());
     form_.setView(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scene/motion.h"
+#include "menu/framesizes.h"
 
 namespace vx {
 
@@ -17,18 +18,39 @@ constexpr double framingMinDistance = 20;
 constexpr double nearestZoom = 20, farthestZoom = 100;
 // One zoom key press brings the camera this much closer or farther.
 constexpr double zoomKeyFactor = 1.25;
+// How long the player's own zoom holds after the last wheel turn or pointer move.
+constexpr double zoomHoldSeconds = 3;
 } // namespace
 
+void CameraRig::addSpin(float dx, float dy) {
+    spinX_ += dx;
+    spinY_ += dy;
+}
+
+void CameraRig::setStickSpin(float x, float y) {
+    if (x != 0) spinX_ = x;
+    if (y != 0) spinY_ = y;
+}
+
+void CameraRig::wheelZoom(float notches, double now) {
+    wheelAccum_ += 0.2f * notches;
+    holdZoom(now);
+}
+
+void CameraRig::holdZoom(double now) { zoomHeldUntil_ = now + zoomHoldSeconds; }
+
+void CameraRig::aimAt(const glm::vec3& point) { cameraTarget_->goal = point; }
+
 void CameraRig::buildCamera(Node& root, Node& aim) {
-    camera = &root.add<Camera>("camera");
-    camera->position = {0, 0, 10};
-    camera->target = &aim;
-    camera->dpi = frame_.dpi();
+    camera_ = &root.add<Camera>("camera");
+    camera_->position = {0, 0, 10};
+    camera_->target = &aim;
+    camera_->dpi = frame_.dpi();
 }
 
 void CameraRig::attachTarget(Tcameratarget& target) {
-    cameraTarget = &target;
-    camera->target = cameraTarget;
+    cameraTarget_ = &target;
+    camera_->target = cameraTarget_;
 }
 
 void CameraRig::showBoard(const GrapheView* board) {
@@ -37,43 +59,45 @@ void CameraRig::showBoard(const GrapheView* board) {
 }
 
 void CameraRig::slowSpin(double dt) {
-    spinX *= static_cast<float>(std::pow(0.5, dt));
-    spinY *= static_cast<float>(std::pow(0.5, dt));
+    spinX_ *= static_cast<float>(std::pow(0.5, dt));
+    spinY_ *= static_cast<float>(std::pow(0.5, dt));
 }
 
 void CameraRig::resetSpin() {
-    spinX = spinY = 0;
-    wheelAccum = 0;
+    spinX_ = spinY_ = 0;
+    wheelAccum_ = 0;
 }
 
+void CameraRig::placeForNewGame() { camera_->setAbsolutePosition({100, 100, 100}); }
+
 void CameraRig::zoomStep(int direction) {
-    desiredDistance = std::clamp(desiredDistance * std::pow(zoomKeyFactor, -direction), nearestZoom,
+    desiredDistance_ = std::clamp(desiredDistance_ * std::pow(zoomKeyFactor, -direction), nearestZoom,
                                  farthestZoom);
 }
 
 void CameraRig::mainlightProgress(OmniLight& light) const {
-    glm::vec3 side = glm::cross(camera->absoluteDirection(), camera->absoluteUp());
-    light.setAbsolutePosition(camera->absolutePosition() + 2.0f * glm::normalize(side));
+    glm::vec3 side = glm::cross(camera_->absoluteDirection(), camera_->absoluteUp());
+    light.setAbsolutePosition(camera_->absolutePosition() + 2.0f * glm::normalize(side));
 }
 
 void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double now) {
     Bounds b = frame_.bounds();
-    camera->viewportWidth = b.width;
-    camera->viewportHeight = b.height;
-    glm::vec3 t = camera->lookPoint();
-    if (wheelAccum != 0)
-        desiredDistance = std::clamp(desiredDistance * std::pow(1.2, -wheelAccum * dt), nearestZoom,
+    camera_->viewportWidth = b.width;
+    camera_->viewportHeight = b.height;
+    glm::vec3 t = camera_->lookPoint();
+    if (wheelAccum_ != 0)
+        desiredDistance_ = std::clamp(desiredDistance_ * std::pow(1.2, -wheelAccum_ * dt), nearestZoom,
                                      farthestZoom);
-    wheelAccum = 0;
+    wheelAccum_ = 0;
     // In the game view the camera keeps the live board in the free part of the view, looking
     // the way the player turned it: its aim point and the camera slide together, and its
     // distance follows unless the player's own zoom holds.
-    if (board_ && gameView && cameraTarget && camera->target == cameraTarget) {
+    if (board_ && gameView && cameraTarget_ && camera_->target == cameraTarget_) {
         std::vector<FramedPoint> points = framedPoints();
         Lens lens;
-        lens.forward = t - camera->absolutePosition();
+        lens.forward = t - camera_->absolutePosition();
         if (glm::length(lens.forward) > 1e-6f) {
-            lens.focalPixels = camera->focalPixels();
+            lens.focalPixels = camera_->focalPixels();
             lens.width = b.width;
             lens.height = b.height;
             if (!points.empty())
@@ -82,40 +106,40 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
                 const float f = static_cast<float>(std::min(framingRate * dt, 1.0));
                 const glm::vec3 slide = (lastFraming_->target - t) * f;
                 t += slide;
-                cameraTarget->setAbsolutePosition(t);
-                cameraTarget->goal = t;
-                camera->setAbsolutePosition(camera->absolutePosition() + slide);
+                cameraTarget_->setAbsolutePosition(t);
+                cameraTarget_->goal = t;
+                camera_->setAbsolutePosition(camera_->absolutePosition() + slide);
                 if (framingLeadsZoom(now))
-                    desiredDistance = lastFraming_->distance;
+                    desiredDistance_ = lastFraming_->distance;
             }
         }
     }
-    double d = glm::length(camera->absolutePosition() - t);
+    double d = glm::length(camera_->absolutePosition() - t);
     if (d > 0) {
-        double factor = std::pow((d + desiredDistance) / 2 / d, dt);
-        camera->setAbsolutePosition(t +
-                                    (camera->absolutePosition() - t) * static_cast<float>(factor));
+        double factor = std::pow((d + desiredDistance_) / 2 / d, dt);
+        camera_->setAbsolutePosition(t +
+                                    (camera_->absolutePosition() - t) * static_cast<float>(factor));
     }
     if (board_) {
         for (const auto& s : board_->board().listSommets) {
-            glm::vec3 c = camera->absolutePosition();
+            glm::vec3 c = camera_->absolutePosition();
             glm::vec3 p = board_->planet(s->index).absolutePosition();
             double di = glm::length(c - p);
             if (di <= 0)
                 continue;
-            approachPoint(*camera, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
+            approachPoint(*camera_, c + (c - p) / 9.0f, dt, 2 / di, 0.00001);
         }
     }
     if (band != ScrollBand::None) {
-        glm::vec3 c = camera->absolutePosition();
+        glm::vec3 c = camera_->absolutePosition();
         glm::vec3 f = glm::normalize(t - c);
         glm::vec3 r = glm::normalize(glm::cross(t - c, glm::vec3(0, 1, 0)));
         glm::vec3 u = glm::cross(r, f);
         float step = static_cast<float>(10 * dt);
         const glm::vec3 moves[5] = {glm::vec3(0), u * step, r * step, -u * step, -r * step};
-        camera->setAbsolutePosition(c + moves[static_cast<int>(band)]);
+        camera_->setAbsolutePosition(c + moves[static_cast<int>(band)]);
     }
-    orbitCamera(*camera, -0.1 * spinY * dt, -0.2 * spinX * dt);
+    orbitCamera(*camera_, -0.1 * spinY_ * dt, -0.2 * spinX_ * dt);
 }
 
 int CameraRig::scrollBandWidth() const {
@@ -126,14 +150,13 @@ int CameraRig::scrollBandWidth() const {
 
 FreeArea CameraRig::freeArea() const {
     const Bounds b = frame_.bounds();
-    // The frame is 8 pixels wide, the strip along the top 58 high, the menu strip 36; the
-    // scroll bands lie just inside them.
+    // The scroll bands lie just inside the frame and the strips.
     const float band = static_cast<float>(scrollBandWidth());
     FreeArea area;
-    area.left = 8 + band;
-    area.right = static_cast<float>(b.width) - 8 - band;
-    area.top = 58 + band;
-    area.bottom = static_cast<float>(b.height) - 36 - band;
+    area.left = kBorderWidth + band;
+    area.right = static_cast<float>(b.width) - kBorderWidth - band;
+    area.top = kTopStripHeight + band;
+    area.bottom = static_cast<float>(b.height) - kMenuStripHeight - band;
     // The score rings rest around the scores' digits: the marker's place over each score in
     // the game view, and its drawn ring reaches about 58 pixels from its centre.
     const float ring = 62;
@@ -170,9 +193,9 @@ std::vector<FramedPoint> CameraRig::framedPoints() const {
 bool CameraRig::boardFramed() const {
     const FreeArea area = freeArea();
     for (const FramedPoint& p : framedPoints()) {
-        if (!camera->inFront(p.position))
+        if (!camera_->inFront(p.position))
             return false;
-        if (!area.contains(glm::vec2(camera->project(p.position))))
+        if (!area.contains(glm::vec2(camera_->project(p.position))))
             return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/scrollband.h"
 #include "engine/platform/windowframe.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/omnilight.h"
@@ -15,9 +16,6 @@
 #include "scene/grapheview.h"
 
 namespace vx {
-
-// The band along the view's edge under the pointer, which scrolls the view that way.
-enum class ScrollBand { None, Top, Right, Bottom, Left };
 
 class CameraRig {
   public:
@@ -39,6 +37,8 @@ class CameraRig {
     // One zoom step: +1 closer, -1 farther.
     void zoomStep(int direction);
     void resetSpin();
+    // A new game's camera flies in from afar.
+    void placeForNewGame();
 
     // How deep the scroll bands reach in from the frame and the strips: 16 pixels for an
     // 800 x 600 window, 20 for 1024 x 768.
@@ -52,19 +52,40 @@ class CameraRig {
     // Whether every point the camera keeps in view is inside the free area.
     bool boardFramed() const;
     // The camera's framing of the board takes over from the player's own zoom.
-    bool framingLeadsZoom(double now) const { return now >= zoomHeldUntil; }
+    bool framingLeadsZoom(double now) const { return now >= zoomHeldUntil_; }
 
-    Camera* camera = nullptr;
-    Tcameratarget* cameraTarget = nullptr;
-    float spinX = 0, spinY = 0;
-    float wheelAccum = 0;
-    double desiredDistance = 30;
-    // Until this clock time the player's own zoom holds; after it the camera frames the board.
-    double zoomHeldUntil = -1;
+    // --- the player's turn and zoom, and the aim ---
+    // A drag turns the view by (dx, dy) pixels' worth; the right stick sets the turn.
+    void addSpin(float dx, float dy);
+    void setStickSpin(float x, float y);
+    // Wheel notches zoom over the next frames; the player's zoom then holds a while.
+    void wheelZoom(float notches, double now);
+    // A player reaching about the zoomed view keeps the zoom.
+    void holdZoom(double now);
+    // The point the camera turns to.
+    void aimAt(const glm::vec3& point);
     // The middle of the link the computer is about to cut: it cuts once this is in view.
-    glm::vec3 computerAim{0.0f};
+    void setComputerAim(const glm::vec3& point) { computerAim_ = point; }
+    void setDesiredDistance(double distance) { desiredDistance_ = distance; }
+
+    Camera& camera() const { return *camera_; }
+    Tcameratarget& target() const { return *cameraTarget_; }
+    float spinX() const { return spinX_; }
+    float spinY() const { return spinY_; }
+    float wheelAccum() const { return wheelAccum_; }
+    double desiredDistance() const { return desiredDistance_; }
+    double zoomHeldUntil() const { return zoomHeldUntil_; }
+    const glm::vec3& computerAim() const { return computerAim_; }
 
   private:
+    Camera* camera_ = nullptr;
+    Tcameratarget* cameraTarget_ = nullptr;
+    float spinX_ = 0, spinY_ = 0;
+    float wheelAccum_ = 0;
+    double desiredDistance_ = 30;
+    // Until this clock time the player's own zoom holds; after it the camera frames the board.
+    double zoomHeldUntil_ = -1;
+    glm::vec3 computerAim_{0.0f};
     const WindowFrame& frame_;
     const GrapheView* board_ = nullptr;
     // The camera's framing computed on the last frame, held once the board has no link left.

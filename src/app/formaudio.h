@@ -26,12 +26,23 @@ class FormAudio {
     // The camera is the listener; then the music and voices take their frame step.
     void hearFrom(const Camera& camera, double dt, double time);
 
+    // --- the triggers; each does nothing when sound is off ---
+    void viewSwitched();
+    void pointerPressed(bool inGameView);
+    void controlSound(const void* control, ControlSound sound);
+    // A new board's links and planets sound as they are lit, cut and captured.
+    void wireBoard(GrapheView& board);
+    void setVolume(double volume);
+    void setMusicAudible(bool audible);
+
     // The sound device, samples and music; none when sound is off.
-    std::unique_ptr<GameAudio> audio;
+    GameAudio* audio() const { return audio_.get(); }
     // The window's, the pointer's and the boards' effects; none when sound is off.
-    std::unique_ptr<FormSounds> sounds;
+    FormSounds* sounds() const { return sounds_.get(); }
 
   private:
+    std::unique_ptr<GameAudio> audio_;
+    std::unique_ptr<FormSounds> sounds_;
     Listener listener_;
 };
 

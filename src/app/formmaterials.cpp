@@ -5,7 +5,7 @@
 namespace vx {
 
 void GameScene::buildMaterials() {
-    MaterialLibrary& lib = scene.materials;
+    MaterialLibrary& lib = scene_.materials;
     lib.textureDirectory = assetDirectory_ + "/textures";
     auto textured = [&lib](const std::string& name) -> Material& {
         Material& m = lib.add(name);

@@ -1,5 +1,7 @@
 // The frame clock's tick, the main window's per-frame step and the computer's timer.
 
+#include <algorithm>
+
 #include "app/mainform.h"
 #include "engine/platform/clock.h"
 
@@ -14,9 +16,9 @@ constexpr double computerSettleSeconds = 8;
 
 void TForm1::tick(double dt, double time) {
     now_ = time;
-    world.scene.progress(dt, time);
-    sound.hearFrom(*cameraRig.camera, dt, time);
-    world.fireManager.progress(dt);
+    world.scene().progress(dt, time);
+    sound.hearFrom(cameraRig.camera(), dt, time);
+    world.fireManager().progress(dt);
     frameStep(dt, time);
 }
 
@@ -26,28 +28,29 @@ void TForm1::frameStep(double dt, double time) {
     windowGlide.animateWindow(dt);
     cameraRig.slowSpin(dt);
     // The result stands for a moment, then the menu comes.
-    if (matchLink.resultShowing && inGameView && now_ - matchLink.resultShownAt >= resultSeconds)
-        matchLink.endResult();
+    if (matchLink.resultShowing() && inGameView_ &&
+        now_ - matchLink.resultShownAt() >= resultSeconds)
+        setView(false);
     keyPlay.applyStickSpin();
     if (GrapheView* board = matchLink.board()) {
         // A finished board behind the menu holds still, so that going back shows it as it
         // ended rather than every planet shrunk away.
-        board->stepping = inGameView || match.gameInProgress();
+        board->stepping = inGameView_ || match.gameInProgress();
         // A fifth of the way per frame, whatever the frame rate.
-        glm::vec3 target = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
+        glm::vec3 target = inGameView_ ? glm::vec3(1.0f) : glm::vec3(0.0001f);
         board->scale += (target - board->scale) * 0.2f;
     }
-    if (!pointer.buttonDown)
+    if (!pointer.buttonDown())
         menuBridge.unpressButtons();
     menuBridge.placeMenu(dt);
     menuBridge.link().pollDocumentOpeners();
-    keyPlay.placeGameControls();
+    placeGameControls();
     pointer.updatePointerSprite(dt);
     pointer.followStillPointer();
     if (matchLink.board())
         pointer.updateHoverHalo(dt, time);
-    menuBridge.menu->FPSdisplay->visible = view.debugMode;
-    menuBridge.menu->updateResetVisibility();
+    menuBridge.menu().FPSdisplay->visible = view_.debugMode;
+    menuBridge.menu().updateResetVisibility();
     menuBridge.updateScorePanel();
     menuBridge.placeVolumeBar();
     reporter.startNextGameWhenDue();
@@ -61,36 +64,37 @@ void TForm1::judgeViewMotion(double dt) {
     const GrapheView* board = matchLink.board();
     // The board shrinks into the menu by a fifth of the gap a frame; a thousandth is too
     // small to see.
-    const glm::vec3 boardTarget = inGameView ? glm::vec3(1.0f) : glm::vec3(0.0001f);
+    const glm::vec3 boardTarget = inGameView_ ? glm::vec3(1.0f) : glm::vec3(0.0001f);
     const bool boardSettled = !board || glm::length(board->scale - boardTarget) < 0.001f;
     // The camera may creep towards its place for a long while: at under a third of a unit a
     // second, a tenth of a second's step moves nothing on screen by a whole pixel.
-    const glm::vec3 eye = cameraRig.camera->absolutePosition(),
-                    look = cameraRig.camera->lookPoint();
+    const glm::vec3 eye = cameraRig.camera().absolutePosition(),
+                    look = cameraRig.camera().lookPoint();
     const float creep = 0.3f * static_cast<float>(dt);
     const bool cameraStill =
         glm::length(eye - lastEye_) <= creep && glm::length(look - lastLook_) <= creep;
     lastEye_ = eye;
     lastLook_ = look;
     // The pointer's sprite was just put where the pointer is.
-    const bool pointerStill = pointer.mousecursor->position == lastPointerSprite_;
-    lastPointerSprite_ = pointer.mousecursor->position;
-    viewMoving_ = inGameView || timers.IAtimer.enabled() || reporter.nextGameDue() ||
-                  !windowGlide.atTarget() || windowGlide.windowDrag || pointer.buttonDown ||
-                  pointer.turning || pointer.scrollBand != ScrollBand::None || !boardSettled ||
-                  !cameraStill || !pointerStill ||
-                  !menuBridge.menu->menuAtRest(b.width, b.height, inGameView);
+    const bool pointerStill = pointer.pointerSprite().position == lastPointerSprite_;
+    lastPointerSprite_ = pointer.pointerSprite().position;
+    viewMoving_ = inGameView_ || timers.computerArmed() || reporter.nextGameDue() ||
+                  !windowGlide.atTarget() || windowGlide.windowDrag() || pointer.buttonDown() ||
+                  pointer.turning() || pointer.scrollBand() != ScrollBand::None ||
+                  !boardSettled || !cameraStill || !pointerStill ||
+                  !menuBridge.menu().menuAtRest(b.width, b.height, inGameView_);
 }
 
-void TForm1::IAtimerTimer() {
+void TForm1::computerTimerFired() {
     const GrapheView* board = matchLink.board();
-    if (!board || !inGameView || !board->board().selectedArete ||
-        !matchLink.currentPlayerIsComputer())
+    if (!board || !inGameView_ || match.plannedCut() < 0 || !match.computerToMove())
         return;
+    const Camera& camera = cameraRig.camera();
+    const glm::vec3 aim = cameraRig.computerAim();
     // A point behind the camera is out of sight even where its mirror image falls.
-    if (!cameraRig.camera->inFront(cameraRig.computerAim))
+    if (!camera.inFront(aim))
         return;
-    glm::vec3 p = cameraRig.camera->project(cameraRig.computerAim);
+    glm::vec3 p = camera.project(aim);
     if (!windowGlide.isOnScreen(p.x, p.y))
         return;
     // The person sees the cut: the link in the free part of the view and, unless their own
@@ -98,10 +102,23 @@ void TForm1::IAtimerTimer() {
     // game up only for a while.
     const bool settled = cameraRig.freeArea().contains(glm::vec2(p)) &&
                          (!cameraRig.framingLeadsZoom(now_) || cameraRig.boardFramed());
-    if (!settled && now_ - matchLink.computerArmedAt() < computerSettleSeconds)
+    if (!settled && now_ - timers.computerArmedAt() < computerSettleSeconds)
         return;
-    timers.IAtimer.setEnabled(false, now_);
-    matchLink.commitSelectedArete();
+    timers.armComputer(false, now_);
+    cutArete(match.plannedCut(), LightSource::pointer);
+}
+
+void TForm1::placeGameControls() {
+    // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
+    // wider window.
+    const Bounds b = frame_.bounds();
+    float stripLeft = 0, stripRight = static_cast<float>(b.width);
+    const MenuForm& menu = menuBridge.menu();
+    if (menu.menuWindow) {
+        stripLeft = std::max(stripLeft, menu.menuWindow->left());
+        stripRight = std::min(stripRight, menu.menuWindow->left() + menu.menuWindow->rect.width);
+    }
+    keyPlay.placeGameControls(stripLeft, stripRight);
 }
 
 } // namespace vx

@@ -78,7 +78,7 @@ bool GameLoop::update(ScriptedPad* pad) {
         guard_.run([&] { form_.handleEvent(e); });
         input = true;
     }
-    guard_.run([&] { form_.timers.schedule.service(clock_.now()); });
+    guard_.run([&] { form_.timers.service(clock_.now()); });
     const double dt = clock_.tick();
     // A frame step abandoned half way leaves the scene as it got: the frame is still drawn.
     guard_.run([&] { form_.tick(dt, clock_.now()); });
@@ -86,8 +86,9 @@ bool GameLoop::update(ScriptedPad* pad) {
 }
 
 void GameLoop::draw(bool input) {
-    surface_.applyView(form_.view.antiAliasing, form_.view.vsync, form_.menuBridge.windowTitle);
-    surface_.draw(form_.world.scene);
+    surface_.applyView(form_.view().antiAliasing, form_.view().vsync,
+                       form_.menuBridge.windowTitle());
+    surface_.draw(form_.world.scene());
     form_.timers.frameDrawn();
     if (input || form_.viewMoving())
         pacer_.noteActivity();
@@ -177,10 +178,10 @@ int runGame(int argc, const char* const* argv) {
     // --- Shutdown ---
     form.FormClose();
     // The game still closes; the player learns that the settings were not kept.
-    if (!form.menuBridge.closeError.empty())
+    if (!form.menuBridge.closeError().empty())
         SDL_ShowSimpleMessageBox(
             SDL_MESSAGEBOX_ERROR, "Vortalix 3D",
-            ("The settings could not be saved: " + form.menuBridge.closeError).c_str(), nullptr);
+            ("The settings could not be saved: " + form.menuBridge.closeError()).c_str(), nullptr);
     return 0;
 }
 

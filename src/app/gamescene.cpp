@@ -11,53 +11,53 @@
 namespace vx {
 
 void GameScene::buildBackdrop() {
-    scene.fog.enabled = true;
-    scene.fog.start = 10;
-    scene.fog.end = 300;
-    scene.background = {0, 0, 0, 1};
-    Node& root = scene.root;
+    scene_.fog.enabled = true;
+    scene_.fog.start = 10;
+    scene_.fog.end = 300;
+    scene_.background = {0, 0, 0, 1};
+    Node& root = scene_.root;
 
-    mainlight = &root.add<OmniLight>("mainlight");
-    mainlight->ambient = {0.8f, 0.8f, 0.8f, 1};
-    mainlight->constantAttenuation = 1;
-    mainlight->position = {0, 1, 0};
+    mainlight_ = &root.add<OmniLight>("mainlight");
+    mainlight_->ambient = {0.8f, 0.8f, 0.8f, 1};
+    mainlight_->constantAttenuation = 1;
+    mainlight_->position = {0, 1, 0};
 
-    asteroids = &root.add<Node>("asteroids");
+    asteroids_ = &root.add<Node>("asteroids");
 
-    skysphere = &root.add<Sphere>("skysphere");
-    skysphere->radius = 500;
-    skysphere->inward = true;
-    skysphere->slices = 24;
-    skysphere->stacks = 16;
-    skysphere->material = "stars";
+    skysphere_ = &root.add<Sphere>("skysphere");
+    skysphere_->radius = 500;
+    skysphere_->inward = true;
+    skysphere_->slices = 24;
+    skysphere_->stacks = 16;
+    skysphere_->material = "stars";
 
-    planetsel = &root.add<Sphere>("planetsel");
-    planetsel->radius = 0.5f;
-    planetsel->visible = false;
-    planetsel->material = "planetesel";
+    planetsel_ = &root.add<Sphere>("planetsel");
+    planetsel_->radius = 0.5f;
+    planetsel_->visible = false;
+    planetsel_->material = "planetesel";
 
-    stars = &root.add<Node>("stars");
+    stars_ = &root.add<Node>("stars");
 
-    GLBaseControl1 = &root.add<GuiRoot>("GLBaseControl1");
+    GLBaseControl1_ = &root.add<GuiRoot>("GLBaseControl1");
 }
 
 void GameScene::buildAimPoint() {
-    ciblefactice = &scene.root.add<Node>("ciblefactice");
-    ciblefactice->visible = false;
+    ciblefactice_ = &scene_.root.add<Node>("ciblefactice");
+    ciblefactice_->visible = false;
 }
 
 void GameScene::buildFarAsteroid() {
-    far_asteroid = &scene.root.add<Sphere>("far_asteroid");
-    far_asteroid->radius = 60;
-    far_asteroid->slices = 4;
-    far_asteroid->stacks = 3;
-    far_asteroid->material = "asteroid";
-    far_asteroid->visible = false;
+    far_asteroid_ = &scene_.root.add<Sphere>("far_asteroid");
+    far_asteroid_->radius = 60;
+    far_asteroid_->slices = 4;
+    far_asteroid_->stacks = 3;
+    far_asteroid_->material = "asteroid";
+    far_asteroid_->visible = false;
 }
 
 void GameScene::makeStars() {
     for (int i = 0; i < 501; ++i) {
-        auto& star = stars->add<Sprite>();
+        auto& star = stars_->add<Sprite>();
         star.material = "star1";
         star.depthWrite = false;
         float size = 1 + 0.6f * randomFloat();
@@ -68,19 +68,27 @@ void GameScene::makeStars() {
 }
 
 void GameScene::loadAsteroidMeshes() {
-    vx::loadAsteroidMeshes(*asteroids, assetDirectory_ + "/meshes/asteroids");
+    vx::loadAsteroidMeshes(*asteroids_, assetDirectory_ + "/meshes/asteroids");
 }
 
 void GameScene::loadShellMesh() {
-    shellMesh = vx::loadShellMesh(assetDirectory_ + "/meshes/planet.obj");
+    shellMesh_ = vx::loadShellMesh(assetDirectory_ + "/meshes/planet.obj");
 }
+
+void GameScene::showBoard(std::unique_ptr<Node> boardView) {
+    Node& view = *boardView;
+    scene_.root.addChild(std::move(boardView));
+    scene_.root.moveFirst(view);
+}
+
+void GameScene::dropBoard(Node& boardView) { scene_.root.removeChild(boardView); }
 
 WorldContext GameScene::worldContext(Camera* camera) {
     WorldContext world;
-    world.fireManager = &fireManager;
-    world.shell = shellMesh;
-    world.asteroidMeshes = asteroids;
-    world.farAsteroid = far_asteroid;
+    world.fireManager = &fireManager_;
+    world.shell = shellMesh_;
+    world.asteroidMeshes = asteroids_;
+    world.farAsteroid = far_asteroid_;
     world.camera = camera;
     return world;
 }

@@ -39,25 +39,40 @@ class GameScene {
     // What a board's view borrows from this scene, seen through `camera`.
     WorldContext worldContext(Camera* camera);
 
-    Scene scene;
-    OmniLight* mainlight = nullptr;
-    Node* asteroids = nullptr;
-    Sphere* skysphere = nullptr;
+    // A board's view joins the scene first among the root's children, so that it steps last;
+    // its going takes it out again.
+    void showBoard(std::unique_ptr<Node> boardView);
+    void dropBoard(Node& boardView);
+
+    Scene& scene() { return scene_; }
+    const Scene& scene() const { return scene_; }
+    OmniLight& mainlight() const { return *mainlight_; }
+    Sphere& skysphere() const { return *skysphere_; }
     // The hover halo.
-    Sphere* planetsel = nullptr;
-    Node* stars = nullptr;
+    Sphere& planetsel() const { return *planetsel_; }
+    Node& stars() const { return *stars_; }
     // The root of the menu's and the game view's controls.
-    GuiRoot* GLBaseControl1 = nullptr;
+    GuiRoot& GLBaseControl1() const { return *GLBaseControl1_; }
     // The menu view's aim point at the scene's origin.
-    Node* ciblefactice = nullptr;
-    Sphere* far_asteroid = nullptr;
+    Node& ciblefactice() const { return *ciblefactice_; }
     // Drives every planet's fire; stepped once per tick after the scene.
-    FireManager fireManager;
+    FireManager& fireManager() { return fireManager_; }
     // The shell shape; null when meshes/planet.obj could not be read.
-    std::shared_ptr<MeshGeometry> shellMesh;
+    const std::shared_ptr<MeshGeometry>& shellMesh() const { return shellMesh_; }
 
   private:
     std::string assetDirectory_;
+    Scene scene_;
+    OmniLight* mainlight_ = nullptr;
+    Node* asteroids_ = nullptr;
+    Sphere* skysphere_ = nullptr;
+    Sphere* planetsel_ = nullptr;
+    Node* stars_ = nullptr;
+    GuiRoot* GLBaseControl1_ = nullptr;
+    Node* ciblefactice_ = nullptr;
+    Sphere* far_asteroid_ = nullptr;
+    FireManager fireManager_;
+    std::shared_ptr<MeshGeometry> shellMesh_;
 };
 
 } // namespace vx

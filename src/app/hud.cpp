@@ -8,6 +8,7 @@
 
 #include "core/utils.h"
 #include "scene/motion.h"
+#include "menu/framesizes.h"
 
 namespace vx {
 
@@ -25,43 +26,47 @@ constexpr float borderHalfWidth = 4;
 } // namespace
 
 std::string HeadsUpDisplay::scoreText(int index) const {
-    if (!match_.board)
+    if (!match_.board())
         return "";
-    std::string text = std::to_string(match_.players.at(index)->score);
+    return scoreCaption(match_.score(index));
+}
+
+std::string HeadsUpDisplay::scoreCaption(std::int32_t score) {
+    std::string text = std::to_string(score);
     if (text.size() < 2)
         text = "0" + text;
     return text;
 }
 
 void HeadsUpDisplay::p1scoreProgress(double dt, bool gameView) {
-    p1score->text = scoreText(0);
+    p1score_->text = scoreText(0);
     double x = gameView ? 40 : -110;
-    approachPlanePoint(*p1score, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
+    approachPlanePoint(*p1score_, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
 }
 
 void HeadsUpDisplay::p2scoreProgress(double dt, bool gameView) {
-    p2score->text = scoreText(1);
+    p2score_->text = scoreText(1);
     int w = frame_.bounds().width;
     double x = gameView ? w - 95 : w + 55;
-    approachPlanePoint(*p2score, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
+    approachPlanePoint(*p2score_, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
 }
 
 void HeadsUpDisplay::traitProgress(double dt) {
     // No one is to move once the game is over.
-    if (!match_.board || !match_.board->hasAreteLeft()) {
-        trait->visible = false;
+    if (!match_.board() || !match_.board()->hasAreteLeft()) {
+        trait_->visible = false;
         return;
     }
-    trait->visible = true;
-    const HudText* score = match_.currentPlayer == 0 ? p1score : p2score;
+    trait_->visible = true;
+    const HudText* score = match_.currentSeat() == 0 ? p1score_ : p2score_;
     glm::vec3 s = score->position;
-    approachPlanePoint(*trait, s.x + markerOffsetX, s.y + markerOffsetY, dt, markerGlideRate,
+    approachPlanePoint(*trait_, s.x + markerOffsetX, s.y + markerOffsetY, dt, markerGlideRate,
                        glideEpsilon);
     // Player 1's turn rests at 0 and player 2's at 360: the marker spins one way to the
     // second player's score and back the other way.
-    double goal = match_.currentPlayer == 0 ? 0 : 360;
-    trait->rotation.z = static_cast<float>(
-        approachValue(trait->rotation.z, goal, dt, markerTurnRate, glideEpsilon));
+    double goal = match_.currentSeat() == 0 ? 0 : 360;
+    trait_->rotation.z = static_cast<float>(
+        approachValue(trait_->rotation.z, goal, dt, markerTurnRate, glideEpsilon));
 }
 
 namespace {
@@ -72,32 +77,32 @@ constexpr glm::vec4 drawColour{1.0f, 0.98f, 0.94f, 1.0f};
 } // namespace
 
 void HeadsUpDisplay::resultProgress(bool showing, const std::string& announcement) {
-    const bool shown = showing && match_.board;
-    for (HudText* t : {resultTitle, resultScore1, resultDash, resultScore2}) t->visible = shown;
+    const bool shown = showing && match_.board();
+    for (HudText* t : {resultTitle_, resultScore1_, resultDash_, resultScore2_}) t->visible = shown;
     if (!shown) return;
-    const int s1 = match_.players[0]->score, s2 = match_.players[1]->score;
-    resultTitle->text = announcement;
-    resultTitle->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
-    resultScore1->text = std::to_string(s1);
-    resultScore1->colour = player1Colour;
-    resultScore2->text = std::to_string(s2);
-    resultScore2->colour = player2Colour;
-    resultDash->colour = drawColour;
+    const int s1 = match_.score(0), s2 = match_.score(1);
+    resultTitle_->text = announcement;
+    resultTitle_->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
+    resultScore1_->text = std::to_string(s1);
+    resultScore1_->colour = player1Colour;
+    resultScore2_->text = std::to_string(s2);
+    resultScore2_->colour = player2Colour;
+    resultDash_->colour = drawColour;
     // In the middle of the view, between the strip along the top and the menu strip.
     const Bounds b = frame_.bounds();
     const float x = static_cast<float>(b.width / 2);
-    const float y = static_cast<float>((58 + b.height - 36) / 2);
-    resultTitle->position = {x, y - 100, 0};
-    resultScore1->position = {x - 30, y - 35, 0};
-    resultDash->position = {x, y - 35, 0};
-    resultScore2->position = {x + 30, y - 35, 0};
+    const float y = static_cast<float>((kTopStripHeight + b.height - kMenuStripHeight) / 2);
+    resultTitle_->position = {x, y - 100, 0};
+    resultScore1_->position = {x - 30, y - 35, 0};
+    resultDash_->position = {x, y - 35, 0};
+    resultScore2_->position = {x + 30, y - 35, 0};
 }
 
 void HeadsUpDisplay::banniereProgress() {
     int w = frame_.bounds().width;
-    banniere->position.x = static_cast<float>(w / 2);
-    banniere->position.y = bannerRow;
-    banniere->width = static_cast<float>(w);
+    banniere_->position.x = static_cast<float>(w / 2);
+    banniere_->position.y = bannerRow;
+    banniere_->width = static_cast<float>(w);
 }
 
 namespace {
@@ -110,22 +115,22 @@ void placeBorder(HudSprite& border, int x, int y, int length) {
 
 void HeadsUpDisplay::BorderTopProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderTop, b.width / 2, static_cast<int>(borderHalfWidth), b.width);
+    placeBorder(*BorderTop_, b.width / 2, static_cast<int>(borderHalfWidth), b.width);
 }
 
 void HeadsUpDisplay::BorderBottomProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderBottom, b.width / 2, b.height - static_cast<int>(borderHalfWidth), b.width);
+    placeBorder(*BorderBottom_, b.width / 2, b.height - static_cast<int>(borderHalfWidth), b.width);
 }
 
 void HeadsUpDisplay::BorderLeftProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderLeft, static_cast<int>(borderHalfWidth), b.height / 2, b.height);
+    placeBorder(*BorderLeft_, static_cast<int>(borderHalfWidth), b.height / 2, b.height);
 }
 
 void HeadsUpDisplay::BorderRightProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderRight, b.width - static_cast<int>(borderHalfWidth), b.height / 2, b.height);
+    placeBorder(*BorderRight_, b.width - static_cast<int>(borderHalfWidth), b.height / 2, b.height);
 }
 
 HudSprite& addHudSprite(Node& root, const char* name, float width, float height,
@@ -140,39 +145,39 @@ HudSprite& addHudSprite(Node& root, const char* name, float width, float height,
 }
 
 void HeadsUpDisplay::buildFrame(Node& root) {
-    banniere = &addHudSprite(root, "banniere", 800, 50, "banniere", {400, 33}, 0);
+    banniere_ = &addHudSprite(root, "banniere", 800, 50, "banniere", {400, 33}, 0);
     // The game's name on the banner's middle plate, in the light of the frame's rules; it
     // rides on the banner, so it stays in the middle whatever the window's width.
-    bannerTitle = &banniere->add<HudText>("bannerTitle");
-    bannerTitle->text = "Vortalix 3D";
-    bannerTitle->font = Font{"DejaVu Sans Condensed", true, 20};
-    bannerTitle->colour = {0.35f, 0.85f, 1.0f, 1.0f};
-    bannerTitle->centred = true;
-    BorderTop = &addHudSprite(root, "BorderTop", 8, 800, "bordure", {400, 0}, 90);
-    BorderBottom = &addHudSprite(root, "BorderBottom", 8, 800, "bordure", {400, 600}, -90);
-    BorderBottom->mirrorU = BorderBottom->mirrorV = true;
-    BorderLeft = &addHudSprite(root, "BorderLeft", 8, 800, "bordure", {4, 300}, 0);
-    BorderRight = &addHudSprite(root, "BorderRight", 8, 600, "bordure", {800, 300}, 180);
-    trait = &addHudSprite(root, "trait", 128, 128, "score", {0, 0}, 0);
-    trait->visible = false;
-    banniere->onProgress = [this](double, double) { banniereProgress(); };
-    BorderTop->onProgress = [this](double, double) { BorderTopProgress(); };
-    BorderBottom->onProgress = [this](double, double) { BorderBottomProgress(); };
-    BorderLeft->onProgress = [this](double, double) { BorderLeftProgress(); };
-    BorderRight->onProgress = [this](double, double) { BorderRightProgress(); };
-    trait->onProgress = [this](double dt, double) { traitProgress(dt); };
+    bannerTitle_ = &banniere_->add<HudText>("bannerTitle");
+    bannerTitle_->text = "Vortalix 3D";
+    bannerTitle_->font = Font{"DejaVu Sans Condensed", true, 20};
+    bannerTitle_->colour = {0.35f, 0.85f, 1.0f, 1.0f};
+    bannerTitle_->centred = true;
+    BorderTop_ = &addHudSprite(root, "BorderTop", 8, 800, "bordure", {400, 0}, 90);
+    BorderBottom_ = &addHudSprite(root, "BorderBottom", 8, 800, "bordure", {400, 600}, -90);
+    BorderBottom_->mirrorU = BorderBottom_->mirrorV = true;
+    BorderLeft_ = &addHudSprite(root, "BorderLeft", 8, 800, "bordure", {4, 300}, 0);
+    BorderRight_ = &addHudSprite(root, "BorderRight", 8, 600, "bordure", {800, 300}, 180);
+    trait_ = &addHudSprite(root, "trait", 128, 128, "score", {0, 0}, 0);
+    trait_->visible = false;
+    banniere_->onProgress = [this](double, double) { banniereProgress(); };
+    BorderTop_->onProgress = [this](double, double) { BorderTopProgress(); };
+    BorderBottom_->onProgress = [this](double, double) { BorderBottomProgress(); };
+    BorderLeft_->onProgress = [this](double, double) { BorderLeftProgress(); };
+    BorderRight_->onProgress = [this](double, double) { BorderRightProgress(); };
+    trait_->onProgress = [this](double dt, double) { traitProgress(dt); };
 }
 
-void HeadsUpDisplay::buildScores(Node& root) {
+void HeadsUpDisplay::buildScores(Node& root, Queries queries) {
     Font scoreFont{"DejaVu Sans", true, 43};
-    p1score = &root.add<HudText>("p1score");
-    p1score->font = scoreFont;
-    p1score->colour = {1.0f, 0.4f, 0.25f, 0.5f};
-    p1score->position = {20, -60, 0};
-    p2score = &root.add<HudText>("p2score");
-    p2score->font = scoreFont;
-    p2score->colour = {0.0f, 0.4f, 0.7f, 0.5f};
-    p2score->position = {725, -60, 0};
+    p1score_ = &root.add<HudText>("p1score");
+    p1score_->font = scoreFont;
+    p1score_->colour = {1.0f, 0.4f, 0.25f, 0.5f};
+    p1score_->position = {20, -60, 0};
+    p2score_ = &root.add<HudText>("p2score");
+    p2score_->font = scoreFont;
+    p2score_->colour = {0.0f, 0.4f, 0.7f, 0.5f};
+    p2score_->position = {725, -60, 0};
     auto resultText = [&root](const char* name, int size, TextAlign align) {
         auto& t = root.add<HudText>(name);
         t.font = Font{"DejaVu Sans", true, size};
@@ -180,11 +185,21 @@ void HeadsUpDisplay::buildScores(Node& root) {
         t.visible = false;
         return &t;
     };
-    resultTitle = resultText("resulttitle", 48, TextAlign::Centre);
-    resultScore1 = resultText("resultscore1", 96, TextAlign::Right);
-    resultDash = resultText("resultdash", 96, TextAlign::Centre);
-    resultDash->text = "-";
-    resultScore2 = resultText("resultscore2", 96, TextAlign::Left);
+    resultTitle_ = resultText("resulttitle", 48, TextAlign::Centre);
+    resultScore1_ = resultText("resultscore1", 96, TextAlign::Right);
+    resultDash_ = resultText("resultdash", 96, TextAlign::Centre);
+    resultDash_->text = "-";
+    resultScore2_ = resultText("resultscore2", 96, TextAlign::Left);
+    // The scores and the result show by the view the window is in.
+    p1score_->onProgress = [this, queries](double dt, double) {
+        p1scoreProgress(dt, queries.gameView());
+    };
+    p2score_->onProgress = [this, queries](double dt, double) {
+        p2scoreProgress(dt, queries.gameView());
+    };
+    resultTitle_->onProgress = [this, queries](double, double) {
+        resultProgress(queries.resultShown() && queries.gameView(), queries.announcement());
+    };
 }
 
 } // namespace vx

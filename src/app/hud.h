@@ -2,6 +2,8 @@
 // The heads-up display: the two scores, the turn marker, the banner with the game's name, the
 // window's frame and the result of a game, all in window pixels. Each object's per-frame step
 // is here; the main window hooks them to the scene and says which view shows.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/platform/windowframe.h"
@@ -19,11 +21,19 @@ class HeadsUpDisplay {
 
     // The banner, the four borders and the turn marker, in this order under the root.
     void buildFrame(Node& root);
+    // What the display asks of the window as it steps: which view shows, and whether the
+    // result stands in the scene, with its headline.
+    struct Queries {
+        std::function<bool()> gameView;
+        std::function<bool()> resultShown;
+        std::function<std::string()> announcement;
+    };
     // The two scores and the result texts, in this order under the root.
-    void buildScores(Node& root);
+    void buildScores(Node& root, Queries queries);
 
     // A player's score as shown: empty with no board, at least two digits.
     std::string scoreText(int index) const;
+    static std::string scoreCaption(std::int32_t score);
     // The scores glide in from the sides in the game view and out of it in the menu view.
     void p1scoreProgress(double dt, bool gameView);
     void p2scoreProgress(double dt, bool gameView);
@@ -38,25 +48,38 @@ class HeadsUpDisplay {
     void BorderLeftProgress();
     void BorderRightProgress();
 
-    HudSprite* banniere = nullptr;
-    HudText* bannerTitle = nullptr;
-    HudSprite* BorderTop = nullptr;
-    HudSprite* BorderBottom = nullptr;
-    HudSprite* BorderLeft = nullptr;
-    HudSprite* BorderRight = nullptr;
+    HudSprite& banniere() const { return *banniere_; }
+    HudText& bannerTitle() const { return *bannerTitle_; }
+    HudSprite& BorderTop() const { return *BorderTop_; }
+    HudSprite& BorderBottom() const { return *BorderBottom_; }
+    HudSprite& BorderLeft() const { return *BorderLeft_; }
+    HudSprite& BorderRight() const { return *BorderRight_; }
     // The turn marker.
-    HudSprite* trait = nullptr;
-    HudText* p1score = nullptr;
-    HudText* p2score = nullptr;
+    HudSprite& trait() const { return *trait_; }
+    HudText& p1score() const { return *p1score_; }
+    HudText& p2score() const { return *p2score_; }
     // The result at the end of a game: who won, and the two scores in the players' colours.
-    HudText* resultTitle = nullptr;
-    HudText* resultScore1 = nullptr;
-    HudText* resultDash = nullptr;
-    HudText* resultScore2 = nullptr;
+    HudText& resultTitle() const { return *resultTitle_; }
+    HudText& resultScore1() const { return *resultScore1_; }
+    HudText& resultDash() const { return *resultDash_; }
+    HudText& resultScore2() const { return *resultScore2_; }
 
   private:
     const WindowFrame& frame_;
     const MatchController& match_;
+    HudSprite* banniere_ = nullptr;
+    HudText* bannerTitle_ = nullptr;
+    HudSprite* BorderTop_ = nullptr;
+    HudSprite* BorderBottom_ = nullptr;
+    HudSprite* BorderLeft_ = nullptr;
+    HudSprite* BorderRight_ = nullptr;
+    HudSprite* trait_ = nullptr;
+    HudText* p1score_ = nullptr;
+    HudText* p2score_ = nullptr;
+    HudText* resultTitle_ = nullptr;
+    HudText* resultScore1_ = nullptr;
+    HudText* resultDash_ = nullptr;
+    HudText* resultScore2_ = nullptr;
 };
 
 // A sprite in window pixels under the root, centred on `centre` and turned by `turn` degrees.

@@ -1,19 +1,15 @@
 // Play without the pointer: the keys and a game controller light the links one after the
 // other on screen, cut the lit one, take moves back, ask for a hint, zoom and turn the view.
 // The game view's Hint and Undo controls do the same with a press.
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <vector>
 
 #include "app/keyplay.h"
 
-#include "app/mainform.h"
-#include "match/players.h"
+#include "menu/framesizes.h"
 #include "menu/languages.h"
-#include "menu/menuform.h"
-#include "scene/vecconvert.h"
+#include "menu/matchtexts.h"
+#include "scene/grapheview.h"
 
 namespace vx {
 
@@ -24,57 +20,36 @@ constexpr float stickRest = 0.3f;
 // The right stick turns the view like a drag of this many pixels per second at full tilt.
 constexpr float stickSpin = 300;
 constexpr float stickDeadZone = 0.2f;
-// The pointer may shake this many pixels without putting out a hint.
-constexpr int hintSteadiness = 3;
 // Sizes of the game view's controls, in the menu strip along the bottom.
 constexpr float controlWidth = 90, controlHeight = 26, controlMargin = 14;
-constexpr int menuStripHeight = 36;
 } // namespace
 
-glm::vec3 KeyPlay::areteScreenPoint(const TArete& arete) const {
-    const glm::vec3 a = form_.matchLink.board()->planet(arete.sommet1->index).absolutePosition();
-    const glm::vec3 b = form_.matchLink.board()->planet(arete.sommet2->index).absolutePosition();
-    return 0.5f * (a + b);
-}
-
 bool KeyPlay::personToMove() const {
-    return form_.matchLink.board() && form_.inGameView && form_.match.gameInProgress() &&
-           form_.matchLink.currentPlayerIsHuman();
-}
-
-void KeyPlay::lightArete(TArete* arete) {
-    Tgraphe& board = form_.matchLink.board()->board();
-    const TArete* before = board.selectedArete;
-    board.selectArete(arete);
-    hintShown = false;
-    keysLeadSelection = true;
-    form_.pointer.hoveredPlanet = nullptr;
-    // The camera turns to the lit link, as it does to the computer's.
-    if (arete)
-        form_.cameraRig.cameraTarget->goal = areteScreenPoint(*arete);
-    form_.pointer.reportSelection(before);
+    return view_.boardView() && view_.inGameView() && view_.gameInProgress() &&
+           view_.personToMove();
 }
 
 void KeyPlay::moveSelection(int dx, int dy) {
     if (!personToMove()) return;
-    Tgraphe& board = form_.matchLink.board()->board();
-    const Bounds b = form_.frame().bounds();
-    const TArete* lit = board.selectedArete;
+    const GrapheView& view = *view_.boardView();
+    const Camera& camera = view_.camera();
+    const Bounds b = view_.window().bounds();
+    const TArete* lit = view.board().selectedArete;
     glm::vec2 from(0.5f * static_cast<float>(b.width), 0.5f * static_cast<float>(b.height));
     if (lit) {
-        glm::vec3 p = form_.cameraRig.camera->project(areteScreenPoint(*lit));
+        glm::vec3 p = camera.project(view.areteMiddle(*lit));
         from = {p.x, p.y};
     }
     const glm::vec2 direction(static_cast<float>(dx), static_cast<float>(dy));
-    TArete* best = nullptr;
+    const TArete* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     bool bestInCone = false;
-    for (const auto& e : board.listAretes) {
+    for (const auto& e : view.board().listAretes) {
         if (e->removed || e.get() == lit) continue;
-        const glm::vec3 world = areteScreenPoint(*e);
-        if (!form_.cameraRig.camera->inFront(world))
+        const glm::vec3 world = view.areteMiddle(*e);
+        if (!camera.inFront(world))
             continue;
-        const glm::vec3 p = form_.cameraRig.camera->project(world);
+        const glm::vec3 p = camera.project(world);
         const glm::vec2 d = glm::vec2(p.x, p.y) - from;
         float score = 0;
         bool inCone = true;
@@ -95,81 +70,39 @@ void KeyPlay::moveSelection(int dx, int dy) {
             bestInCone = inCone;
         }
     }
-    if (best) {
-        lightArete(best);
-    } else if (form_.reporter.reportingGames()) {
-        std::printf("no link that way\n");
-        std::fflush(stdout);
-    }
+    if (best)
+        sink_.apply(Intent::light(best->number, LightSource::keys));
+    else
+        sink_.apply(Intent{IntentKind::noLinkThatWay});
 }
 
 void KeyPlay::cutLitArete() {
-    if (!personToMove() || !form_.matchLink.board()->board().selectedArete)
-        return;
-    // What the pointer rests on after the cut is not its choice: it picks again once it moves.
-    keysLeadSelection = true;
-    form_.matchLink.commitSelectedArete();
+    if (!personToMove()) return;
+    const TArete* lit = view_.boardView()->board().selectedArete;
+    if (lit)
+        sink_.apply(Intent::cut(lit->number, LightSource::keys));
 }
 
 void KeyPlay::takeBack() {
-    if (!personToMove()) return;
-    const std::size_t cutsBefore = form_.match.cutHistory.size();
-    std::vector<std::int32_t> undone;
-    for (std::size_t k = cutsBefore; k-- > 0;)
-        undone.push_back(form_.match.cutHistory[k].number);
-    if (!form_.match.takeBack())
-        return;
-    hintShown = false;
-    if (!form_.options().autostart)
-        return;
-    undone.resize(cutsBefore - form_.match.cutHistory.size());
-    for (std::int32_t number : undone) std::printf("restored %d\n", number);
-    std::printf("taken back: %d-%d, player %d to move\n", form_.match.players[0]->score,
-                form_.match.players[1]->score, form_.match.currentPlayer + 1);
-    std::fflush(stdout);
+    if (personToMove()) sink_.apply(Intent{IntentKind::takeBack});
 }
 
 void KeyPlay::showHint() {
-    if (!personToMove()) return;
-    const TArete* before = form_.matchLink.board()->board().selectedArete;
-    if (!form_.match.giveHint())
-        return;
-    TArete* hinted = form_.matchLink.board()->board().selectedArete;
-    hintShown = true;
-    keysLeadSelection = true;
-    hintX_ = form_.pointer.lastX;
-    hintY_ = form_.pointer.lastY;
-    form_.pointer.hoveredPlanet = nullptr;
-    form_.cameraRig.cameraTarget->goal = areteScreenPoint(*hinted);
-    form_.pointer.reportSelection(before);
-    if (!form_.options().autostart)
-        return;
-    std::printf("hint %d\n", hinted->number);
-    std::fflush(stdout);
+    if (personToMove()) sink_.apply(Intent{IntentKind::hint});
 }
 
-bool KeyPlay::hintHoldsAgainst(int x, int y) const {
-    return hintShown && std::abs(x - hintX_) <= hintSteadiness &&
-           std::abs(y - hintY_) <= hintSteadiness;
-}
-
-void KeyPlay::padConnected() {
-    if (!form_.options().autostart)
-        return;
-    std::printf("gamepad connected\n");
-    std::fflush(stdout);
-}
+void KeyPlay::padConnected() { sink_.apply(Intent{IntentKind::padConnected}); }
 
 void KeyPlay::padButtonDown(PadButton button) {
     if (button == PadButton::Start) {
         // Start opens the menu, and in the menu goes back to a game on the board.
-        if (form_.inGameView)
-            form_.setView(false);
-        else if (form_.matchLink.board())
-            form_.setView(true);
+        if (view_.inGameView())
+            sink_.apply(Intent{IntentKind::showMenu});
+        else if (view_.boardView())
+            sink_.apply(Intent{IntentKind::showGame});
         return;
     }
-    if (!form_.inGameView)
+    if (!view_.inGameView())
         return;
     switch (button) {
     case PadButton::Up: moveSelection(0, -1); break;
@@ -189,7 +122,7 @@ void KeyPlay::padAxis(PadAxis axis, float value) {
         if (std::abs(value) < stickRest) held = 0;
         if (side == 0 || side == held) return;
         held = side;
-        if (!form_.inGameView)
+        if (!view_.inGameView())
             return;
         if (horizontal)
             moveSelection(side, 0);
@@ -199,60 +132,50 @@ void KeyPlay::padAxis(PadAxis axis, float value) {
     switch (axis) {
     case PadAxis::LeftX: step(leftStickX_, true); break;
     case PadAxis::LeftY: step(leftStickY_, false); break;
-    case PadAxis::RightX: rightStickX = std::abs(value) < stickDeadZone ? 0 : value; break;
-    case PadAxis::RightY: rightStickY = std::abs(value) < stickDeadZone ? 0 : value; break;
+    case PadAxis::RightX: rightStickX_ = std::abs(value) < stickDeadZone ? 0 : value; break;
+    case PadAxis::RightY: rightStickY_ = std::abs(value) < stickDeadZone ? 0 : value; break;
     default: break;
     }
 }
 
 void KeyPlay::applyStickSpin() {
-    if (!form_.inGameView)
+    if (!view_.inGameView() || (rightStickX_ == 0 && rightStickY_ == 0))
         return;
-    if (rightStickX != 0)
-        form_.cameraRig.spinX = stickSpin * rightStickX;
-    if (rightStickY != 0)
-        form_.cameraRig.spinY = stickSpin * rightStickY;
+    sink_.apply(Intent::turn(IntentKind::stickSpin, stickSpin * rightStickX_,
+                             stickSpin * rightStickY_));
 }
 
 void KeyPlay::buildGameControls(GuiRoot& controls) {
-    undoButton = &controls.add<GuiButton>("undoButton");
-    hintButton = &controls.add<GuiButton>("hintButton");
-    undoButton->caption = "Undo";
-    hintButton->caption = "Hint";
-    for (GuiButton* button : {undoButton, hintButton}) {
+    undoButton_ = &controls.add<GuiButton>("undoButton");
+    hintButton_ = &controls.add<GuiButton>("hintButton");
+    undoButton_->caption = "Undo";
+    hintButton_->caption = "Hint";
+    for (GuiButton* button : {undoButton_, hintButton_}) {
         button->rect = GuiRect{0, 0, controlWidth, controlHeight};
         button->visible = false;
     }
-    undoButton->onClick = [this](GuiButton&) { takeBack(); };
-    hintButton->onClick = [this](GuiButton&) { showHint(); };
+    undoButton_->onClick = [this](GuiButton&) { takeBack(); };
+    hintButton_->onClick = [this](GuiButton&) { showHint(); };
 }
 
-void KeyPlay::placeGameControls() {
-    const Bounds b = form_.frame().bounds();
-    const float top = static_cast<float>(b.height - menuStripHeight) +
-                      0.5f * (static_cast<float>(menuStripHeight) - controlHeight);
-    // The controls sit on the ends of the menu's strip, which keeps the menu's width in a
-    // wider window.
-    float stripLeft = 0, stripRight = static_cast<float>(b.width);
-    const MenuForm* menu = form_.menuBridge.menu.get();
-    if (menu && menu->menuWindow) {
-        stripLeft = std::max(stripLeft, menu->menuWindow->left());
-        stripRight = std::min(stripRight, menu->menuWindow->left() + menu->menuWindow->rect.width);
-    }
-    undoButton->rect.left = stripLeft + controlMargin;
-    undoButton->rect.top = top;
-    hintButton->rect.left = stripRight - controlMargin - controlWidth;
-    hintButton->rect.top = top;
+void KeyPlay::placeGameControls(float stripLeft, float stripRight) {
+    const Bounds b = view_.window().bounds();
+    const float top = static_cast<float>(b.height - kMenuStripHeight) +
+                      0.5f * (static_cast<float>(kMenuStripHeight) - controlHeight);
+    undoButton_->rect.left = stripLeft + controlMargin;
+    undoButton_->rect.top = top;
+    hintButton_->rect.left = stripRight - controlMargin - controlWidth;
+    hintButton_->rect.top = top;
     const bool person = personToMove();
-    hintButton->visible = person;
-    undoButton->visible = person && form_.match.canTakeBack();
+    hintButton_->visible = person;
+    undoButton_->visible = person && view_.canTakeBack();
     const std::string hint = vx::text(textHintButton), undo = vx::text(textUndoButton);
-    if (!hint.empty()) hintButton->caption = hint;
-    if (!undo.empty()) undoButton->caption = undo;
+    if (!hint.empty()) hintButton_->caption = hint;
+    if (!undo.empty()) undoButton_->caption = undo;
 }
 
 bool KeyPlay::onGameControl(int x, int y) const {
-    for (const GuiButton* button : {undoButton, hintButton}) {
+    for (const GuiButton* button : {undoButton_, hintButton_}) {
         if (button->visible && button->rect.contains(static_cast<float>(x), static_cast<float>(y)))
             return true;
     }

@@ -10,10 +10,10 @@ namespace vx {
 TForm1::TForm1(WindowFrame& frame, FormOptions options)
     : world(options.assetDirectory), hud(frame, match), cameraRig(frame), windowGlide(frame),
       frame_(frame), options_(std::move(options)) {
-    // The frame-rate label shows the frames drawn since its last refresh.
-    timers.FPSTimer.onTimer = [this] { menuBridge.showFrameRate(timers.takeFrameRate(now_)); };
-    timers.IAtimer.onTimer = [this] { IAtimerTimer(); };
-    timers.EditcursorTimer.onTimer = [this] { menuBridge.menu->blinkCaret(); };
+    timers.setHandlers(
+        // The frame-rate label shows the frames drawn since its last refresh.
+        [this] { menuBridge.showFrameRate(timers.takeFrameRate(now_)); },
+        [this] { computerTimerFired(); }, [this] { menuBridge.menu().blinkCaret(); });
     world.buildMaterials();
     buildScene();
     FormCreate();
@@ -22,40 +22,36 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
 TForm1::~TForm1() {
     // The match and its board go before the scene (members end in reverse order), so the
     // board's view lets go of the board here, while both still exist.
-    if (match.board)
-        matchLink.boardDiscarded(*match.board);
+    if (const GrapheView* view = matchLink.board())
+        matchLink.boardDiscarded(view->board());
 }
 
 void TForm1::buildScene() {
     world.buildBackdrop();
-    Node& root = world.scene.root;
-    world.mainlight->onProgress = [this](double, double) {
-        cameraRig.mainlightProgress(*world.mainlight);
+    Node& root = world.scene().root;
+    world.mainlight().onProgress = [this](double, double) {
+        cameraRig.mainlightProgress(world.mainlight());
     };
-    menuBridge.buildMenu(*world.GLBaseControl1);
-    keyPlay.buildGameControls(*world.GLBaseControl1);
+    menuBridge.buildMenu(world.GLBaseControl1());
+    keyPlay.buildGameControls(world.GLBaseControl1());
     world.buildAimPoint();
 
     hud.buildFrame(root);
-    pointer.mousecursor = &addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
-    pointer.mousecursor->tint.a = 0.95f;
+    HudSprite& sprite = addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
+    sprite.tint.a = 0.95f;
+    pointer.attach(world.GLBaseControl1(), sprite, world.planetsel());
 
     world.buildFarAsteroid();
 
-    hud.buildScores(root);
-    // The scores and the result show by the view the window is in.
-    hud.p1score->onProgress = [this](double dt, double) { hud.p1scoreProgress(dt, inGameView); };
-    hud.p2score->onProgress = [this](double dt, double) { hud.p2scoreProgress(dt, inGameView); };
-    hud.resultTitle->onProgress = [this](double, double) {
-        hud.resultProgress(matchLink.resultShowing && inGameView,
-                           menuBridge.resultTexts.announcement);
-    };
+    hud.buildScores(root, {[this] { return inGameView_; },
+                           [this] { return matchLink.resultShowing(); },
+                           [this] { return menuBridge.resultTexts().announcement; }});
 
-    cameraRig.buildCamera(root, *world.ciblefactice);
-    cameraRig.camera->onProgress = [this](double dt, double) {
-        cameraRig.cameraProgress(dt, inGameView, pointer.scrollBand, now_);
+    cameraRig.buildCamera(root, world.ciblefactice());
+    cameraRig.camera().onProgress = [this](double dt, double) {
+        cameraRig.cameraProgress(dt, inGameView_, pointer.scrollBand(), now_);
     };
-    world.scene.camera = cameraRig.camera;
+    world.scene().camera = &cameraRig.camera();
 }
 
 void TForm1::FormCreate() {
@@ -66,24 +62,23 @@ void TForm1::FormCreate() {
     menuBridge.loadLanguages();
     menuBridge.loadSettings();
     if (options_.sound) {
-        sound.startMusic(options_.assetDirectory, menuBridge.menu->settings(),
-                         [this] { return menuBridge.menu && menuBridge.menu->effectsEnabled(); });
+        sound.startMusic(options_.assetDirectory, menuBridge.menu().settings(),
+                         [this] { return menuBridge.menu().effectsEnabled(); });
     }
     sound.loadSamples(options_.assetDirectory);
     // The window is borderless from the start and the game draws its own pointer.
     windowGlide.holdPlace();
     world.loadAsteroidMeshes();
     world.loadShellMesh();
-    cameraRig.attachTarget(world.scene.root.add<Tcameratarget>());
-    cameraRig.desiredDistance = 30;
+    cameraRig.attachTarget(world.scene().root.add<Tcameratarget>());
+    cameraRig.setDesiredDistance(30);
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
     setView(false);
-    timers.FPSTimer.setEnabled(true, now_);
-    timers.EditcursorTimer.setEnabled(true, now_);
+    timers.start(now_);
     if (options_.autostart) {
-        MenuForm& menu = *menuBridge.menu;
+        MenuForm& menu = menuBridge.menu();
         menu.setPlayer1Human(options_.player1Human);
         menu.setPlayer2Human(options_.player2Human);
         if (options_.planets > 0)
@@ -99,26 +94,25 @@ void TForm1::FormClose() {
 }
 
 void TForm1::setView(bool game) {
-    if (sound.sounds && game != inGameView)
-        sound.sounds->viewSwitched();
+    if (game != inGameView_)
+        sound.viewSwitched();
     // Leaving the game view puts the result away for good: going back to a finished board
     // shows the board without it. A board that ends as it is made shows it on the way in.
     if (!game)
-        matchLink.resultShowing = false;
+        matchLink.putResultAway();
     reporter.reportView(game);
-    GrapheView* board = matchLink.board();
+    const GrapheView* board = matchLink.board();
     if (game) {
-        cameraRig.cameraTarget->goal = board ? board->absolutePosition() : glm::vec3(0.0f);
+        cameraRig.aimAt(board ? board->absolutePosition() : glm::vec3(0.0f));
         // The about box and the help are the menu's: they do not wait on the strip for the
         // next time the menu opens.
-        menuBridge.menu->closeOverlays();
+        menuBridge.menu().closeOverlays();
     } else {
-        cameraRig.cameraTarget->goal = world.ciblefactice->absolutePosition();
-        menuBridge.menu->updateBackVisibility();
-        pointer.scrollBand = ScrollBand::None;
+        cameraRig.aimAt(world.ciblefactice().absolutePosition());
+        menuBridge.menu().updateBackVisibility();
     }
-    inGameView = game;
-    pointer.turning = false;
+    inGameView_ = game;
+    pointer.viewSwitched();
     windowGlide.setWindowDrag(false);
 }
 
@@ -128,19 +122,19 @@ void TForm1::handleEvent(const Event& e) {
         close();
         break;
     case EventType::PointerDown:
-        pointer.sceneViewerMouseDown(e.button, e.x, e.y);
+        pointer.pointerDown(e.button, e.x, e.y);
         break;
     case EventType::PointerMove:
-        pointer.sceneViewerMouseMove(e.x, e.y);
+        pointer.pointerMove(e.x, e.y);
         break;
     case EventType::PointerUp:
-        pointer.sceneViewerMouseUp(e.button, e.x, e.y);
+        pointer.pointerUp(e.button, e.x, e.y);
         break;
     case EventType::Wheel:
-        pointer.FormMouseWheel(e.wheelDelta);
+        pointer.wheel(e.wheelDelta);
         break;
     case EventType::KeyDown:
-        pointer.FormKeyDown(e.key, e.ctrl);
+        pointer.keyDown(e.key, e.ctrl);
         break;
     case EventType::PadConnected:
         keyPlay.padConnected();
@@ -152,10 +146,10 @@ void TForm1::handleEvent(const Event& e) {
         keyPlay.padAxis(e.padAxis, e.axisValue);
         break;
     case EventType::KeyUp:
-        pointer.FormKeyUp(e.key);
+        pointer.keyUp(e.key);
         break;
     case EventType::Character:
-        pointer.FormKeyPress(e.character);
+        pointer.character(e.character);
         break;
     default:
         break;

@@ -16,7 +16,8 @@
 //
 // Sections of TForm1, each marked "// --- ... ---":
 //   the view; the parts; the match; the parts that show the match and take the input;
-//   operations of the shell; the computer's timer; input.
+//   operations of the shell; the computer's timer; input and the intents it makes; what the
+//   input parts read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@
 #include "app/formtimers.h"
 #include "app/gamescene.h"
 #include "app/hud.h"
+#include "app/inputview.h"
+#include "app/intent.h"
 #include "app/keyplay.h"
 #include "app/matchlink.h"
 #include "app/menubridge.h"
@@ -76,17 +79,18 @@ struct ViewRequest {
     bool debugMode = false;
 };
 
-class TForm1 {
+class TForm1 : public InputView, public IntentSink {
   public:
     TForm1(WindowFrame& frame, FormOptions options);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     // --- the view ---
     // The board at full size with the menu strip, or the menu in the middle.
-    bool inGameView = false;
-    ViewRequest view;
+    bool inGameView() const override { return inGameView_; }
+    const ViewRequest& view() const { return view_; }
+    void requestView(const ViewRequest& request) { view_ = request; }
 
     // --- the parts ---
     // The scene, its light, sky, stars, halo, meshes and the controls' root.
@@ -98,14 +102,14 @@ class TForm1 {
     MatchLink matchLink{*this};
 
     // --- the match ---
-    // The players, turns and scores; its board is shown by the board view.
+    // The seats, turns and scores; its board is shown by the board view.
     MatchController match{matchLink};
 
     // --- the parts that show the match and take the input ---
     HeadsUpDisplay hud;
     CameraRig cameraRig;
-    KeyPlay keyPlay{*this};
-    PointerInput pointer{*this};
+    KeyPlay keyPlay{*this, *this};
+    PointerInput pointer{*this, *this};
     WindowGlide windowGlide;
     AutostartReporter reporter{*this};
 
@@ -131,19 +135,65 @@ class TForm1 {
     const FormOptions& options() const { return options_; }
 
     // --- the computer's timer ---
-    // The computer cuts the selected link once the person can see it.
-    void IAtimerTimer();
+    // The computer cuts the link it planned once the person can see it.
+    void computerTimerFired();
 
-    // --- input from the window, sent on to the parts ---
+    // --- input: events from the window go to the input parts, which send intents back ---
     void handleEvent(const Event& e);
+    // The one place where what the input asks is done.
+    void apply(const Intent& intent) override;
+
+    // --- what the input parts read (InputView) ---
+    const WindowFrame& window() const override { return frame_; }
+    void pointerInWindow(int& x, int& y) const override { windowGlide.pointerPosition(x, y); }
+    int windowTargetLeft() const override { return windowGlide.targetLeft(); }
+    int windowTargetTop() const override { return windowGlide.targetTop(); }
+    bool windowDragging() const override { return windowGlide.windowDrag(); }
+    const GrapheView* boardView() const override { return matchLink.board(); }
+    const Camera& camera() const override { return cameraRig.camera(); }
+    int scrollBandWidth() const override { return cameraRig.scrollBandWidth(); }
+    bool framingLeadsZoom() const override { return cameraRig.framingLeadsZoom(now_); }
+    bool personToMove() const override { return match.personToMove(); }
+    bool computerToMove() const override { return match.computerToMove(); }
+    bool gameInProgress() const override { return match.gameInProgress(); }
+    bool canTakeBack() const override { return match.canTakeBack(); }
+    bool resultShowing() const override { return matchLink.resultShowing(); }
+    bool onGameControl(int x, int y) const override { return keyPlay.onGameControl(x, y); }
+    bool keysLeadLight() const override { return lightLead_.keysLead; }
+    bool hintHoldsAgainst(int x, int y) const override;
+    // A hint is lit and the pointer has not taken the light back.
+    bool hintShown() const { return lightLead_.hintShown; }
 
   private:
+    // Who lit the link last, and where the pointer was when a hint was given.
+    struct LightLead {
+        bool keysLead = false;
+        bool hintShown = false;
+        int hintX = 0, hintY = 0;
+    };
+
     void buildScene();
     // Judges viewMoving() at the end of a frame step.
     void judgeViewMotion(double dt);
+    // The game view's own controls on the ends of the menu strip.
+    void placeGameControls();
+    // --- applying intents ---
+    void lightArete(int number, LightSource source);
+    void cutArete(int number, LightSource source);
+    void takeBack();
+    void showHint();
+    void menuKey(int key);
+    // A person is to move in the game view: the keys, the pad and the game view's controls
+    // may light, cut, take back and ask for hints.
+    bool keyPlayAllowed() const;
+    // With --report, a line when the lit link changed since `before`.
+    void reportLight(const TArete* before) const;
 
     WindowFrame& frame_;
     FormOptions options_;
+    bool inGameView_ = false;
+    ViewRequest view_;
+    LightLead lightLead_;
     double now_ = 0;
     bool closeRequested_ = false;
     // What the last frame step saw of the view, to tell whether it moved.

@@ -13,12 +13,12 @@ MenuBridge::MenuBridge(TForm1& form) : form_(form) {}
 
 // The menu goes before the host it acts through.
 MenuBridge::~MenuBridge() {
-    menu.reset();
+    menu_.reset();
 }
 
 void MenuBridge::buildMenu(GuiRoot& controls) {
     link_ = std::make_unique<MenuLink>(form_);
-    menu = std::make_unique<MenuForm>(controls, *link_);
+    menu_ = std::make_unique<MenuForm>(controls, *link_);
     std::string error;
     // Without the layout the controls are drawn in plain colours.
     if (!loadSkinLayout(form_.options().assetDirectory + "/layout/default.layout", controls.skin,
@@ -43,15 +43,15 @@ void MenuBridge::loadSettings() {
     settings.language = vx::currentLanguage();
     const SettingsContext context{form_.frame().screenWidth(), form_.frame().screenHeight(),
                                   languageNames()};
-    settingsState = vx::loadSettings(settingsPath(), context, settings);
-    for (const std::string& line : settingsState.messages)
+    settingsState_ = vx::loadSettings(settingsPath(), context, settings);
+    for (const std::string& line : settingsState_.messages)
         std::fprintf(stderr, "%s\n", line.c_str());
-    if (settingsState.languageNotFound.empty())
+    if (settingsState_.languageNotFound.empty())
         link_->selectLanguage(settings.language);
-    menu->showSettings(settings);
+    menu_->showSettings(settings);
     // A delay given on the command line wins over the file's.
     if (form_.options().iaSpeed != FormOptions{}.iaSpeed)
-        form_.timers.IAtimer.setInterval(form_.options().iaSpeed, form_.now());
+        form_.timers.setComputerPause(form_.options().iaSpeed, form_.now());
 }
 
 void MenuBridge::saveSettings() {
@@ -61,11 +61,11 @@ void MenuBridge::saveSettings() {
     std::string message;
     // A player's first save makes the settings folder in the home.
     if (!createParentFolder(settingsPath(), message)) {
-        closeError = message;
-        std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+        closeError_ = message;
+        std::fprintf(stderr, "vortalix3d: %s\n", closeError_.c_str());
         return;
     }
-    switch (vx::writeSettings(settingsPath(), link_->settingsToSave(), settingsState, message)) {
+    switch (vx::writeSettings(settingsPath(), link_->settingsToSave(), settingsState_, message)) {
     case SettingsSave::saved:
         break;
     // The player was told at start or made the file read-only: a line is enough.
@@ -73,69 +73,69 @@ void MenuBridge::saveSettings() {
         std::fprintf(stderr, "%s\n", message.c_str());
         break;
     case SettingsSave::failed:
-        closeError = message;
-        std::fprintf(stderr, "vortalix3d: %s\n", closeError.c_str());
+        closeError_ = message;
+        std::fprintf(stderr, "vortalix3d: %s\n", closeError_.c_str());
         break;
     }
 }
 
 void MenuBridge::translateMenu() {
     Bounds b = form_.frame().bounds();
-    menu->translateMenu(b.width, b.height);
+    menu_->translateMenu(b.width, b.height);
 }
 
 void MenuBridge::attachButtonSounds() {
-    for (GuiButton* b : menu->releasedButtons())
-        menu->attachButtonSounds(*b);
-    menu->attachButtonSounds(*menu->volumeUpButton);
-    menu->attachButtonSounds(*menu->volumeDownButton);
-    menu->attachButtonSounds(*menu->p1LevelButton);
-    menu->attachButtonSounds(*menu->p2LevelButton);
-    MenuForm& m = *menu;
+    for (GuiButton* b : menu_->releasedButtons())
+        menu_->attachButtonSounds(*b);
+    menu_->attachButtonSounds(*menu_->volumeUpButton);
+    menu_->attachButtonSounds(*menu_->volumeDownButton);
+    menu_->attachButtonSounds(*menu_->p1LevelButton);
+    menu_->attachButtonSounds(*menu_->p2LevelButton);
+    MenuForm& m = *menu_;
     for (GuiCheckBox* box :
          {m.player1PersonBox, m.player1ComputerBox, m.player2PersonBox, m.player2ComputerBox,
           m.aaDefaultBox, m.aaNoneBox, m.aa2xBox, m.aa4xBox, m.effectsBox, m.musicBox})
-        menu->attachCheckBoxSound(*box);
+        menu_->attachCheckBoxSound(*box);
 }
 
 void MenuBridge::placeMenu(double dt) {
     GameScene& world = form_.world;
-    Material* gui = world.scene.materials.find(world.GLBaseControl1->material);
+    Material* gui = world.scene().materials.find(world.GLBaseControl1().material);
     float alpha = gui ? gui->diffuse.a : 1.0f;
     Bounds b = form_.frame().bounds();
-    menu->placeMenu(dt, b.width, b.height, form_.inGameView, alpha);
+    menu_->placeMenu(dt, b.width, b.height, form_.inGameView(), alpha);
     if (gui)
         gui->diffuse.a = alpha;
 }
 
 void MenuBridge::placeVolumeBar() {
-    menu->placeVolumeBar();
+    menu_->placeVolumeBar();
 }
 
 void MenuBridge::unpressButtons() {
-    menu->unpressButtons();
+    menu_->unpressButtons();
 }
 
 void MenuBridge::showFrameRate(double framesPerSecond) {
     char text[64];
     std::snprintf(text, sizeof text, "FPS: %.2f", framesPerSecond);
-    menu->FPSdisplay->caption = text;
+    menu_->FPSdisplay->caption = text;
 }
 
 void MenuBridge::updateScorePanel() {
     const MatchController& match = form_.match;
-    const std::array<std::string, 2> faces = generalFaces(match.lastResult);
-    menu->showResult(resultTexts.announcement, std::to_string(match.totalScore1),
-                     std::to_string(match.totalScore2), faces[0], faces[1]);
-    menu->showHelpCounts(resultTexts.helpCounts);
+    const std::array<std::string, 2> faces = generalFaces(match.lastResult());
+    menu_->showResult(resultTexts_.announcement, std::to_string(match.totals()[0]),
+                      std::to_string(match.totals()[1]), faces[0], faces[1]);
+    menu_->showHelpCounts(resultTexts_.helpCounts);
 }
 
 void MenuBridge::setCaption(const std::string& controlName, const std::string& text) {
-    menu->setCaption(controlName, text);
+    menu_->setCaption(controlName, text);
 }
 
 void MenuBridge::setWindowTitle(const std::string& text) {
-    windowTitle = text;
+    windowTitle_ = text;
 }
 
 } // namespace vx

@@ -53,19 +53,25 @@ class MenuBridge : public CaptionSink {
     MenuLink& link() { return *link_; }
 
     // The menu and the about box, with their handlers.
-    std::unique_ptr<MenuForm> menu;
+    MenuForm& menu() const { return *menu_; }
     // Title for the desktop's task list; the game loop hands it to the window.
-    std::string windowTitle = "Vortalix 3d";
-    // What the start-up found in the settings file, for the close.
-    SettingsFileState settingsState;
+    const std::string& windowTitle() const { return windowTitle_; }
     // The reason the settings could not be saved at close; empty when they were.
-    std::string closeError;
+    const std::string& closeError() const { return closeError_; }
     // The last game's announcement and help counts, in the language of its end, until the
     // next game starts or the totals are reset.
-    ResultTexts resultTexts;
+    const ResultTexts& resultTexts() const { return resultTexts_; }
+    void showResult(const MatchResult& result) { resultTexts_.show(result); }
+    void clearResult() { resultTexts_.clear(); }
 
   private:
     TForm1& form_;
+    std::unique_ptr<MenuForm> menu_;
+    std::string windowTitle_ = "Vortalix 3d";
+    // What the start-up found in the settings file, for the close.
+    SettingsFileState settingsState_;
+    std::string closeError_;
+    ResultTexts resultTexts_;
     std::unique_ptr<MenuLink> link_;
 };
 

@@ -13,15 +13,13 @@ namespace vx {
 
 void MenuLink::newGame(const MatchSetup& setup) { form_.match.newGame(setup); }
 
-bool MenuLink::hasBoard() const { return form_.match.board != nullptr; }
+bool MenuLink::hasBoard() const { return form_.match.board() != nullptr; }
 
-bool MenuLink::boardHasAreteLeft() const {
-    return form_.match.board && form_.match.board->hasAreteLeft();
-}
+bool MenuLink::boardHasAreteLeft() const { return form_.match.gameInProgress(); }
 
 void MenuLink::resetTotals() {
     form_.match.resetTotals();
-    form_.menuBridge.resultTexts.clear();
+    form_.menuBridge.clearResult();
 }
 
 void MenuLink::setView(bool game) { form_.setView(game); }
@@ -32,8 +30,8 @@ void MenuLink::closeWindow() { form_.close(); }
 
 WindowGeometry MenuLink::windowGeometry() const {
     const Bounds b = form_.frame().bounds();
-    return {{form_.windowGlide.targetLeft, form_.windowGlide.targetTop,
-             form_.windowGlide.targetWidth, form_.windowGlide.targetHeight},
+    const WindowGlide& glide = form_.windowGlide;
+    return {{glide.targetLeft(), glide.targetTop(), glide.targetWidth(), glide.targetHeight()},
             b.width,
             b.height,
             form_.frame().screenWidth(),
@@ -41,10 +39,7 @@ WindowGeometry MenuLink::windowGeometry() const {
 }
 
 void MenuLink::setWindowTargets(const WindowTargets& t) {
-    form_.windowGlide.targetLeft = t.left;
-    form_.windowGlide.targetTop = t.top;
-    form_.windowGlide.targetWidth = t.width;
-    form_.windowGlide.targetHeight = t.height;
+    form_.windowGlide.setTargets(t.left, t.top, t.width, t.height);
 }
 
 // ----- the settings -----
@@ -54,36 +49,31 @@ void MenuLink::settingsChanged(const Settings& s) {
     const Settings was = applied_.value_or(s);
     if (all || s.windowWidth != was.windowWidth || s.windowHeight != was.windowHeight ||
         s.windowLeft != was.windowLeft || s.windowTop != was.windowTop) {
-        form_.windowGlide.targetWidth = s.windowWidth;
-        form_.windowGlide.targetHeight = s.windowHeight;
+        form_.windowGlide.resizeTo(s.windowWidth, s.windowHeight);
         form_.frame().setBounds(Bounds{s.windowLeft, s.windowTop, s.windowWidth, s.windowHeight});
     }
     if (all || s.stayOnTop != was.stayOnTop) form_.frame().setStayOnTop(s.stayOnTop);
-    form_.view.vsync = s.vsync;
-    form_.view.antiAliasing = static_cast<int>(s.antiAliasing);
-    form_.view.debugMode = s.debug;
+    form_.requestView(ViewRequest{static_cast<int>(s.antiAliasing), s.vsync, s.debug});
     if (all || s.computerPause != was.computerPause)
-        form_.timers.IAtimer.setInterval(s.computerPause, form_.now());
-    if (form_.sound.audio) {
-        if (all || s.volume != was.volume)
-            form_.sound.audio->manager().setMasterVolume(static_cast<float>(s.volume));
-        if (all || s.music != was.music)
-            form_.sound.audio->musics().setMusicAudible(s.music);
-    }
+        form_.timers.setComputerPause(s.computerPause, form_.now());
+    if (all || s.volume != was.volume)
+        form_.sound.setVolume(s.volume);
+    if (all || s.music != was.music)
+        form_.sound.setMusicAudible(s.music);
     applied_ = s;
 }
 
 Settings MenuLink::settingsToSave() const {
-    Settings s = form_.menuBridge.menu->settings();
+    Settings s = form_.menuBridge.menu().settings();
     const Bounds b = form_.frame().bounds();
     s.windowLeft = b.left;
     s.windowTop = b.top;
     s.windowWidth = b.width;
     s.windowHeight = b.height;
     s.stayOnTop = form_.frame().stayOnTop();
-    s.vsync = form_.view.vsync;
-    s.debug = form_.view.debugMode;
-    s.computerPause = form_.timers.IAtimer.interval();
+    s.vsync = form_.view().vsync;
+    s.debug = form_.view().debugMode;
+    s.computerPause = form_.timers.computerPause();
     s.language = vx::currentLanguage();
     return s;
 }
@@ -93,14 +83,14 @@ Settings MenuLink::settingsToSave() const {
 // Each control has its own interface emitter per sample; the shell's sounds check the effects
 // box again as they fire, and stop the voice when it is off.
 void MenuLink::controlSound(const GuiControl& control, ControlSound sound) {
-    if (form_.sound.sounds) form_.sound.sounds->controlSound(&control, sound);
+    form_.sound.controlSound(&control, sound);
 }
 
 // ----- languages, documents -----
 
 bool MenuLink::selectLanguage(const std::string& name) {
     const bool found = vx::selectLanguage(name, form_.menuBridge);
-    form_.menuBridge.menu->captionLevelButtons();
+    form_.menuBridge.menu().captionLevelButtons();
     return found;
 }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
@@ -119,7 +109,7 @@ void MenuLink::pollDocumentOpeners() {
             continue;
         }
         if (outcome == DocumentOpener::Outcome::failed)
-            form_.menuBridge.menu->showHelpInScene(it->path);
+            form_.menuBridge.menu().showHelpInScene(it->path);
         it = openers_.erase(it);
     }
 }

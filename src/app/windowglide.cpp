@@ -26,42 +26,59 @@ int glide(int current, int target, double dt) {
 } // namespace
 
 void WindowGlide::holdPlace() {
-    targetLeft = frame_.bounds().left;
-    targetTop = frame_.bounds().top;
+    targetLeft_ = frame_.bounds().left;
+    targetTop_ = frame_.bounds().top;
 }
 
 void WindowGlide::setWindowDrag(bool on) {
-    windowDrag = on;
+    windowDrag_ = on;
+}
+
+void WindowGlide::moveTo(int left, int top) {
+    targetLeft_ = left;
+    targetTop_ = top;
+}
+
+void WindowGlide::resizeTo(int width, int height) {
+    targetWidth_ = width;
+    targetHeight_ = height;
+}
+
+void WindowGlide::setTargets(int left, int top, int width, int height) {
+    targetLeft_ = left;
+    targetTop_ = top;
+    targetWidth_ = width;
+    targetHeight_ = height;
 }
 
 void WindowGlide::animateWindow(double dt) {
     Bounds b = frame_.bounds();
-    b.width = glide(b.width, targetWidth, dt);
-    b.height = glide(b.height, targetHeight, dt);
-    b.left = glide(b.left, targetLeft, dt);
-    b.top = glide(b.top, targetTop, dt);
+    b.width = glide(b.width, targetWidth_, dt);
+    b.height = glide(b.height, targetHeight_, dt);
+    b.left = glide(b.left, targetLeft_, dt);
+    b.top = glide(b.top, targetTop_, dt);
     frame_.setBounds(b);
     // Keep it on the screen; a window wider than the screen ends with its left edge negative.
     if (b.top < 0) {
-        b.top = targetTop = 0;
+        b.top = targetTop_ = 0;
     }
     if (b.left < 0) {
-        b.left = targetLeft = 0;
+        b.left = targetLeft_ = 0;
     }
     if (b.left + b.width > frame_.screenWidth()) {
-        b.left = targetLeft = frame_.screenWidth() - b.width;
+        b.left = targetLeft_ = frame_.screenWidth() - b.width;
     }
     if (b.top + b.height > frame_.screenHeight()) {
-        b.top = targetTop = frame_.screenHeight() - b.height;
+        b.top = targetTop_ = frame_.screenHeight() - b.height;
     }
     frame_.setBounds(b);
-    frame_.setStayOnTop(targetHeight == frame_.screenHeight());
+    frame_.setStayOnTop(targetHeight_ == frame_.screenHeight());
 }
 
 bool WindowGlide::atTarget() const {
     const Bounds b = frame_.bounds();
-    return b.left == targetLeft && b.top == targetTop && b.width == targetWidth &&
-           b.height == targetHeight;
+    return b.left == targetLeft_ && b.top == targetTop_ && b.width == targetWidth_ &&
+           b.height == targetHeight_;
 }
 
 bool WindowGlide::isOnScreen(double x, double y) const {

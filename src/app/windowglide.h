@@ -15,6 +15,12 @@ class WindowGlide {
     void holdPlace();
     // A drag by the frame starts or ends.
     void setWindowDrag(bool on);
+    // The window heads for this place, keeping the size it is headed for.
+    void moveTo(int left, int top);
+    // The window heads for this size, keeping the place it is headed for.
+    void resizeTo(int width, int height);
+    // The window heads for this place and size.
+    void setTargets(int left, int top, int width, int height);
     // One frame's step towards the targets; the window is kept on the screen.
     void animateWindow(double dt);
     // The window has reached its place and size.
@@ -24,13 +30,18 @@ class WindowGlide {
     // Pointer position in the window, from its position on the screen.
     void pointerPosition(int& x, int& y) const;
 
-    bool windowDrag = false;
+    bool windowDrag() const { return windowDrag_; }
     // Where and how large the window is headed, in screen pixels.
-    int targetLeft = 0, targetTop = 0;
-    int targetWidth = kDefaultWindowWidth, targetHeight = kDefaultWindowHeight;
+    int targetLeft() const { return targetLeft_; }
+    int targetTop() const { return targetTop_; }
+    int targetWidth() const { return targetWidth_; }
+    int targetHeight() const { return targetHeight_; }
 
   private:
     WindowFrame& frame_;
+    bool windowDrag_ = false;
+    int targetLeft_ = 0, targetTop_ = 0;
+    int targetWidth_ = kDefaultWindowWidth, targetHeight_ = kDefaultWindowHeight;
 };
 
 } // namespace vx

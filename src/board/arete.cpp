@@ -8,8 +8,8 @@ namespace vx {
 
 namespace {
 Tsommet* checkedEnds(Tsommet* a, Tsommet* b) {
-    check(a != nullptr && b != nullptr, "aretes", "TArete.Create: endpoint missing");
-    check(a != b, "aretes", "TArete.Create: endpoints identical");
+    check(a != nullptr && b != nullptr, "TArete.Create: endpoint missing");
+    check(a != b, "TArete.Create: endpoints identical");
     return a;
 }
 } // namespace
@@ -22,16 +22,16 @@ TArete::TArete(Tgraphe& board, Tsommet* s1, Tsommet* s2)
 }
 
 void TArete::cut(Tplayer& player) {
-    check(!removed, "aretes", "TArete.cut: edge already removed");
+    check(!removed, "TArete.cut: edge already removed");
     removed = true;
     selected = false;
-    if (auto* o = board_->observer()) o->lineHidden(*this);
+    if (auto* o = board_->observer()) o->areteCut(*this);
     sommet1->loseArete(player);
     sommet2->loseArete(player);
 }
 
 void TArete::uncut(Tplayer& player) {
-    check(removed, "aretes", "TArete.uncut: edge not removed");
+    check(removed, "TArete.uncut: edge not removed");
     removed = false;
     selected = false;
     // The reverse of the cut's order.

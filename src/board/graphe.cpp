@@ -285,7 +285,7 @@ void Tgraphe::selectArete(TArete* arete) {
     arete->selected = true;
     selectedArete = arete;
     if (observer_)
-        observer_->selectionSample();
+        observer_->areteLit(*arete);
 }
 
 void Tgraphe::clearSelection() {
@@ -296,13 +296,19 @@ void Tgraphe::clearSelection() {
 }
 
 void Tgraphe::removeSelectedArete(Tplayer& player) {
-    check(selectedArete != nullptr, "graphes", "removeSelectedArete: no selected edge");
-    check(!selectedArete->removed, "graphes", "removeSelectedArete: selected edge removed");
-    if (observer_)
-        observer_->removalSample(*selectedArete);
-    int i = selectedArete->sommet1->index;
-    int j = selectedArete->sommet2->index;
-    removeAreteBetween(i, j, player);
+    check(selectedArete != nullptr, "removeSelectedArete: no selected edge");
+    cutArete(*selectedArete, player);
+}
+
+void Tgraphe::cutArete(TArete& arete, Tplayer& player) {
+    check(!arete.removed, "cutArete: edge already removed");
+    const auto i = static_cast<std::size_t>(arete.sommet1->index);
+    const auto j = static_cast<std::size_t>(arete.sommet2->index);
+    adjacency.at(i).at(j) = 0;
+    adjacency.at(j).at(i) = 0;
+    arete.cut(player);
+    labelComponents();
+    // Whatever was lit, the turn has passed.
     clearSelection();
 }
 
@@ -315,16 +321,12 @@ void Tgraphe::removeAreteBetween(int i, int j, Tplayer& player) {
             break;
         }
     }
-    if (!found)
-        return;
-    adjacency.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)) = 0;
-    adjacency.at(static_cast<std::size_t>(j)).at(static_cast<std::size_t>(i)) = 0;
-    found->cut(player);
-    labelComponents();
+    if (found)
+        cutArete(*found, player);
 }
 
 void Tgraphe::restoreArete(TArete& arete, Tplayer& player) {
-    check(arete.removed, "graphes", "restoreArete: edge not removed");
+    check(arete.removed, "restoreArete: edge not removed");
     clearSelection();
     const auto i = static_cast<std::size_t>(arete.sommet1->index);
     const auto j = static_cast<std::size_t>(arete.sommet2->index);

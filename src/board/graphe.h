@@ -44,8 +44,12 @@ class Tgraphe {
     bool hasAreteLeft() const;
     void selectArete(TArete* arete);
     void clearSelection();
-    // The move: cuts the selected edge for the player.
+    // The move: the edge is cut for the player, whose score takes the planets it captures;
+    // the components are relabelled and nothing is lit afterwards.
+    void cutArete(TArete& arete, Tplayer& player);
+    // Cuts the lit edge for the player.
     void removeSelectedArete(Tplayer& player);
+    // Cuts the edge between planets i and j, if there is one.
     void removeAreteBetween(int i, int j, Tplayer& player);
     // The exact undo of the latest cut still standing: the edge cut by the player is live
     // again, each planet that cut captured is live again and leaves the player's score, and

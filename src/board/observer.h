@@ -1,6 +1,7 @@
 #pragma once
-// How the board's effects reach the scene. The rules call these in the order the effects
-// happen; with no observer attached the board plays silently and invisibly.
+// What happens on the board, told in the order it happens. The board says what happened; the
+// scene and the sound decide what a player sees and hears of it. With no observer attached the
+// board plays silently and invisibly.
 
 namespace vx {
 
@@ -14,20 +15,18 @@ public:
     virtual void sommetCreated(Tsommet&) {}
     // An edge was created between two existing planets.
     virtual void areteCreated(TArete&) {}
-    // An edge became the selected edge: the selection sample.
-    virtual void selectionSample() {}
-    // The selected edge is about to be cut: the removal sample at its first planet.
-    virtual void removalSample(TArete&) {}
-    // A cut edge hides its line at once.
-    virtual void lineHidden(TArete&) {}
-    // A planet lost its last edge: capture fire and explosion sample.
-    virtual void ignite(Tsommet&) {}
-    // The capturing player has been credited: the planet turns to metal and its shell bursts.
-    virtual void captureBurst(Tsommet&) {}
-    // A cut was taken back: the edge is live again and shows its line and asteroids.
+    // An edge became the lit edge, the one a cut would take.
+    virtual void areteLit(TArete&) {}
+    // An edge is cut, before its planets lose it.
+    virtual void areteCut(TArete&) {}
+    // A planet lost its last edge: it is captured by the cutter.
+    virtual void sommetCaptured(Tsommet&) {}
+    // The capturing player has been credited with the planet.
+    virtual void captureCredited(Tsommet&) {}
+    // A cut was taken back: the edge is live again.
     virtual void areteRestored(TArete&) {}
     // A take-back gave a captured planet an edge again: it is a live planet once more.
-    virtual void planetRestored(Tsommet&) {}
+    virtual void sommetRestored(Tsommet&) {}
 };
 
 } // namespace vx

@@ -6,7 +6,6 @@ namespace vx {
 
 class Tplayer {
 public:
-    virtual ~Tplayer() = default;
     std::int32_t score = 0;
 };
 

@@ -12,10 +12,10 @@ Tsommet::Tsommet(Tgraphe& board, std::int32_t index_) : index(index_), board_(&b
 void Tsommet::loseArete(Tplayer& player) {
     if (degree == 0) return;
     --degree;
-    ignite();
+    announceCapture();
     if (degree == 0) {
         ++player.score;
-        if (auto* o = board_->observer()) o->captureBurst(*this);
+        if (auto* o = board_->observer()) o->captureCredited(*this);
     }
 }
 
@@ -24,13 +24,13 @@ void Tsommet::regainArete(Tplayer& player) {
     ++degree;
     if (captured) {
         --player.score;
-        if (auto* o = board_->observer()) o->planetRestored(*this);
+        if (auto* o = board_->observer()) o->sommetRestored(*this);
     }
 }
 
-void Tsommet::ignite() {
+void Tsommet::announceCapture() {
     if (degree > 0) return;
-    if (auto* o = board_->observer()) o->ignite(*this);
+    if (auto* o = board_->observer()) o->sommetCaptured(*this);
 }
 
 } // namespace vx

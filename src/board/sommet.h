@@ -30,12 +30,12 @@ public:
     // The undo of loseArete: a planet without edges was captured by the cut being taken
     // back, so it leaves the player's score and is a live planet again.
     void regainArete(class Tplayer& player);
-    // Capture fire request, only for a planet without edges.
-    void ignite();
-
     Tgraphe& board() const { return *board_; }
 
 private:
+    // Tells the observer of the capture, once the planet has no edge left.
+    void announceCapture();
+
     Tgraphe* board_;
 };
 

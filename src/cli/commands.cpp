@@ -52,13 +52,13 @@ int runPlay(const Arguments& args, std::ostream& out) {
     MatchController match(host);
     for (int game = 1; game <= args.games; ++game) {
         match.newGame(setup);
-        const int linked = match.board->liveSommetCount();
+        const int linked = match.board()->liveSommetCount();
         playToEnd(match, randomLiveArete);
-        out << "game " << game << ": " << match.board->listSommets.size() << " planets (" << linked
-            << " with an edge), player 1 " << match.players[0]->score << ", player 2 "
-            << match.players[1]->score << ": " << outcomeText(match.lastResult->outcome) << '\n';
+        out << "game " << game << ": " << match.board()->listSommets.size() << " planets ("
+            << linked << " with an edge), player 1 " << match.score(0) << ", player 2 "
+            << match.score(1) << ": " << outcomeText(match.lastResult()->outcome) << '\n';
     }
-    out << "totals: player 1 " << match.totalScore1 << ", player 2 " << match.totalScore2 << '\n';
+    out << "totals: player 1 " << match.totals()[0] << ", player 2 " << match.totals()[1] << '\n';
     return 0;
 }
 

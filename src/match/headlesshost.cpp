@@ -1,5 +1,7 @@
 #include "match/headlesshost.h"
 
+#include "board/arete.h"
+
 namespace vx {
 
 void HeadlessHost::boardDiscarded(Tgraphe&) {
@@ -12,25 +14,27 @@ void HeadlessHost::boardCreated(Tgraphe&) {
     log("boardCreated");
 }
 
-void HeadlessHost::newGameFinished() {
+void HeadlessHost::gameStarted() {
     // The new-game button shows the game view right after the new game.
     menuShown = false;
-    log("newGameFinished");
+    log("gameStarted");
 }
 
-void HeadlessHost::setCameraGoal(const Vec3& goal) {
-    cameraGoal = goal;
-    log("setCameraGoal");
+void HeadlessHost::turnStarted(int seat, const TArete* planned) {
+    seatToMove = seat;
+    plannedCut = planned ? planned->number : -1;
+    log("turnStarted(" + std::to_string(seat) + (planned ? ", planned)" : ")"));
 }
 
-void HeadlessHost::setIAtimerEnabled(bool enabled) {
-    iaTimerEnabled = enabled;
-    log(enabled ? "setIAtimerEnabled(true)" : "setIAtimerEnabled(false)");
+void HeadlessHost::cutsTakenBack() {
+    plannedCut = -1;
+    log("cutsTakenBack");
 }
 
 void HeadlessHost::gameFinished(const MatchResult& result) {
     // The window shows the result, then the menu.
     menuShown = true;
+    plannedCut = -1;
     finished = result;
     log("gameFinished");
 }

@@ -11,12 +11,12 @@ namespace vx {
 
 class HeadlessHost : public MatchHost {
   public:
-    // Every call, in order ("boardCreated", "setIAtimerEnabled(true)", ...), while logging.
+    // Every call, in order ("boardCreated", "turnStarted(1, planned)", ...), while logging.
     bool logging = true;
     std::vector<std::string> calls;
-    // What the presentation would now show.
-    bool iaTimerEnabled = false;
-    Vec3 cameraGoal;
+    // The seat whose turn began last, and the cut it planned (-1: none).
+    int seatToMove = -1;
+    int plannedCut = -1;
     bool menuShown = false;
     // What the last gameFinished reported.
     std::optional<MatchResult> finished;
@@ -25,13 +25,10 @@ class HeadlessHost : public MatchHost {
 
     void boardDiscarded(Tgraphe&) override;
     void boardCreated(Tgraphe&) override;
-    void resetCameraSpin() override { log("resetCameraSpin"); }
-    void warmUp() override { log("warmUp"); }
-    void placeCameraForNewGame() override { log("placeCameraForNewGame"); }
-    void newGameFinished() override;
-    void clearHoveredPlanet() override { log("clearHoveredPlanet"); }
-    void setCameraGoal(const Vec3& goal) override;
-    void setIAtimerEnabled(bool enabled) override;
+    void boardGenerated(Tgraphe&) override { log("boardGenerated"); }
+    void gameStarted() override;
+    void turnStarted(int seat, const TArete* plannedCut) override;
+    void cutsTakenBack() override;
     void gameFinished(const MatchResult& result) override;
 
   private:

@@ -7,13 +7,14 @@ namespace vx {
 
 void playToEnd(MatchController& match, const HumanChooser& chooseHumanArete) {
     while (match.gameInProgress()) {
-        if (!match.seatIsComputer(match.currentPlayer)) {
-            TArete* edge = chooseHumanArete(*match.board);
-            check(edge != nullptr && !edge->removed, "headless", "playToEnd: no live edge chosen");
-            match.board->selectArete(edge);
+        if (match.seatIsComputer(match.currentSeat())) {
+            check(match.playPlannedCut(), "playToEnd: the computer planned no cut");
+            continue;
         }
-        check(match.board->selectedArete != nullptr, "headless", "playToEnd: nothing selected");
-        match.commitSelectedArete();
+        const TArete* edge = chooseHumanArete(*match.board());
+        check(edge != nullptr, "playToEnd: no edge chosen");
+        check(match.cut(match.currentSeat(), edge->number) == CutRefusal::none,
+              "playToEnd: the chosen edge was refused");
     }
 }
 

@@ -11,9 +11,8 @@ class TArete;
 // Picks a human seat's edge on the board; must return a live edge.
 using HumanChooser = std::function<TArete*(const Tgraphe&)>;
 
-// Plays the game on the controller's board to its end: a computer seat's edge is already
-// selected and is committed as its timer would; a human seat's edge comes from the chooser,
-// is selected as the pointer would, then committed.
+// Plays the game on the controller's board to its end: a computer seat carries out the cut it
+// planned, as its timer would; a person's seat cuts the edge the chooser names.
 void playToEnd(MatchController& match, const HumanChooser& chooseHumanArete);
 
 // A live edge drawn uniformly, or none when no edge is left.

@@ -2,110 +2,129 @@
 
 #include "ai/levels.h"
 #include "core/assertion.h"
-#include "match/players.h"
 
 namespace vx {
 
-namespace {
-std::unique_ptr<Tplayer> makePlayer(const Seat& seat) {
-    switch (seat.kind) {
-    case SeatKind::person:
-        return std::make_unique<Thuman>();
-    case SeatKind::computer:
-        break;
+const char* describe(CutRefusal refusal) {
+    switch (refusal) {
+    case CutRefusal::none: return "the cut was made";
+    case CutRefusal::noGame: return "no game is in progress";
+    case CutRefusal::notThatSeatsTurn: return "it is the other player's turn";
+    case CutRefusal::noSuchLink: return "the board has no such link";
+    case CutRefusal::linkAlreadyCut: return "that link is cut already";
     }
-    return std::make_unique<TIA>(seat.level);
+    return "the cut was refused";
 }
-} // namespace
 
 MatchController::MatchController(MatchHost& host) : host_(host) {}
 
-void MatchController::newGame(const MatchSetup& next) {
-    if (board) {
-        host_.boardDiscarded(*board);
-        board.reset();
+void MatchController::newGame(const MatchSetup& next) { startGame(next, nullptr); }
+
+void MatchController::newGameOn(const MatchSetup& next, std::unique_ptr<Tgraphe> board) {
+    check(board != nullptr, "newGameOn: no board");
+    startGame(next, std::move(board));
+}
+
+void MatchController::discardBoard() {
+    if (!board_)
+        return;
+    host_.boardDiscarded(*board_);
+    board_.reset();
+}
+
+void MatchController::startGame(const MatchSetup& next, std::unique_ptr<Tgraphe> prepared) {
+    discardBoard();
+    setup_ = next;
+    players_ = {};
+    sources_ = {makeMoveSource(setup_.seats[0]), makeMoveSource(setup_.seats[1])};
+    // The turn passes once before the first cut, so firstSeat makes it.
+    currentSeat_ = 1 - firstSeat_;
+    plannedCut_ = -1;
+    if (prepared) {
+        board_ = std::move(prepared);
+        host_.boardCreated(*board_);
+    } else {
+        board_ = std::make_unique<Tgraphe>();
+        host_.boardCreated(*board_);
+        board_->generate(setup_.planetCount);
     }
-    players[0].reset();
-    players[1].reset();
-    setup = next;
-    players[0] = makePlayer(setup.seats[0]);
-    players[1] = makePlayer(setup.seats[1]);
-    // The turn passes once before the first cut, so firstPlayer makes it.
-    currentPlayer = 1 - firstPlayer;
-    board = std::make_unique<Tgraphe>();
-    host_.boardCreated(*board);
-    host_.resetCameraSpin();
-    board->generate(setup.planetCount);
-    host_.warmUp();
-    host_.placeCameraForNewGame();
-    cutHistory.clear();
-    hintsGiven = 0;
-    takeBacks = 0;
+    host_.boardGenerated(*board_);
+    cutHistory_.clear();
+    hintsGiven_ = 0;
+    takeBacks_ = 0;
     afterMove();
-    host_.newGameFinished();
+    host_.gameStarted();
 }
 
 void MatchController::afterMove() {
-    check(board != nullptr, "mainform", "afterMove: no board");
-    if (board->hasAreteLeft())
+    check(board_ != nullptr, "afterMove: no board");
+    if (board_->hasAreteLeft())
         prepareTurn();
     else
         finishGame();
 }
 
 void MatchController::prepareTurn() {
-    host_.clearHoveredPlanet();
     // A capture never earns another move.
-    currentPlayer = 1 - currentPlayer;
-    if (seatIsComputer(currentPlayer)) {
-        const ComputerLevel level = setup.seats[static_cast<std::size_t>(currentPlayer)].level;
-        board->selectArete(chooseAreteAtLevel(*board, level));
-        check(board->selectedArete != nullptr, "mainform", "afterMove: computer chose no edge");
-        const TArete& e = *board->selectedArete;
-        host_.setCameraGoal(e.sommet1->position +
-                            (e.sommet2->position - e.sommet1->position) * 0.5f);
-        host_.setIAtimerEnabled(true);
-    } else {
-        host_.setIAtimerEnabled(false);
-    }
+    currentSeat_ = 1 - currentSeat_;
+    const TArete* planned = sources_[static_cast<std::size_t>(currentSeat_)]->turnStarted(*board_);
+    check(planned == nullptr || !planned->removed, "prepareTurn: a seat planned a cut link");
+    check(planned != nullptr || !seatIsComputer(currentSeat_),
+          "prepareTurn: the computer chose no edge");
+    plannedCut_ = planned ? planned->number : -1;
+    host_.turnStarted(currentSeat_, planned);
 }
 
 void MatchController::finishGame() {
-    host_.setIAtimerEnabled(false);
+    plannedCut_ = -1;
     MatchResult result;
-    result.scores = {players[0]->score, players[1]->score};
-    totalScore1 += result.scores[0];
-    totalScore2 += result.scores[1];
-    result.totals = {totalScore1, totalScore2};
+    result.scores = {score(0), score(1)};
+    totals_[0] += result.scores[0];
+    totals_[1] += result.scores[1];
+    result.totals = totals_;
     const std::int32_t d = result.scores[0] - result.scores[1];
     result.outcome = d > 0 ? Outcome::player1Won : d < 0 ? Outcome::player2Won : Outcome::draw;
     result.personPlayed = seatIsPerson(0) || seatIsPerson(1);
-    result.hintsGiven = hintsGiven;
-    result.takeBacks = takeBacks;
-    firstPlayer = 1 - firstPlayer;
-    result.nextOpener = firstPlayer;
-    lastResult = result;
+    result.hintsGiven = hintsGiven_;
+    result.takeBacks = takeBacks_;
+    firstSeat_ = 1 - firstSeat_;
+    result.nextOpener = firstSeat_;
+    lastResult_ = result;
     host_.gameFinished(result);
 }
 
-void MatchController::commitSelectedArete() {
-    check(board != nullptr, "mainform", "commitSelectedArete: no board");
-    check(board->selectedArete != nullptr, "mainform", "commitSelectedArete: no selected edge");
-    cutHistory.push_back({board->selectedArete->number, currentPlayer});
-    board->removeSelectedArete(*players[static_cast<std::size_t>(currentPlayer)]);
+CutRefusal MatchController::cut(int seat, int number) {
+    if (!gameInProgress())
+        return CutRefusal::noGame;
+    if (seat != currentSeat_)
+        return CutRefusal::notThatSeatsTurn;
+    if (number < 0 || static_cast<std::size_t>(number) >= board_->listAretes.size())
+        return CutRefusal::noSuchLink;
+    TArete& arete = board_->arete(number);
+    if (arete.removed)
+        return CutRefusal::linkAlreadyCut;
+    plannedCut_ = -1;
+    cutHistory_.push_back({number, seat});
+    board_->cutArete(arete, players_[static_cast<std::size_t>(seat)]);
     afterMove();
+    return CutRefusal::none;
+}
+
+bool MatchController::playPlannedCut() {
+    if (plannedCut_ < 0)
+        return false;
+    return cut(currentSeat_, plannedCut_) == CutRefusal::none;
 }
 
 void MatchController::resetTotals() {
-    totalScore1 = 0;
-    totalScore2 = 0;
-    lastResult.reset();
+    totals_ = {0, 0};
+    lastResult_.reset();
 }
 
 bool MatchController::canTakeBack() const {
-    if (!gameInProgress() || !seatIsPerson(currentPlayer))
+    if (!gameInProgress() || !seatIsPerson(currentSeat_))
         return false;
-    for (const CutRecord& r : cutHistory)
+    for (const CutRecord& r : cutHistory_)
         if (seatIsPerson(r.seat))
             return true;
     return false;
@@ -116,41 +135,36 @@ bool MatchController::takeBack() {
         return false;
     // Back through the computer's cuts to the person's last one, which is undone too.
     for (;;) {
-        const CutRecord r = cutHistory.back();
-        cutHistory.pop_back();
-        Tplayer& author = *players[static_cast<std::size_t>(r.seat)];
-        board->restoreArete(board->arete(r.number), author);
+        const CutRecord r = cutHistory_.back();
+        cutHistory_.pop_back();
+        board_->restoreArete(board_->arete(r.number), players_[static_cast<std::size_t>(r.seat)]);
         if (seatIsPerson(r.seat)) {
-            currentPlayer = r.seat;
+            currentSeat_ = r.seat;
             break;
         }
     }
-    board->clearSelection();
-    host_.clearHoveredPlanet();
-    host_.setIAtimerEnabled(false);
-    ++takeBacks;
+    plannedCut_ = -1;
+    board_->clearSelection();
+    ++takeBacks_;
+    host_.cutsTakenBack();
     return true;
 }
 
 TArete* MatchController::hintArete() const {
-    if (!board)
+    if (!board_)
         return nullptr;
-    return chooseAreteAtLevel(*board, ComputerLevel::expert);
+    return chooseAreteAtLevel(*board_, ComputerLevel::expert);
 }
 
-bool MatchController::giveHint() {
-    if (!gameInProgress() || !seatIsPerson(currentPlayer))
-        return false;
+TArete* MatchController::giveHint() {
+    if (!gameInProgress() || !seatIsPerson(currentSeat_))
+        return nullptr;
     TArete* e = hintArete();
-    if (!e)
-        return false;
-    board->selectArete(e);
-    ++hintsGiven;
-    return true;
+    if (e)
+        ++hintsGiven_;
+    return e;
 }
 
-bool MatchController::gameInProgress() const {
-    return board && board->hasAreteLeft();
-}
+bool MatchController::gameInProgress() const { return board_ && board_->hasAreteLeft(); }
 
 } // namespace vx

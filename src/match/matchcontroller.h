@@ -1,7 +1,8 @@
 #pragma once
 // The state of play between two seats: whose turn it is, the scores, the running totals and
 // who opens the next game. It starts each game from a MatchSetup and reports a MatchResult; it
-// knows nothing of windows, scenes, captions or materials, and its requests go through the host.
+// knows nothing of windows, scenes, captions or materials, and tells its host what happens.
+// Every cut, whoever makes it, comes through cut(), checked against the turn and the board.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "board/player.h"
 #include "match/matchhost.h"
 #include "match/matchsetup.h"
+#include "match/movesource.h"
 
 namespace vx {
 
@@ -21,63 +23,95 @@ struct CutRecord {
     int seat = 0;
 };
 
+// Why the match refused a cut; `none` when the cut was made.
+enum class CutRefusal { none, noGame, notThatSeatsTurn, noSuchLink, linkAlreadyCut };
+
+// The refusal in a sentence, for a log line or a message to the player.
+const char* describe(CutRefusal refusal);
+
 class MatchController {
   public:
     explicit MatchController(MatchHost& host);
 
-    // The current game's board, or the last finished one; none before the first game.
-    std::unique_ptr<Tgraphe> board;
-    // Seat 0 is player 1, seat 1 player 2; both replaced at every new game.
-    std::array<std::unique_ptr<Tplayer>, 2> players;
-    // The set-up of the current game, or of the last finished one.
-    MatchSetup setup;
-    // The seat to move; once the game is over, the seat that made the last cut.
-    int currentPlayer = 0;
-    // The seat that makes the first cut of the next game.
-    int firstPlayer = 0;
-    std::int32_t totalScore1 = 0;
-    std::int32_t totalScore2 = 0;
-
-    // The result of the last finished game; none before the first one, and none again once
-    // the totals are reset.
-    std::optional<MatchResult> lastResult;
-
-    // The cuts of the current game in their order, for take-backs.
-    std::vector<CutRecord> cutHistory;
-    // Hints given and take-backs made in the current game.
-    int hintsGiven = 0;
-    int takeBacks = 0;
-
-    // Discards the old game, unfinished or not, and starts a new one from the set-up.
+    // --- starting ---
+    // Discards the old game, unfinished or not, and starts a new one from the set-up on a new
+    // board of the set-up's planet count.
     void newGame(const MatchSetup& next);
-    SeatKind seatKind(int seat) const { return setup.seats[static_cast<std::size_t>(seat)].kind; }
-    bool seatIsPerson(int seat) const { return seatKind(seat) == SeatKind::person; }
-    bool seatIsComputer(int seat) const { return seatKind(seat) == SeatKind::computer; }
-    // After every cut: pass the turn and prepare the computer's cut, or close the game.
-    void afterMove();
-    // The current seat cuts the selected edge. Callers make sure a board with a selected edge
-    // exists and that the current seat is of the kind they act for.
-    void commitSelectedArete();
-    // Totals back to zero; the current game is left as it is.
-    void resetTotals();
+    // The same on a board made beforehand (a hand-made position, a recorded game's board).
+    void newGameOn(const MatchSetup& next, std::unique_ptr<Tgraphe> board);
+
+    // --- playing ---
+    // The seat cuts link `number`. Refused, with nothing changed, when no game is in progress,
+    // when it is not the seat's turn, or when the link does not exist or is cut already.
+    CutRefusal cut(int seat, int number);
+    // The link the seat to move announced at the start of its turn (the computer's), or -1.
+    int plannedCut() const { return plannedCut_; }
+    // The seat to move carries out the cut it announced. False when there is none.
+    bool playPlannedCut();
     // True while a person is to move and one of the cuts made so far is a person's.
     bool canTakeBack() const;
     // Takes back the last cut of a person and every cut made after it, and gives that person
     // the turn again; against another person that is the other person's last cut. False, with
     // nothing changed, when canTakeBack is false.
     bool takeBack();
-    // The edge the strongest computer would cut now, or none when no edge is left.
+    // During a person's turn, the link the strongest computer would cut now, counted as a hint;
+    // none, and nothing counted, at any other time or when no link is left.
+    TArete* giveHint();
+    // The link the strongest computer would cut now, uncounted; none when no link is left.
     TArete* hintArete() const;
-    // During a person's turn, lights the hinted edge as the pointer would and counts the hint.
-    // False, with nothing changed, at any other time.
-    bool giveHint();
+    // Totals back to zero; the current game is left as it is.
+    void resetTotals();
+
+    // --- reading the match ---
+    // The current game's board, or the last finished one; none before the first game.
+    const Tgraphe* board() const { return board_.get(); }
+    // The set-up of the current game, or of the last finished one.
+    const MatchSetup& setup() const { return setup_; }
+    SeatKind seatKind(int seat) const { return setup_.seats[static_cast<std::size_t>(seat)].kind; }
+    bool seatIsPerson(int seat) const { return seatKind(seat) == SeatKind::person; }
+    bool seatIsComputer(int seat) const { return seatKind(seat) == SeatKind::computer; }
+    // The seat to move; once the game is over, the seat that made the last cut.
+    int currentSeat() const { return currentSeat_; }
+    // Whether a board exists and the seat to move is of that kind.
+    bool personToMove() const { return board_ && seatIsPerson(currentSeat_); }
+    bool computerToMove() const { return board_ && seatIsComputer(currentSeat_); }
+    // Planets the seat captured in the current game.
+    std::int32_t score(int seat) const { return players_[static_cast<std::size_t>(seat)].score; }
+    // The seat that makes the first cut of the next game.
+    int firstSeat() const { return firstSeat_; }
+    // The scores added up since start or the last reset.
+    std::array<std::int32_t, 2> totals() const { return totals_; }
+    // The result of the last finished game; none before the first one, and none again once
+    // the totals are reset.
+    const std::optional<MatchResult>& lastResult() const { return lastResult_; }
+    // The cuts of the current game in their order.
+    const std::vector<CutRecord>& cutHistory() const { return cutHistory_; }
+    int hintsGiven() const { return hintsGiven_; }
+    int takeBacks() const { return takeBacks_; }
     bool gameInProgress() const;
 
   private:
+    void startGame(const MatchSetup& next, std::unique_ptr<Tgraphe> prepared);
+    void discardBoard();
+    // After every cut: pass the turn and let the seat's source decide, or close the game.
+    void afterMove();
     void prepareTurn();
     void finishGame();
 
     MatchHost& host_;
+    std::unique_ptr<Tgraphe> board_;
+    // Seat 0 is player 1, seat 1 player 2; both replaced at every new game.
+    std::array<Tplayer, 2> players_;
+    std::array<std::unique_ptr<MoveSource>, 2> sources_;
+    MatchSetup setup_;
+    int currentSeat_ = 0;
+    int firstSeat_ = 0;
+    std::array<std::int32_t, 2> totals_{0, 0};
+    std::optional<MatchResult> lastResult_;
+    std::vector<CutRecord> cutHistory_;
+    int plannedCut_ = -1;
+    int hintsGiven_ = 0;
+    int takeBacks_ = 0;
 };
 
 } // namespace vx

@@ -1,14 +1,15 @@
 #pragma once
-// What the match controller asks of the presentation while it plays: the views of the board,
-// the camera and the computer's timer, and the end of a game. The window implements it; tests
-// and the command-line tool use the headless host. Every function does nothing unless
-// overridden. The inputs of a game come in a MatchSetup, never from here.
-#include "core/vec3.h"
+// What the match tells whoever shows it, in the match's own words: a board made or dropped, a
+// game started, a turn begun, the cuts taken back, a game finished. The window decides what
+// each means on screen (views, camera, timers, sounds); tests and the command-line tool use
+// the headless host. Every function does nothing unless overridden. What happens on the board
+// itself (links lit and cut, planets captured and credited) comes through the BoardObserver.
 #include "match/matchsetup.h"
 
 namespace vx {
 
 class Tgraphe;
+class TArete;
 
 class MatchHost {
   public:
@@ -18,18 +19,17 @@ class MatchHost {
     virtual void boardDiscarded(Tgraphe&) {}
     // A new, still empty board: attach its views and observe it before it is generated.
     virtual void boardCreated(Tgraphe&) {}
-    virtual void resetCameraSpin() {}
-    // Lets the new board's animations settle: the scene is stepped 101 times by 0.1 s.
-    virtual void warmUp() {}
-    virtual void placeCameraForNewGame() {}
-    // The new game is set up (the pointer button is released).
-    virtual void newGameFinished() {}
-    virtual void clearHoveredPlanet() {}
-    // The point the camera turns to.
-    virtual void setCameraGoal(const Vec3&) {}
-    // Arms or stops the timer that paces the computer's cut.
-    virtual void setIAtimerEnabled(bool) {}
-    // The game is over: the display shows its result, then goes back to the menu view.
+    // The new board has its planets and links, before the first turn.
+    virtual void boardGenerated(Tgraphe&) {}
+    // The new game is set up and its first turn has begun.
+    virtual void gameStarted() {}
+    // A seat's turn has begun. `plannedCut` is the link a seat that decides at once (the
+    // computer) will cut, carried out through MatchController::playPlannedCut once shown; none
+    // for a seat whose cut comes from its player.
+    virtual void turnStarted(int /*seat*/, const TArete* /*plannedCut*/) {}
+    // Cuts were taken back; the person whose cut was undone is to move again.
+    virtual void cutsTakenBack() {}
+    // The game is over.
     virtual void gameFinished(const MatchResult&) {}
 };
 

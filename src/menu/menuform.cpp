@@ -10,6 +10,8 @@
 //                      anti-aliasing, sound and language
 #include "menu/menuform.h"
 
+#include "menu/framesizes.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -382,7 +384,8 @@ void MenuForm::showHelpCounts(const std::string& counts) { helpCountsLabel->capt
 void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView,
                          float& alpha) {
     double a = std::min(dt, 0.05);
-    double targetTop = inGameView ? clientHeight - 36 : (clientHeight - 600) * 0.5 + 8 + 50;
+    double targetTop =
+        inGameView ? clientHeight - kMenuStripHeight : (clientHeight - 600) * 0.5 + kTopStripHeight;
     double targetAlpha = inGameView ? 0.7 : 1.0;
     double targetLeft = (clientWidth - 800) * 0.5;
     alpha = static_cast<float>(alpha + 7 * (targetAlpha - alpha) * a);
@@ -399,7 +402,8 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
 }
 
 bool MenuForm::menuAtRest(int clientWidth, int clientHeight, bool inGameView) const {
-    double targetTop = inGameView ? clientHeight - 36 : (clientHeight - 600) * 0.5 + 8 + 50;
+    double targetTop =
+        inGameView ? clientHeight - kMenuStripHeight : (clientHeight - 600) * 0.5 + kTopStripHeight;
     double targetLeft = (clientWidth - 800) * 0.5;
     return menuWindow->top() == static_cast<float>(targetTop) &&
            menuWindow->left() == static_cast<float>(targetLeft);

@@ -19,7 +19,7 @@ glm::vec3 homeOf(const TArete& a, int k) {
 } // namespace
 
 TAreteLine::TAreteLine(TArete& arete) : Lines("line"), arete_(&arete) {
-    check(arete.sommet1 != nullptr && arete.sommet2 != nullptr, "aretes", "TAreteLine.Create");
+    check(arete.sommet1 != nullptr && arete.sommet2 != nullptr, "TAreteLine.Create");
     useLineColour = false;
     lineWidth = 4;
     float hue = 0.5f + 0.1f * randomFloat();

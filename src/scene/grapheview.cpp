@@ -26,22 +26,21 @@ void GrapheView::areteCreated(TArete& a) {
     aretes_.push_back(&add<AreteView>(a, world_, frame_));
 }
 
-void GrapheView::selectionSample() {
+void GrapheView::areteLit(TArete&) {
     if (playSelectionSample) playSelectionSample();
 }
 
-void GrapheView::removalSample(TArete& a) {
+void GrapheView::areteCut(TArete& a) {
     if (playRemovalSample) playRemovalSample(a);
+    arete(a.number).line->visible = false;
 }
 
-void GrapheView::lineHidden(TArete& a) { arete(a.number).line->visible = false; }
-
-void GrapheView::ignite(Tsommet& s) {
+void GrapheView::sommetCaptured(Tsommet& s) {
     planet(s.index).ignite();
     if (playExplosionSample) playExplosionSample(s);
 }
 
-void GrapheView::captureBurst(Tsommet& s) { planet(s.index).captureBurst(); }
+void GrapheView::captureCredited(Tsommet& s) { planet(s.index).captureBurst(); }
 
 void GrapheView::areteRestored(TArete& a) {
     AreteView& view = arete(a.number);
@@ -49,22 +48,30 @@ void GrapheView::areteRestored(TArete& a) {
     for (Tasteroid* asteroid : view.listAsteroids) asteroid->revive();
 }
 
-void GrapheView::planetRestored(Tsommet& s) { planet(s.index).revive(); }
+void GrapheView::sommetRestored(Tsommet& s) { planet(s.index).revive(); }
 
-bool GrapheView::pickAsteroid(const glm::vec3& start, const glm::vec3& direction) {
+AretePick GrapheView::asteroidUnder(const glm::vec3& start, const glm::vec3& direction) const {
     const Vec3 p = toVec3(start), d = toVec3(direction);
     for (AreteView* view : aretes_) {
         for (const Tasteroid* asteroid : view->listAsteroids) {
             if (!raySphereHit(p, d, toVec3(asteroid->position), 0.2f)) continue;
-            if (!view->arete().removed) board_->selectArete(&view->arete());
-            return true;
+            if (view->arete().removed) return {AretePick::Kind::keep, nullptr};
+            return {AretePick::Kind::arete, &view->arete()};
         }
     }
-    return false;
+    return {};
+}
+
+void GrapheView::applyPick(const AretePick& pick) {
+    switch (pick.kind) {
+    case AretePick::Kind::arete: board_->selectArete(pick.arete); break;
+    case AretePick::Kind::none: board_->clearSelection(); break;
+    case AretePick::Kind::keep: break;
+    }
 }
 
 void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
-    if (!pickAsteroid(start, direction)) board_->clearSelection();
+    applyPick(asteroidUnder(start, direction));
 }
 
 namespace {
@@ -106,7 +113,13 @@ float lineDistance(const Camera& camera, glm::vec2 pixel, const glm::vec3& a, fl
 
 void GrapheView::pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
                            const glm::vec3& direction, float reach) {
-    if (pickAsteroid(start, direction)) return;
+    applyPick(areteUnder(camera, pixel, start, direction, reach));
+}
+
+AretePick GrapheView::areteUnder(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
+                                 const glm::vec3& direction, float reach) const {
+    const AretePick onAsteroid = asteroidUnder(start, direction);
+    if (onAsteroid.kind != AretePick::Kind::none) return onAsteroid;
     TArete* nearest = nullptr;
     float best = reach;
     for (AreteView* view : aretes_) {
@@ -121,10 +134,13 @@ void GrapheView::pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec
             nearest = &link;
         }
     }
-    if (nearest)
-        board_->selectArete(nearest);
-    else
-        board_->clearSelection();
+    if (!nearest) return {};
+    return {AretePick::Kind::arete, nearest};
+}
+
+glm::vec3 GrapheView::areteMiddle(const TArete& a) const {
+    return 0.5f * (planet(a.sommet1->index).absolutePosition() +
+                   planet(a.sommet2->index).absolutePosition());
 }
 
 void GrapheView::noteFrame() {

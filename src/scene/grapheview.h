@@ -17,6 +17,14 @@
 
 namespace vx {
 
+// What lies under the pointer: a live link to light, an asteroid of a cut link (the light stays
+// as it is), or nothing.
+struct AretePick {
+    enum class Kind { none, arete, keep };
+    Kind kind = Kind::none;
+    TArete* arete = nullptr;
+};
+
 class GrapheView : public Node, public BoardObserver {
 public:
     GrapheView(Tgraphe& board, WorldContext world);
@@ -25,6 +33,8 @@ public:
     Tgraphe& board() const { return *board_; }
     PlanetView& planet(int index) const { return *planets_.at(static_cast<std::size_t>(index)); }
     AreteView& arete(int number) const { return *aretes_.at(static_cast<std::size_t>(number)); }
+    // The middle of a link between its planets as they stand in the scene.
+    glm::vec3 areteMiddle(const TArete& arete) const;
     std::size_t planetCount() const { return planets_.size(); }
     std::size_t areteCount() const { return aretes_.size(); }
     const WorldContext& world() const { return world_; }
@@ -38,6 +48,9 @@ public:
     // line passes nearest the pixel, within reach pixels and off its planets; otherwise none.
     void pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
                    const glm::vec3& direction, float reach);
+    // What pickArete would do, without doing it.
+    AretePick areteUnder(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
+                         const glm::vec3& direction, float reach) const;
 
     // Sound hooks, wired by the game's audio; empty means silent.
     std::function<void()> playSelectionSample;
@@ -46,13 +59,14 @@ public:
 
     void sommetCreated(Tsommet& s) override;
     void areteCreated(TArete& a) override;
-    void selectionSample() override;
-    void removalSample(TArete& a) override;
-    void lineHidden(TArete& a) override;
-    void ignite(Tsommet& s) override;
-    void captureBurst(Tsommet& s) override;
+    // A lit link sounds; a cut one sounds at its first planet and hides its line; a captured
+    // planet catches fire and explodes, then turns to metal once credited.
+    void areteLit(TArete& a) override;
+    void areteCut(TArete& a) override;
+    void sommetCaptured(Tsommet& s) override;
+    void captureCredited(Tsommet& s) override;
     void areteRestored(TArete& a) override;
-    void planetRestored(Tsommet& s) override;
+    void sommetRestored(Tsommet& s) override;
 
     // Keeps the planets on the board's layout and notes where the camera is.
     void doProgress(double dt, double time) override;
@@ -60,7 +74,9 @@ public:
 private:
     // The first asteroid on the ray picks its link: true when one was met (the selection then
     // stays as it is for a cut link).
-    bool pickAsteroid(const glm::vec3& start, const glm::vec3& direction);
+    // The first asteroid in edge order on the ray decides.
+    AretePick asteroidUnder(const glm::vec3& start, const glm::vec3& direction) const;
+    void applyPick(const AretePick& pick);
     void noteFrame();
     Tgraphe* board_;
     WorldContext world_;

@@ -35,13 +35,12 @@ class RecordingObserver : public BoardObserver {
 
     void sommetCreated(Tsommet& s) override { add("created s", s.index); }
     void areteCreated(TArete& e) override { add("created e", e.number); }
-    void selectionSample() override { events.push_back("select"); }
-    void removalSample(TArete& e) override { add("removal at s", e.sommet1->index); }
-    void lineHidden(TArete& e) override { add("line hidden e", e.number); }
-    void ignite(Tsommet& s) override { add("ignite s", s.index); }
-    void captureBurst(Tsommet& s) override { add("burst s", s.index); }
+    void areteLit(TArete& e) override { add("lit e", e.number); }
+    void areteCut(TArete& e) override { add("cut e", e.number); }
+    void sommetCaptured(Tsommet& s) override { add("captured s", s.index); }
+    void captureCredited(Tsommet& s) override { add("credited s", s.index); }
     void areteRestored(TArete& e) override { add("restored e", e.number); }
-    void planetRestored(Tsommet& s) override { add("live again s", s.index); }
+    void sommetRestored(Tsommet& s) override { add("live again s", s.index); }
 
   private:
     void add(const char* what, int n) { events.push_back(what + std::to_string(n)); }

@@ -53,32 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, 1}, {0, 2}, {1, 2}},
                               1,
                               0,
-                              {"removal at s0", "line hidden e1"}},
+                              {"cut e1"}},
                       CutCase{"pathEndCapturesFirstPlanet",
                               3,
                               {{0, 1}, {1, 2}},
                               0,
                               1,
-                              {"removal at s0", "line hidden e0", "ignite s0", "burst s0"}},
+                              {"cut e0", "captured s0", "credited s0"}},
                       CutCase{"pathEndCapturesSecondPlanet",
                               3,
                               {{0, 1}, {1, 2}},
                               1,
                               1,
-                              {"removal at s1", "line hidden e1", "ignite s2", "burst s2"}},
+                              {"cut e1", "captured s2", "credited s2"}},
                       CutCase{"reversedEdgeCapturesFirstPlanet",
                               3,
                               {{2, 1}, {1, 0}},
                               0,
                               1,
-                              {"removal at s2", "line hidden e0", "ignite s2", "burst s2"}},
+                              {"cut e0", "captured s2", "credited s2"}},
                       CutCase{"lonePairCapturesBothFirstThenSecond",
                               4,
                               {{3, 1}, {0, 2}},
                               0,
                               2,
-                              {"removal at s3", "line hidden e0", "ignite s3", "burst s3",
-                               "ignite s1", "burst s1"}}),
+                              {"cut e0", "captured s3", "credited s3",
+                               "captured s1", "credited s1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cut, DegreesDropAndCapturedPlanetsStayCaptured) {
@@ -140,7 +140,7 @@ TEST(Selection, SelectingRequestsTheSampleAndMovesTheFlag) {
     // Selecting the selected edge again sets it again and plays the sample again.
     board->selectArete(&board->arete(1));
     EXPECT_TRUE(board->arete(1).selected);
-    EXPECT_EQ(rec.events, (Strings{"select", "select", "select"}));
+    EXPECT_EQ(rec.events, (Strings{"lit e0", "lit e1", "lit e1"}));
 }
 
 TEST(Selection, SelectingNoneOnlyClears) {

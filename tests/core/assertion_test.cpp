@@ -1,23 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/assertion.h"
 
 namespace vx {
 namespace {
 
-TEST(Assertion, FailureTextNamesUnitAndPlace) {
+TEST(Assertion, FailureTextNamesTheFileTheLineAndWhatFailed) {
+    const int line = __LINE__ + 2;
     try {
-        check(false, "graphes", "removeSelectedArete");
+        check(false, "removeSelectedArete: no selected edge");
         FAIL() << "check(false) returned";
     } catch (const AssertFailure& e) {
-        EXPECT_STREQ(e.what(), "Echec de l'assert (graphes, removeSelectedArete)");
-        EXPECT_EQ(e.unit(), "graphes");
-        EXPECT_EQ(e.place(), "removeSelectedArete");
+        const std::string where = "tests/core/assertion_test.cpp:" + std::to_string(line);
+        EXPECT_EQ(e.unit(), where);
+        EXPECT_EQ(e.place(), "removeSelectedArete: no selected edge");
+        EXPECT_EQ(std::string(e.what()),
+                  "Echec de l'assert (" + where + ", removeSelectedArete: no selected edge)");
     }
 }
 
 TEST(Assertion, HoldingConditionDoesNotThrow) {
-    EXPECT_NO_THROW(check(true, "graphes", "anywhere"));
+    EXPECT_NO_THROW(check(true, "anywhere"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "formfixture.h"
-#include "match/players.h"
 #include "scene/vecconvert.h"
 
 namespace vx {
@@ -13,26 +12,26 @@ using testing::FormFixture;
 // Two computer seats on a fresh board in the game view.
 struct ComputerMatch : FormFixture {
     explicit ComputerMatch(int planets = 40) {
-        form->menuBridge.menu->setPlayer1Human(false);
-        form->menuBridge.menu->setPlayer2Human(false);
-        form->menuBridge.menu->setPlanetCount(planets);
-        form->match.newGame(form->menuBridge.menu->matchSetup());
+        form->menuBridge.menu().setPlayer1Human(false);
+        form->menuBridge.menu().setPlayer2Human(false);
+        form->menuBridge.menu().setPlanetCount(planets);
+        form->match.newGame(form->menuBridge.menu().matchSetup());
         form->setView(true);
     }
-    int liveEdges() const { return form->match.board->liveAreteCount(); }
+    int liveEdges() const { return form->match.board()->liveAreteCount(); }
     // Runs frames of 1/60 s and services the timers, as the game loop does.
     void run(double seconds) {
         for (int i = 0; i < seconds * 60; ++i) {
             tick(1.0 / 60);
-            form->timers.schedule.service(time);
+            form->timers.service(time);
         }
     }
 };
 
 TEST(ComputerPacing, OneCutPerIntervalOnceTheEdgeIsInSight) {
     ComputerMatch m;
-    ASSERT_TRUE(m.form->timers.IAtimer.enabled());
-    ASSERT_NE(m.form->match.board->selectedArete, nullptr);
+    ASSERT_TRUE(m.form->timers.computerArmed());
+    ASSERT_NE(m.form->match.board()->selectedArete, nullptr);
     const int before = m.liveEdges();
     m.run(1.4); // the interval is 1500 ms
     EXPECT_EQ(m.liveEdges(), before);
@@ -52,7 +51,7 @@ TEST(ComputerPacing, MenuViewHoldsTheCutUntilTheGameViewReturns) {
     const int held = m.liveEdges();
     m.run(6);
     EXPECT_EQ(m.liveEdges(), held);
-    EXPECT_NE(m.form->match.board->selectedArete, nullptr);
+    EXPECT_NE(m.form->match.board()->selectedArete, nullptr);
     m.form->setView(true);
     m.run(1.6);
     EXPECT_EQ(m.liveEdges(), held - 1);
@@ -62,40 +61,40 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
     ComputerMatch m;
     m.run(10);
     const int held = m.liveEdges();
-    TArete* chosen = m.form->match.board->selectedArete;
+    TArete* chosen = m.form->match.board()->selectedArete;
     ASSERT_NE(chosen, nullptr);
     const glm::vec3 mid = toGlm(chosen->midpoint());
-    const glm::vec3 eye = m.form->cameraRig.camera->absolutePosition();
+    const glm::vec3 eye = m.form->cameraRig.camera().absolutePosition();
     // The camera aimed far to the side of the edge, then straight away from it.
     const glm::vec3 side = glm::normalize(glm::cross(mid - eye, glm::vec3(0, 1, 0)));
     for (glm::vec3 aim : {eye + 3.0f * glm::length(mid - eye) * side, eye + (eye - mid)}) {
-        m.form->cameraRig.camera->target = m.form->world.ciblefactice;
-        m.form->world.ciblefactice->position = aim;
-        m.form->IAtimerTimer();
+        m.form->cameraRig.camera().target = &m.form->world.ciblefactice();
+        m.form->world.ciblefactice().position = aim;
+        m.form->computerTimerFired();
         EXPECT_EQ(m.liveEdges(), held);
-        EXPECT_TRUE(m.form->timers.IAtimer.enabled());
+        EXPECT_TRUE(m.form->timers.computerArmed());
     }
     // Aimed back at the edge, the next tick cuts it.
-    m.form->cameraRig.camera->target = m.form->cameraRig.cameraTarget;
-    m.form->IAtimerTimer();
+    m.form->cameraRig.camera().target = &m.form->cameraRig.target();
+    m.form->computerTimerFired();
     EXPECT_EQ(m.liveEdges(), held - 1);
 }
 
 TEST(ComputerPacing, AWholeMatchEndsWithItsResultThenTheMenuWithEveryLinkedPlanetScored) {
     ComputerMatch m(8);
     // A planet generated without an edge can never be captured.
-    const int capturable = m.form->match.board->liveSommetCount();
+    const int capturable = m.form->match.board()->liveSommetCount();
     for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
         m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());
     // The result stands in the game view for a moment, then the menu comes.
-    EXPECT_TRUE(m.form->inGameView);
-    EXPECT_TRUE(m.form->matchLink.resultShowing);
+    EXPECT_TRUE(m.form->inGameView());
+    EXPECT_TRUE(m.form->matchLink.resultShowing());
     m.run(3.5);
-    EXPECT_FALSE(m.form->inGameView);
-    EXPECT_FALSE(m.form->timers.IAtimer.enabled());
-    EXPECT_EQ(m.form->match.players[0]->score + m.form->match.players[1]->score, capturable);
-    EXPECT_EQ(m.form->match.totalScore1 + m.form->match.totalScore2, capturable);
+    EXPECT_FALSE(m.form->inGameView());
+    EXPECT_FALSE(m.form->timers.computerArmed());
+    EXPECT_EQ(m.form->match.score(0) + m.form->match.score(1), capturable);
+    EXPECT_EQ(m.form->match.totals()[0] + m.form->match.totals()[1], capturable);
 }
 
 } // namespace

@@ -47,9 +47,11 @@ class BrokenControl : public GuiControl {
   public:
     using GuiControl::GuiControl;
     int keysSeen = 0;
+    int failingLine = 0;
     void keyDown(int) override {
         ++keysSeen;
-        check(false, "brokencontrol", "keyDown");
+        failingLine = __LINE__ + 1;
+        check(false, "keyDown");
     }
 };
 
@@ -70,8 +72,8 @@ std::string readAll(std::FILE* file) {
 
 TEST(GameLoopFailedCheck, HandlerFailsAndTheGameGoesOn) {
     FormFixture f;
-    auto& broken = f.form->world.GLBaseControl1->add<BrokenControl>("broken");
-    f.form->world.GLBaseControl1->setFocus(&broken);
+    auto& broken = f.form->world.GLBaseControl1().add<BrokenControl>("broken");
+    f.form->world.GLBaseControl1().setFocus(&broken);
     RecordingSurface surface;
     // The same failure in two frames, then a key after it in the same frame as the second.
     surface.framesOfEvents = {{keyDown('a')}, {keyDown('b'), keyDown('c')}, {}, {}};
@@ -84,17 +86,20 @@ TEST(GameLoopFailedCheck, HandlerFailsAndTheGameGoesOn) {
     // Each key reached the handler: a failure abandons one event, not the frame's others.
     EXPECT_EQ(broken.keysSeen, 3);
     EXPECT_EQ(loop.guard().failures(), 3);
-    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (brokencontrol, keyDown)\n");
+    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (tests/engine/gameloop_test.cpp:" +
+                                   std::to_string(broken.failingLine) + ", keyDown)\n");
     std::fclose(errors);
 }
 
 TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
     FormFixture f;
     int steps = 0;
+    int failingLine = 0;
     // The first frame step breaks inside the scene's progress; the later ones do not.
-    f.form->world.scene.root.add<Node>("brokenstep").onProgress = [&steps](double, double) {
+    f.form->world.scene().root.add<Node>("brokenstep").onProgress = [&steps, &failingLine](double, double) {
+        failingLine = __LINE__ + 2;
         if (++steps == 1)
-            check(false, "brokenstep", "progress");
+            check(false, "progress");
     };
     RecordingSurface surface;
     std::FILE* errors = std::tmpfile();
@@ -105,7 +110,8 @@ TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
     EXPECT_EQ(surface.framesDrawn, 3);
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(loop.guard().failures(), 1);
-    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (brokenstep, progress)\n");
+    EXPECT_EQ(readAll(errors), "vortalix3d: Echec de l'assert (tests/engine/gameloop_test.cpp:" +
+                                   std::to_string(failingLine) + ", progress)\n");
     // The frame steps after the failure ran whole: the clock of the last one reached the form.
     EXPECT_GT(f.form->now(), 0);
     std::fclose(errors);

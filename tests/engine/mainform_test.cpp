@@ -18,7 +18,7 @@ using testing::FormFixture;
 TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
     FormFixture f;
     std::vector<std::string> names;
-    for (auto& c : f.form->world.scene.root.children())
+    for (auto& c : f.form->world.scene().root.children())
         names.push_back(c->name);
     EXPECT_EQ(names, (std::vector<std::string>{
                          "mainlight", "asteroids", "skysphere", "planetsel", "stars",
@@ -28,11 +28,11 @@ TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
                          "resultscore2", "camera", "cameratarget"}));
     Tgraphe board;
     f.form->matchLink.boardCreated(board);
-    EXPECT_EQ(f.form->world.scene.root.child(0).name, "graphe");
-    EXPECT_EQ(f.form->world.scene.root.childCount(), names.size() + 1);
+    EXPECT_EQ(f.form->world.scene().root.child(0).name, "graphe");
+    EXPECT_EQ(f.form->world.scene().root.childCount(), names.size() + 1);
     f.form->matchLink.boardDiscarded(board);
     EXPECT_EQ(f.form->matchLink.board(), nullptr);
-    EXPECT_EQ(f.form->world.scene.root.child(0).name, "mainlight");
+    EXPECT_EQ(f.form->world.scene().root.child(0).name, "mainlight");
 }
 
 // Each new game replaces the board and its view together, and the view lets go of the board
@@ -42,14 +42,14 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
     FormFixture f;
     auto graphViews = [&] {
         int n = 0;
-        for (auto& c : f.form->world.scene.root.children())
+        for (auto& c : f.form->world.scene().root.children())
             n += c->name == "graphe";
         return n;
     };
     for (int game = 0; game < 3; ++game) {
-        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+        f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.ticks(2);
-        Tgraphe* board = f.form->match.board.get();
+        const Tgraphe* board = f.form->match.board();
         ASSERT_NE(board, nullptr);
         ASSERT_NE(f.form->matchLink.board(), nullptr);
         EXPECT_EQ(&f.form->matchLink.board()->board(), board) << "game " << game;
@@ -63,29 +63,29 @@ TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
 TEST(FormMakeUp, SkyCameraLightAndMaterials) {
     FormFixture f;
     TForm1& form = *f.form;
-    EXPECT_EQ(form.world.skysphere->radius, 500);
-    EXPECT_TRUE(form.world.skysphere->inward);
-    EXPECT_EQ(form.world.skysphere->material, "stars");
-    EXPECT_EQ(form.world.scene.materials.find("stars")->textureScale, 20);
-    EXPECT_FALSE(form.world.scene.materials.find("stars")->lit);
-    EXPECT_EQ(form.world.scene.materials.size(), 29u);
-    EXPECT_EQ(form.world.scene.materials.find("star1")->blending, Blending::Additive);
-    EXPECT_EQ(form.cameraRig.camera->position, glm::vec3(0, 0, 10));
-    EXPECT_EQ(form.cameraRig.camera->target, form.cameraRig.cameraTarget);
-    EXPECT_EQ(form.world.mainlight->ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
-    EXPECT_TRUE(form.world.scene.fog.enabled);
-    EXPECT_EQ(form.world.scene.fog.start, 10);
-    EXPECT_EQ(form.world.scene.fog.end, 300);
-    EXPECT_FALSE(form.inGameView);
-    EXPECT_EQ(form.cameraRig.desiredDistance, 30);
-    EXPECT_EQ(form.timers.IAtimer.interval(), 1500);
-    EXPECT_FALSE(form.timers.IAtimer.enabled());
-    EXPECT_EQ(form.world.scene.materials.textureDirectory, "/nonexistent/textures");
+    EXPECT_EQ(form.world.skysphere().radius, 500);
+    EXPECT_TRUE(form.world.skysphere().inward);
+    EXPECT_EQ(form.world.skysphere().material, "stars");
+    EXPECT_EQ(form.world.scene().materials.find("stars")->textureScale, 20);
+    EXPECT_FALSE(form.world.scene().materials.find("stars")->lit);
+    EXPECT_EQ(form.world.scene().materials.size(), 29u);
+    EXPECT_EQ(form.world.scene().materials.find("star1")->blending, Blending::Additive);
+    EXPECT_EQ(form.cameraRig.camera().position, glm::vec3(0, 0, 10));
+    EXPECT_EQ(form.cameraRig.camera().target, &form.cameraRig.target());
+    EXPECT_EQ(form.world.mainlight().ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    EXPECT_TRUE(form.world.scene().fog.enabled);
+    EXPECT_EQ(form.world.scene().fog.start, 10);
+    EXPECT_EQ(form.world.scene().fog.end, 300);
+    EXPECT_FALSE(form.inGameView());
+    EXPECT_EQ(form.cameraRig.desiredDistance(), 30);
+    EXPECT_EQ(form.timers.computerPause(), 1500);
+    EXPECT_FALSE(form.timers.computerArmed());
+    EXPECT_EQ(form.world.scene().materials.textureDirectory, "/nonexistent/textures");
 }
 
 TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
     FormFixture f;
-    const Node& stars = *f.form->world.stars;
+    const Node& stars = f.form->world.stars();
     ASSERT_EQ(stars.childCount(), 501u);
     int beyondSeventyFive = 0;
     for (auto& c : stars.children()) {
@@ -109,11 +109,11 @@ TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
 
 TEST(FormFrameStep, LightFollowsTheCameraInTheSameFrame) {
     FormFixture f;
-    f.form->cameraRig.wheelAccum = 500; // the zoom moves the camera on every frame
+    f.form->cameraRig.wheelZoom(2500, f.time); // the zoom moves the camera on every frame
     for (int i = 0; i < 30; ++i) {
         f.tick();
-        glm::vec3 expected = f.form->cameraRig.camera->absolutePosition() + glm::vec3(2, 0, 0);
-        glm::vec3 light = f.form->world.mainlight->absolutePosition();
+        glm::vec3 expected = f.form->cameraRig.camera().absolutePosition() + glm::vec3(2, 0, 0);
+        glm::vec3 light = f.form->world.mainlight().absolutePosition();
         ASSERT_NEAR(glm::length(light - expected), 0, 1e-4) << "frame " << i;
     }
 }
@@ -124,18 +124,23 @@ TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     f.form->matchLink.boardCreated(board);
     board.generate(10);
     f.form->matchLink.board()->position = {1, 2, 3};
-    f.form->pointer.turning = true;
+    // A drag that turns the view: a press in the middle of the game view, nothing lit.
+    f.form->setView(true);
+    f.form->pointer.pointerDown(PointerButton::Left, 400, 300);
+    ASSERT_TRUE(f.form->pointer.turning());
     f.form->windowGlide.setWindowDrag(true);
     f.form->setView(true);
-    EXPECT_TRUE(f.form->inGameView);
-    EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, glm::vec3(1, 2, 3));
-    EXPECT_FALSE(f.form->pointer.turning);
-    EXPECT_FALSE(f.form->windowGlide.windowDrag);
-    f.form->pointer.scrollBand = ScrollBand::Bottom;
+    EXPECT_TRUE(f.form->inGameView());
+    EXPECT_EQ(f.form->cameraRig.target().goal, glm::vec3(1, 2, 3));
+    EXPECT_FALSE(f.form->pointer.turning());
+    EXPECT_FALSE(f.form->windowGlide.windowDrag());
+    // The pointer in the band along the menu strip scrolls the view.
+    f.form->pointer.pointerMove(400, 600 - 36 - 5);
+    ASSERT_EQ(f.form->pointer.scrollBand(), ScrollBand::Bottom);
     f.form->setView(false);
-    EXPECT_FALSE(f.form->inGameView);
-    EXPECT_EQ(f.form->cameraRig.cameraTarget->goal, f.form->world.ciblefactice->absolutePosition());
-    EXPECT_EQ(f.form->pointer.scrollBand, ScrollBand::None);
+    EXPECT_FALSE(f.form->inGameView());
+    EXPECT_EQ(f.form->cameraRig.target().goal, f.form->world.ciblefactice().absolutePosition());
+    EXPECT_EQ(f.form->pointer.scrollBand(), ScrollBand::None);
 }
 
 TEST(FormFrameStep, BoardScaleTakesAFifthOfTheGapPerFrameWhateverTheStep) {
@@ -164,10 +169,7 @@ TEST(FormFrameStep, WindowGlidesAndLandsExactlyOnItsTarget) {
     FormFixture f(1600, 1200);
     TForm1& form = *f.form;
     Bounds start = f.frame.bounds();
-    form.windowGlide.targetWidth = 1024;
-    form.windowGlide.targetHeight = 768;
-    form.windowGlide.targetLeft = 300;
-    form.windowGlide.targetTop = 17;
+    form.windowGlide.setTargets(300, 17, 1024, 768);
     f.tick(0.1);
     // One frame: round(800 + 224 * 0.3) = 867; round(600 + 168 * 0.3) = 650.
     EXPECT_EQ(f.frame.bounds().width, 867);
@@ -195,7 +197,7 @@ TEST(FormFrameStep, WindowGlidesAndLandsExactlyOnItsTarget) {
 TEST(FormFrameStep, GlideNeverStallsShortOfTheTargetAtHighFrameRates) {
     for (double dt : {1.0 / 60, 1.0 / 1000}) {
         FormFixture f(1600, 1200);
-        f.form->windowGlide.targetWidth = 1000;
+        f.form->windowGlide.resizeTo(1000, f.form->windowGlide.targetHeight());
         int frames = 0;
         while (f.frame.bounds().width != 1000 && frames < 100000) {
             int before = f.frame.bounds().width;
@@ -210,64 +212,60 @@ TEST(FormFrameStep, GlideNeverStallsShortOfTheTargetAtHighFrameRates) {
 TEST(FormFrameStep, WindowWiderThanTheScreenEndsWithANegativeLeftEdge) {
     FormFixture f(800, 600);
     TForm1& form = *f.form;
-    form.windowGlide.targetWidth = 1024;
-    form.windowGlide.targetHeight = 768;
+    form.windowGlide.resizeTo(1024, 768);
     f.ticks(600);
     Bounds b = f.frame.bounds();
     EXPECT_EQ(b.width, 1024);
     EXPECT_EQ(b.height, 768);
     EXPECT_EQ(b.left, 800 - 1024);
     EXPECT_EQ(b.top, 600 - 768);
-    EXPECT_EQ(form.windowGlide.targetLeft, -224);
-    EXPECT_EQ(form.windowGlide.targetTop, -168);
+    EXPECT_EQ(form.windowGlide.targetLeft(), -224);
+    EXPECT_EQ(form.windowGlide.targetTop(), -168);
 }
 
 TEST(FormFrameStep, WindowIsKeptOnTheScreen) {
     FormFixture f(1024, 768);
     TForm1& form = *f.form;
-    form.windowGlide.targetLeft = -50;
-    form.windowGlide.targetTop = 700;
+    form.windowGlide.moveTo(-50, 700);
     f.ticks(300);
     EXPECT_EQ(f.frame.bounds().left, 0);
     EXPECT_EQ(f.frame.bounds().top, 768 - 600);
-    EXPECT_EQ(form.windowGlide.targetLeft, 0);
-    EXPECT_EQ(form.windowGlide.targetTop, 168);
+    EXPECT_EQ(form.windowGlide.targetLeft(), 0);
+    EXPECT_EQ(form.windowGlide.targetTop(), 168);
 }
 
 TEST(FormFrameStep, StaysOnTopExactlyAtFullScreenHeight) {
     FormFixture f(1024, 768);
-    f.form->windowGlide.targetWidth = 1024;
-    f.form->windowGlide.targetHeight = 768;
+    f.form->windowGlide.resizeTo(1024, 768);
     f.tick();
     EXPECT_TRUE(f.frame.stayOnTop());
-    f.form->windowGlide.targetWidth = 800;
-    f.form->windowGlide.targetHeight = 600;
+    f.form->windowGlide.resizeTo(800, 600);
     f.tick();
     EXPECT_FALSE(f.frame.stayOnTop());
 }
 
 TEST(FormFrameStep, SpinHalvesEverySecond) {
     FormFixture f;
-    f.form->cameraRig.spinX = 80;
-    f.form->cameraRig.spinY = -40;
+    f.form->cameraRig.addSpin(80, -40);
     f.ticks(10, 0.1);
-    EXPECT_NEAR(f.form->cameraRig.spinX, 40, 1e-3);
-    EXPECT_NEAR(f.form->cameraRig.spinY, -20, 1e-3);
+    EXPECT_NEAR(f.form->cameraRig.spinX(), 40, 1e-3);
+    EXPECT_NEAR(f.form->cameraRig.spinY(), -20, 1e-3);
 }
 
 TEST(FormFrameStep, ZoomStaysWithinItsRangeAndTheCameraGlidesToIt) {
     FormFixture f;
-    f.form->cameraRig.wheelAccum = 1e6;
+    // A wheel turned far beyond the range, one way then the other.
+    f.form->cameraRig.wheelZoom(5e6f, f.time);
     f.tick();
-    EXPECT_EQ(f.form->cameraRig.desiredDistance, 20);
-    EXPECT_EQ(f.form->cameraRig.wheelAccum, 0);
+    EXPECT_EQ(f.form->cameraRig.desiredDistance(), 20);
+    EXPECT_EQ(f.form->cameraRig.wheelAccum(), 0);
     f.ticks(1200);
-    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 20, 0.05);
-    f.form->cameraRig.wheelAccum = -1e6;
+    EXPECT_NEAR(f.form->cameraRig.camera().distanceToTarget(), 20, 0.05);
+    f.form->cameraRig.wheelZoom(-5e6f, f.time);
     f.tick();
-    EXPECT_EQ(f.form->cameraRig.desiredDistance, 100);
+    EXPECT_EQ(f.form->cameraRig.desiredDistance(), 100);
     f.ticks(1200);
-    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 100, 0.2);
+    EXPECT_NEAR(f.form->cameraRig.camera().distanceToTarget(), 100, 0.2);
 }
 
 TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
@@ -275,13 +273,13 @@ TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
     for (int i = 0; i < 60; ++i) {
         f.tick(1.0 / 60);
         f.form->timers.frameDrawn();
-        f.form->timers.schedule.service(f.time);
+        f.form->timers.service(f.time);
     }
-    EXPECT_EQ(f.form->menuBridge.menu->FPSdisplay->caption, "FPS: 60.00");
-    EXPECT_FALSE(f.form->menuBridge.menu->FPSdisplay->visible);
-    f.form->view.debugMode = true;
+    EXPECT_EQ(f.form->menuBridge.menu().FPSdisplay->caption, "FPS: 60.00");
+    EXPECT_FALSE(f.form->menuBridge.menu().FPSdisplay->visible);
+    f.form->requestView(ViewRequest{0, false, true});
     f.tick();
-    EXPECT_TRUE(f.form->menuBridge.menu->FPSdisplay->visible);
+    EXPECT_TRUE(f.form->menuBridge.menu().FPSdisplay->visible);
 }
 
 TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {
@@ -302,18 +300,20 @@ TEST(FormFrameStep, PointerSpriteFollowsThePointerAndFades) {
     f.frame.pointerY = 200;
     f.tick(1.0);
     Bounds b = f.frame.bounds();
-    EXPECT_EQ(f.form->pointer.mousecursor->position,
+    EXPECT_EQ(f.form->pointer.pointerSprite().position,
               glm::vec3(300 - b.left + 12, 200 - b.top + 12, 0));
-    EXPECT_NEAR(f.form->pointer.mousecursor->tint.a, 0.95 * 0.9, 1e-5);
-    EXPECT_EQ(f.form->pointer.mousecursor->material, "mouse");
+    EXPECT_NEAR(f.form->pointer.pointerSprite().tint.a, 0.95 * 0.9, 1e-5);
+    EXPECT_EQ(f.form->pointer.pointerSprite().material, "mouse");
     f.form->windowGlide.setWindowDrag(true);
     f.tick();
-    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedrag");
-    f.form->pointer.scrollBand = ScrollBand::Right;
+    EXPECT_EQ(f.form->pointer.pointerSprite().material, "mousedrag");
+    f.form->windowGlide.setWindowDrag(false);
+    f.form->setView(true);
+    f.form->pointer.pointerMove(800 - 8 - 5, 300);
     f.tick();
-    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedir");
+    EXPECT_EQ(f.form->pointer.pointerSprite().material, "mousedir");
     // The right band's arrow turned a quarter clockwise, to point right.
-    EXPECT_EQ(f.form->pointer.mousecursor->rotation.z, 90);
+    EXPECT_EQ(f.form->pointer.pointerSprite().rotation.z, 90);
 }
 
 // Ticks until the view reports itself still, up to a minute of frames; the seconds it took.
@@ -332,7 +332,7 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
     f.tick();
     EXPECT_TRUE(f.form->viewMoving());
     ASSERT_GE(secondsUntilStill(f), 0) << "the menu never came to rest";
-    EXPECT_TRUE(f.form->menuBridge.menu->menuAtRest(800, 600, false));
+    EXPECT_TRUE(f.form->menuBridge.menu().menuAtRest(800, 600, false));
     // Still at a tenth of a second a frame too, as the resting frames go.
     f.ticks(20, 0.1);
     EXPECT_FALSE(f.form->viewMoving());
@@ -343,11 +343,14 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
     } cases[] = {
         {"the pointer moves", [](FormFixture& g) { g.frame.pointerX += 3; }},
         {"the window is sent elsewhere",
-         [](FormFixture& g) { g.form->windowGlide.targetLeft += 40; }},
-        {"a button is held", [](FormFixture& g) { g.form->pointer.buttonDown = true; }},
-        {"the view scrolls at an edge",
-         [](FormFixture& g) { g.form->pointer.scrollBand = ScrollBand::Top; }},
-        {"the view spins", [](FormFixture& g) { g.form->cameraRig.spinX = 30; }},
+         [](FormFixture& g) {
+             g.form->windowGlide.moveTo(g.form->windowGlide.targetLeft() + 40,
+                                        g.form->windowGlide.targetTop());
+         }},
+        // On the strip along the top, where a press holds the window for a drag.
+        {"a button is held",
+         [](FormFixture& g) { g.form->pointer.pointerDown(PointerButton::Left, 400, 20); }},
+        {"the view spins", [](FormFixture& g) { g.form->cameraRig.addSpin(30, 0); }},
         {"the game view shows", [](FormFixture& g) { g.form->setView(true); }},
     };
     for (const Case& c : cases) {
@@ -355,9 +358,9 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
         f.tick();
         EXPECT_TRUE(f.form->viewMoving()) << c.name;
         // Undone, the view comes to rest again.
-        f.form->pointer.buttonDown = false;
-        f.form->pointer.scrollBand = ScrollBand::None;
-        if (f.form->inGameView)
+        if (f.form->pointer.buttonDown())
+            f.form->pointer.pointerUp(PointerButton::Left, 400, 20);
+        if (f.form->inGameView())
             f.form->setView(false);
         EXPECT_GE(secondsUntilStill(f), 0) << "after: " << c.name;
     }
@@ -366,11 +369,11 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
 TEST(FormFrameStep, ComputersTurnKeepsTheViewMoving) {
     FormFixture f;
     ASSERT_GE(secondsUntilStill(f), 0);
-    f.form->matchLink.setIAtimerEnabled(true);
+    f.form->timers.armComputer(true, f.time);
     // Half a second: under the computer's pause, so its timer is still running.
     f.ticks(30);
     EXPECT_TRUE(f.form->viewMoving());
-    f.form->matchLink.setIAtimerEnabled(false);
+    f.form->timers.armComputer(false, f.time);
     EXPECT_GE(secondsUntilStill(f), 0);
 }
 

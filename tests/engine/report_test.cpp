@@ -31,9 +31,9 @@ struct Form {
     std::vector<std::string> playOut() {
         std::vector<std::string> cuts;
         while (form->match.gameInProgress()) {
-            cuts.push_back(std::to_string(form->match.board->selectedArete->number) + "/" +
-                           std::to_string(form->match.currentPlayer));
-            form->matchLink.commitSelectedArete();
+            cuts.push_back(std::to_string(form->match.board()->selectedArete->number) + "/" +
+                           std::to_string(form->match.currentSeat()));
+            form->apply(Intent::cut(form->match.plannedCut(), LightSource::pointer));
         }
         return cuts;
     }
@@ -60,7 +60,7 @@ TEST(Report, MenuStateComesToRestAndChangesAreReportedOnce) {
     Form f(options);
     f.ticks(600);
     // As a click on the computer box of player 1 does.
-    f.form->menuBridge.menu->setPlayer1Human(false);
+    f.form->menuBridge.menu().setPlayer1Human(false);
     f.ticks(2);
     f.ticks(2);
     auto out = lines(::testing::internal::GetCapturedStdout());
@@ -85,8 +85,8 @@ TEST(Report, APlayersRunPrintsNothing) {
     {
         Form f(FormOptions{});
         f.ticks(300);
-        f.form->menuBridge.menu->setPlayer1Human(false);
-        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+        f.form->menuBridge.menu().setPlayer1Human(false);
+        f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.ticks(30);
         f.playOut();
         f.ticks(120);

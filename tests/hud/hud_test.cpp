@@ -1,6 +1,7 @@
 // The heads-up display on a headless window: scores, turn marker, banner and frame.
 #include <gtest/gtest.h>
 
+#include "board/boardtext.h"
 #include "formfixture.h"
 
 namespace vx {
@@ -8,23 +9,29 @@ namespace {
 
 using testing::FormFixture;
 
-// A fresh game on a small board, in the game view, with player 1 to move.
+// A fresh game between two people on three lone pairs of planets, in the game view, with
+// player 1 to move: each cut captures a pair and passes the turn.
 struct HudGame : FormFixture {
     HudGame() {
-        form->menuBridge.menu->setPlayer1Human(true);
-        form->menuBridge.menu->setPlayer2Human(true);
-        form->menuBridge.menu->setPlanetCount(6);
-        form->match.newGame(form->menuBridge.menu->matchSetup());
-        form->match.currentPlayer = 0;
+        form->menuBridge.menu().setPlayer1Human(true);
+        form->menuBridge.menu().setPlayer2Human(true);
+        form->match.newGameOn(form->menuBridge.menu().matchSetup(),
+                              readBoardText("6\n0 1\n2 3\n4 5\n").board);
+        EXPECT_EQ(form->match.currentSeat(), 0);
         form->setView(true);
+    }
+    // The player to move cuts the first live link, as the pointer would.
+    void cut() {
+        for (const auto& link : form->match.board()->listAretes)
+            if (!link->removed) {
+                form->apply(Intent::cut(link->number, LightSource::pointer));
+                return;
+            }
     }
     // Both the window and the shell's goal for it, so the window's glide keeps the new size.
     void resize(int w, int h) {
         Bounds b = frame.bounds();
-        form->windowGlide.targetLeft = b.left;
-        form->windowGlide.targetTop = b.top;
-        form->windowGlide.targetWidth = w;
-        form->windowGlide.targetHeight = h;
+        form->windowGlide.setTargets(b.left, b.top, w, h);
         frame.setBounds({b.left, b.top, w, h});
     }
 };
@@ -34,101 +41,108 @@ TEST(HudScores, ScoreTextIsEmptyWithoutABoardAndAtLeastTwoDigits) {
     EXPECT_EQ(f.form->hud.scoreText(0), "");
     EXPECT_EQ(f.form->hud.scoreText(1), "");
     f.ticks(3);
-    EXPECT_EQ(f.form->hud.p1score->text, "");
-    EXPECT_EQ(f.form->hud.p2score->text, "");
+    EXPECT_EQ(f.form->hud.p1score().text, "");
+    EXPECT_EQ(f.form->hud.p2score().text, "");
 
     HudGame g;
     struct Case {
         int score;
         const char* text;
     };
-    for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{12, "12"}, Case{100, "100"}}) {
-        g.form->match.players[0]->score = c.score;
-        g.form->match.players[1]->score = c.score;
-        EXPECT_EQ(g.form->hud.scoreText(0), c.text);
-        EXPECT_EQ(g.form->hud.scoreText(1), c.text);
-        g.tick();
-        EXPECT_EQ(g.form->hud.p1score->text, c.text);
-        EXPECT_EQ(g.form->hud.p2score->text, c.text);
-    }
+    for (Case c : {Case{0, "00"}, Case{7, "07"}, Case{12, "12"}, Case{100, "100"}})
+        EXPECT_EQ(HeadsUpDisplay::scoreCaption(c.score), c.text);
+    // The scores shown are the match's: each cut here captures a pair.
+    g.tick();
+    EXPECT_EQ(g.form->hud.p1score().text, "00");
+    EXPECT_EQ(g.form->hud.p2score().text, "00");
+    g.cut();
+    EXPECT_EQ(g.form->hud.scoreText(0), "02");
+    g.tick();
+    EXPECT_EQ(g.form->hud.p1score().text, "02");
+    g.cut();
+    g.tick();
+    EXPECT_EQ(g.form->hud.p2score().text, "02");
 }
 
 TEST(HudScores, MenuViewRestsTheScoresOffBothSidesAndHidesTheMarker) {
     FormFixture f;
-    ASSERT_FALSE(f.form->inGameView);
+    ASSERT_FALSE(f.form->inGameView());
     f.ticks(600);
     const int w = f.frame.bounds().width;
-    EXPECT_FLOAT_EQ(f.form->hud.p1score->position.x, -110);
-    EXPECT_FLOAT_EQ(f.form->hud.p1score->position.y, 90);
-    EXPECT_FLOAT_EQ(f.form->hud.p2score->position.x, static_cast<float>(w + 55));
-    EXPECT_FLOAT_EQ(f.form->hud.p2score->position.y, 90);
-    EXPECT_FALSE(f.form->hud.trait->visible);
+    EXPECT_FLOAT_EQ(f.form->hud.p1score().position.x, -110);
+    EXPECT_FLOAT_EQ(f.form->hud.p1score().position.y, 90);
+    EXPECT_FLOAT_EQ(f.form->hud.p2score().position.x, static_cast<float>(w + 55));
+    EXPECT_FLOAT_EQ(f.form->hud.p2score().position.y, 90);
+    EXPECT_FALSE(f.form->hud.trait().visible);
 }
 
 TEST(HudScores, GameViewTargetsFollowTheWindowSize) {
     HudGame g;
     g.resize(1023, 767);
     g.ticks(600);
-    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.x, 40);
-    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.y, 90);
-    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.x, 1023 - 95);
-    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.y, 90);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score().position.x, 40);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score().position.y, 90);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score().position.x, 1023 - 95);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score().position.y, 90);
     // Back to the menu: the second score leaves past the new right edge.
     g.form->setView(false);
     g.ticks(600);
-    EXPECT_FLOAT_EQ(g.form->hud.p1score->position.x, -110);
-    EXPECT_FLOAT_EQ(g.form->hud.p2score->position.x, 1023 + 55);
+    EXPECT_FLOAT_EQ(g.form->hud.p1score().position.x, -110);
+    EXPECT_FLOAT_EQ(g.form->hud.p2score().position.x, 1023 + 55);
 }
 
 TEST(HudScores, ScoresGlideAFractionOfTheGapPerFrame) {
     HudGame g;
-    glm::vec3 start = g.form->hud.p1score->position;
+    glm::vec3 start = g.form->hud.p1score().position;
     g.tick(0.1); // rate 6: six tenths of the gap
-    EXPECT_NEAR(g.form->hud.p1score->position.x, start.x + (40 - start.x) * 0.6, 1e-3);
-    EXPECT_NEAR(g.form->hud.p1score->position.y, start.y + (90 - start.y) * 0.6, 1e-3);
+    EXPECT_NEAR(g.form->hud.p1score().position.x, start.x + (40 - start.x) * 0.6, 1e-3);
+    EXPECT_NEAR(g.form->hud.p1score().position.y, start.y + (90 - start.y) * 0.6, 1e-3);
 }
 
 TEST(HudMarker, FliesToTheScoreOfThePlayerToMoveInTheSameFrame) {
     HudGame g;
     TForm1& form = *g.form;
-    const glm::vec3 t = form.hud.trait->position;
+    const glm::vec3 t = form.hud.trait().position;
     g.tick(0.1);
-    EXPECT_TRUE(form.hud.trait->visible);
+    EXPECT_TRUE(form.hud.trait().visible);
     // The marker aims at where the score is after this frame's step, 4 tenths of the way.
-    glm::vec3 s = form.hud.p1score->position;
-    EXPECT_NEAR(form.hud.trait->position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
-    EXPECT_NEAR(form.hud.trait->position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
+    glm::vec3 s = form.hud.p1score().position;
+    EXPECT_NEAR(form.hud.trait().position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
+    EXPECT_NEAR(form.hud.trait().position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
 
     g.ticks(600);
-    EXPECT_NEAR(form.hud.trait->position.x, 40 + 29, 1e-3);
-    EXPECT_NEAR(form.hud.trait->position.y, 90 + 28, 1e-3);
-    form.match.currentPlayer = 1;
+    EXPECT_NEAR(form.hud.trait().position.x, 40 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.trait().position.y, 90 + 28, 1e-3);
+    g.cut();
+    ASSERT_EQ(form.match.currentSeat(), 1);
     g.ticks(600);
     const int w = g.frame.bounds().width;
-    EXPECT_NEAR(form.hud.trait->position.x, w - 95 + 29, 1e-3);
-    EXPECT_NEAR(form.hud.trait->position.y, 90 + 28, 1e-3);
+    EXPECT_NEAR(form.hud.trait().position.x, w - 95 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.trait().position.y, 90 + 28, 1e-3);
     // The turn is kept in single precision, so it rests within a few thousandths of 360.
-    EXPECT_NEAR(form.hud.trait->rotation.z, 360, 1e-3);
+    EXPECT_NEAR(form.hud.trait().rotation.z, 360, 1e-3);
 }
 
 TEST(HudMarker, RotationReversesWhenTheTurnPassesTwiceQuickly) {
     HudGame g;
     TForm1& form = *g.form;
     g.ticks(600);
-    ASSERT_FLOAT_EQ(form.hud.trait->rotation.z, 0);
-    form.match.currentPlayer = 1;
+    ASSERT_FLOAT_EQ(form.hud.trait().rotation.z, 0);
+    g.cut();
+    ASSERT_EQ(form.match.currentSeat(), 1);
     g.ticks(10);
-    const float midTurn = form.hud.trait->rotation.z;
+    const float midTurn = form.hud.trait().rotation.z;
     EXPECT_GT(midTurn, 0);
     EXPECT_LT(midTurn, 360);
-    form.match.currentPlayer = 0;
+    g.cut();
+    ASSERT_EQ(form.match.currentSeat(), 0);
     float prev = midTurn;
     for (int i = 0; i < 600; ++i) {
         g.tick();
-        EXPECT_LE(form.hud.trait->rotation.z, prev);
-        prev = form.hud.trait->rotation.z;
+        EXPECT_LE(form.hud.trait().rotation.z, prev);
+        prev = form.hud.trait().rotation.z;
     }
-    EXPECT_FLOAT_EQ(form.hud.trait->rotation.z, 0);
+    EXPECT_FLOAT_EQ(form.hud.trait().rotation.z, 0);
 }
 
 struct FrameCase {
@@ -143,19 +157,19 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
     g.resize(w, h);
     g.tick();
     TForm1& form = *g.form;
-    EXPECT_FLOAT_EQ(form.hud.banniere->position.x, static_cast<float>(w / 2));
-    EXPECT_FLOAT_EQ(form.hud.banniere->position.y, 33);
-    EXPECT_FLOAT_EQ(form.hud.banniere->width, static_cast<float>(w));
-    EXPECT_FLOAT_EQ(form.hud.banniere->height, 50);
+    EXPECT_FLOAT_EQ(form.hud.banniere().position.x, static_cast<float>(w / 2));
+    EXPECT_FLOAT_EQ(form.hud.banniere().position.y, 33);
+    EXPECT_FLOAT_EQ(form.hud.banniere().width, static_cast<float>(w));
+    EXPECT_FLOAT_EQ(form.hud.banniere().height, 50);
     struct Expect {
         HudSprite* sprite;
         int x, y, length;
         float turn;
     };
-    for (const Expect& e : {Expect{form.hud.BorderTop, w / 2, 4, w, 90},
-                            Expect{form.hud.BorderBottom, w / 2, h - 4, w, -90},
-                            Expect{form.hud.BorderLeft, 4, h / 2, h, 0},
-                            Expect{form.hud.BorderRight, w - 4, h / 2, h, 180}}) {
+    for (const Expect& e : {Expect{&form.hud.BorderTop(), w / 2, 4, w, 90},
+                            Expect{&form.hud.BorderBottom(), w / 2, h - 4, w, -90},
+                            Expect{&form.hud.BorderLeft(), 4, h / 2, h, 0},
+                            Expect{&form.hud.BorderRight(), w - 4, h / 2, h, 180}}) {
         SCOPED_TRACE(e.sprite->name);
         EXPECT_FLOAT_EQ(e.sprite->position.x, static_cast<float>(e.x));
         EXPECT_FLOAT_EQ(e.sprite->position.y, static_cast<float>(e.y));
@@ -163,8 +177,8 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
         EXPECT_FLOAT_EQ(e.sprite->width, 8);
         EXPECT_FLOAT_EQ(e.sprite->rotation.z, e.turn);
     }
-    EXPECT_TRUE(form.hud.BorderBottom->mirrorU && form.hud.BorderBottom->mirrorV);
-    EXPECT_FALSE(form.hud.BorderTop->mirrorU || form.hud.BorderTop->mirrorV);
+    EXPECT_TRUE(form.hud.BorderBottom().mirrorU && form.hud.BorderBottom().mirrorV);
+    EXPECT_FALSE(form.hud.BorderTop().mirrorU || form.hud.BorderTop().mirrorV);
 }
 
 // Undo and Hint ride on the two ends of the menu's strip along the bottom; in a window wider
@@ -175,10 +189,10 @@ TEST(HudGameControls, SitOnTheEndsOfTheMenuStripAtEveryWidth) {
         HudGame g;
         g.resize(w, h);
         g.ticks(600);
-        const GuiRect strip = g.form->menuBridge.menu->menuWindow->rect;
-        const GuiRect undo = g.form->keyPlay.undoButton->rect;
-        const GuiRect hint = g.form->keyPlay.hintButton->rect;
-        EXPECT_TRUE(g.form->keyPlay.hintButton->visible);
+        const GuiRect strip = g.form->menuBridge.menu().menuWindow->rect;
+        const GuiRect undo = g.form->keyPlay.undoButton().rect;
+        const GuiRect hint = g.form->keyPlay.hintButton().rect;
+        EXPECT_TRUE(g.form->keyPlay.hintButton().visible);
         EXPECT_FLOAT_EQ(undo.left, strip.left + 14);
         EXPECT_FLOAT_EQ(hint.left + hint.width, strip.left + strip.width - 14);
         EXPECT_LT(undo.left + undo.width, hint.left);

@@ -17,23 +17,22 @@ using testing::FormFixture;
 struct EndGame : FormFixture {
     explicit EndGame(const char* planets = "6") : FormFixture(1024, 768, VX_ASSETS_DIR) {
         seedRandom(5);
-        form->menuBridge.menu->setPlayer1Human(true);
-        form->menuBridge.menu->setPlayer2Human(true);
-        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menuBridge.menu->matchSetup());
+        form->menuBridge.menu().setPlayer1Human(true);
+        form->menuBridge.menu().setPlayer2Human(true);
+        form->menuBridge.menu().setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu().matchSetup());
         form->setView(true);
         ticks(60);
     }
-    Tgraphe& board() { return *form->match.board; }
+    const Tgraphe& board() { return *form->match.board(); }
     static std::string shown(int score) { return score < 10 ? "0" + std::to_string(score) : std::to_string(score); }
     // Cuts the first live link in the current seat's name, then draws a frame.
     void cutOnce() {
         for (auto& link : board().listAretes)
             if (!link->removed) {
-                board().selectArete(link.get());
+                form->apply(Intent::cut(link->number, LightSource::pointer));
                 break;
             }
-        form->matchLink.commitSelectedArete();
         tick();
     }
     // Plays to the last cut, checking the heads-up scores after every cut. Returns the
@@ -45,8 +44,8 @@ struct EndGame : FormFixture {
             for (auto& s : board().listSommets)
                 if (!s->isCaptured()) live.push_back(s.get());
             cutOnce();
-            EXPECT_EQ(form->hud.p1score->text, shown(form->match.players[0]->score));
-            EXPECT_EQ(form->hud.p2score->text, shown(form->match.players[1]->score));
+            EXPECT_EQ(form->hud.p1score().text, shown(form->match.score(0)));
+            EXPECT_EQ(form->hud.p2score().text, shown(form->match.score(1)));
             last.clear();
             for (Tsommet* s : live)
                 if (s->isCaptured()) last.push_back(s);
@@ -59,43 +58,43 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EndGame g;
     g.playToTheEnd();
     TForm1& form = *g.form;
-    const int s1 = form.match.players[0]->score, s2 = form.match.players[1]->score;
-    ASSERT_TRUE(form.match.lastResult.has_value());
-    const std::string announcement = announcementText(form.match.lastResult->outcome);
+    const int s1 = form.match.score(0), s2 = form.match.score(1);
+    ASSERT_TRUE(form.match.lastResult().has_value());
+    const std::string announcement = announcementText(form.match.lastResult()->outcome);
     ASSERT_FALSE(announcement.empty());
-    EXPECT_EQ(form.menuBridge.resultTexts.announcement, announcement);
+    EXPECT_EQ(form.menuBridge.resultTexts().announcement, announcement);
     // Still the game view: the scores in their places, the result large in the middle.
-    EXPECT_TRUE(form.inGameView);
-    EXPECT_TRUE(form.matchLink.resultShowing);
+    EXPECT_TRUE(form.inGameView());
+    EXPECT_TRUE(form.matchLink.resultShowing());
     g.ticks(60);
-    EXPECT_NEAR(form.hud.p1score->position.x, 40, 0.01);
-    EXPECT_EQ(form.hud.p1score->text, EndGame::shown(s1));
-    EXPECT_EQ(form.hud.p2score->text, EndGame::shown(s2));
-    EXPECT_FALSE(form.hud.trait->visible) << "no one is to move";
-    EXPECT_TRUE(form.hud.resultTitle->visible);
-    EXPECT_EQ(form.hud.resultTitle->text, announcement);
-    EXPECT_EQ(form.menuBridge.menu->resultLabel->caption, announcement);
-    EXPECT_EQ(form.hud.resultScore1->text, std::to_string(s1));
-    EXPECT_EQ(form.hud.resultScore2->text, std::to_string(s2));
-    EXPECT_TRUE(form.hud.resultScore1->visible && form.hud.resultScore2->visible);
+    EXPECT_NEAR(form.hud.p1score().position.x, 40, 0.01);
+    EXPECT_EQ(form.hud.p1score().text, EndGame::shown(s1));
+    EXPECT_EQ(form.hud.p2score().text, EndGame::shown(s2));
+    EXPECT_FALSE(form.hud.trait().visible) << "no one is to move";
+    EXPECT_TRUE(form.hud.resultTitle().visible);
+    EXPECT_EQ(form.hud.resultTitle().text, announcement);
+    EXPECT_EQ(form.menuBridge.menu().resultLabel->caption, announcement);
+    EXPECT_EQ(form.hud.resultScore1().text, std::to_string(s1));
+    EXPECT_EQ(form.hud.resultScore2().text, std::to_string(s2));
+    EXPECT_TRUE(form.hud.resultScore1().visible && form.hud.resultScore2().visible);
     // In the players' colours: the title in the winner's.
-    EXPECT_EQ(glm::vec3(form.hud.resultScore1->colour), glm::vec3(form.hud.p1score->colour));
-    EXPECT_EQ(glm::vec3(form.hud.resultScore2->colour), glm::vec3(form.hud.p2score->colour));
+    EXPECT_EQ(glm::vec3(form.hud.resultScore1().colour), glm::vec3(form.hud.p1score().colour));
+    EXPECT_EQ(glm::vec3(form.hud.resultScore2().colour), glm::vec3(form.hud.p2score().colour));
     if (s1 != s2) {
-        EXPECT_EQ(glm::vec3(form.hud.resultTitle->colour),
-                  glm::vec3((s1 > s2 ? form.hud.p1score : form.hud.p2score)->colour));
+        EXPECT_EQ(glm::vec3(form.hud.resultTitle().colour),
+                  glm::vec3((s1 > s2 ? &form.hud.p1score() : &form.hud.p2score())->colour));
     }
-    EXPECT_FLOAT_EQ(form.hud.resultTitle->position.x,
+    EXPECT_FLOAT_EQ(form.hud.resultTitle().position.x,
                     static_cast<float>(g.frame.bounds().width / 2));
-    EXPECT_EQ(form.hud.resultTitle->align, TextAlign::Centre);
+    EXPECT_EQ(form.hud.resultTitle().align, TextAlign::Centre);
     // About three seconds, then the menu.
     g.ticks(60 + 50);
-    EXPECT_TRUE(form.inGameView);
+    EXPECT_TRUE(form.inGameView());
     g.ticks(20);
-    EXPECT_FALSE(form.inGameView);
-    EXPECT_FALSE(form.matchLink.resultShowing);
+    EXPECT_FALSE(form.inGameView());
+    EXPECT_FALSE(form.matchLink.resultShowing());
     g.tick();
-    EXPECT_FALSE(form.hud.resultTitle->visible);
+    EXPECT_FALSE(form.hud.resultTitle().visible);
 }
 
 TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
@@ -104,32 +103,32 @@ TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
         std::function<void(TForm1&)> act;
     };
     const Case cases[] = {
-        {"Escape", [](TForm1& f) { f.pointer.FormKeyDown(keys::Escape); }},
-        {"a letter", [](TForm1& f) { f.pointer.FormKeyDown('a'); }},
+        {"Escape", [](TForm1& f) { f.pointer.keyDown(keys::Escape); }},
+        {"a letter", [](TForm1& f) { f.pointer.keyDown('a'); }},
         {"a click in the middle",
          [](TForm1& f) {
-             f.pointer.sceneViewerMouseDown(PointerButton::Left, 500, 400);
-             f.pointer.sceneViewerMouseUp(PointerButton::Left, 500, 400);
+             f.pointer.pointerDown(PointerButton::Left, 500, 400);
+             f.pointer.pointerUp(PointerButton::Left, 500, 400);
          }},
         {"a click on the top strip",
          [](TForm1& f) {
-             f.pointer.sceneViewerMouseDown(PointerButton::Left, 500, 20);
-             f.pointer.sceneViewerMouseUp(PointerButton::Left, 500, 20);
+             f.pointer.pointerDown(PointerButton::Left, 500, 20);
+             f.pointer.pointerUp(PointerButton::Left, 500, 20);
          }},
     };
     for (const Case& c : cases) {
         EndGame g;
         g.playToTheEnd();
         g.ticks(30);
-        ASSERT_TRUE(g.form->inGameView) << c.what;
+        ASSERT_TRUE(g.form->inGameView()) << c.what;
         c.act(*g.form);
-        EXPECT_FALSE(g.form->inGameView) << c.what;
-        EXPECT_FALSE(g.form->matchLink.resultShowing) << c.what;
-        EXPECT_FALSE(g.form->windowGlide.windowDrag) << c.what;
+        EXPECT_FALSE(g.form->inGameView()) << c.what;
+        EXPECT_FALSE(g.form->matchLink.resultShowing()) << c.what;
+        EXPECT_FALSE(g.form->windowGlide.windowDrag()) << c.what;
         // Back to the game view later: the result does not come again.
         g.form->setView(true);
         g.ticks(10);
-        EXPECT_FALSE(g.form->hud.resultTitle->visible) << c.what;
+        EXPECT_FALSE(g.form->hud.resultTitle().visible) << c.what;
     }
 }
 
@@ -138,11 +137,11 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     std::vector<Tsommet*> last = g.playToTheEnd();
     ASSERT_FALSE(last.empty());
     g.ticks(4 * 60);
-    ASSERT_FALSE(g.form->inGameView);
+    ASSERT_FALSE(g.form->inGameView());
     // Long enough in the menu for any captured planet to shrink away, were the board running.
     g.ticks(40 * 60);
-    g.form->menuBridge.menu->backToGame();
-    ASSERT_TRUE(g.form->inGameView);
+    g.form->menuBridge.menu().backToGame();
+    ASSERT_TRUE(g.form->inGameView());
     g.ticks(3 * 60);
     TForm1& form = *g.form;
     for (Tsommet* s : last) {
@@ -150,12 +149,12 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
         EXPECT_TRUE(planet.visible) << "planet " << s->index;
         EXPECT_GT(planet.scale.x, 0.5f) << "planet " << s->index;
     }
-    EXPECT_FALSE(form.hud.trait->visible);
-    EXPECT_EQ(form.hud.p1score->text, EndGame::shown(form.match.players[0]->score));
-    EXPECT_EQ(form.hud.p2score->text, EndGame::shown(form.match.players[1]->score));
+    EXPECT_FALSE(form.hud.trait().visible);
+    EXPECT_EQ(form.hud.p1score().text, EndGame::shown(form.match.score(0)));
+    EXPECT_EQ(form.hud.p2score().text, EndGame::shown(form.match.score(1)));
     // The whole board in view, the last planets among it.
     for (Tsommet* s : last) {
-        const glm::vec3 p = form.cameraRig.camera->project(
+        const glm::vec3 p = form.cameraRig.camera().project(
             form.matchLink.board()->planet(s->index).absolutePosition());
         EXPECT_TRUE(form.cameraRig.freeArea().contains(glm::vec2(p))) << "planet " << s->index;
     }
@@ -164,20 +163,20 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
 TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     FormFixture f(1024, 768, VX_ASSETS_DIR);
     f.ticks(30);
-    f.form->menuBridge.menu->setPlanetCount(1);
+    f.form->menuBridge.menu().setPlanetCount(1);
     // As the menu's button does it: a new game, then the game view.
-    f.form->menuBridge.menu->startNewGame();
+    f.form->menuBridge.menu().startNewGame();
     ASSERT_FALSE(f.form->match.gameInProgress());
-    EXPECT_TRUE(f.form->inGameView);
+    EXPECT_TRUE(f.form->inGameView());
     f.tick();
-    EXPECT_TRUE(f.form->hud.resultTitle->visible);
-    EXPECT_EQ(f.form->hud.resultTitle->text, text(textDraw));
-    EXPECT_FALSE(f.form->hud.resultTitle->text.empty());
-    EXPECT_EQ(f.form->hud.resultScore1->text, "0");
-    EXPECT_EQ(f.form->hud.resultScore2->text, "0");
-    EXPECT_FALSE(f.form->hud.trait->visible);
+    EXPECT_TRUE(f.form->hud.resultTitle().visible);
+    EXPECT_EQ(f.form->hud.resultTitle().text, text(textDraw));
+    EXPECT_FALSE(f.form->hud.resultTitle().text.empty());
+    EXPECT_EQ(f.form->hud.resultScore1().text, "0");
+    EXPECT_EQ(f.form->hud.resultScore2().text, "0");
+    EXPECT_FALSE(f.form->hud.trait().visible);
     f.ticks(3 * 60 + 10);
-    EXPECT_FALSE(f.form->inGameView) << "the menu came back by itself";
+    EXPECT_FALSE(f.form->inGameView()) << "the menu came back by itself";
 }
 
 } // namespace

@@ -14,16 +14,16 @@ using test::seatsOf;
 
 TEST_F(MatchFixture, CaptureDoesNotEarnAnotherMove) {
     startHumanGameOn("3\n0 1\n1 2\n");
-    ASSERT_EQ(match.currentPlayer, 0);
+    ASSERT_EQ(match.currentSeat(), 0);
     humanCuts(0); // planet 0 loses its only edge
-    EXPECT_EQ(match.players[0]->score, 1);
-    EXPECT_EQ(match.currentPlayer, 1);
+    EXPECT_EQ(match.score(0), 1);
+    EXPECT_EQ(match.currentSeat(), 1);
     EXPECT_TRUE(match.gameInProgress());
     humanCuts(1); // planets 1 and 2 both
-    EXPECT_EQ(match.players[1]->score, 2);
+    EXPECT_EQ(match.score(1), 2);
     EXPECT_FALSE(match.gameInProgress());
     // Once the game is over the last mover stays current.
-    EXPECT_EQ(match.currentPlayer, 1);
+    EXPECT_EQ(match.currentSeat(), 1);
 }
 
 // A finished game between two humans on a hand-made position: the cuts alternate from player 1.
@@ -48,11 +48,11 @@ TEST_P(FinishedGame, ScoresTotalsAndOutcomeAreReported) {
     for (int k : c.cuts)
         humanCuts(k);
     ASSERT_FALSE(match.gameInProgress());
-    EXPECT_EQ(match.players[0]->score, c.score1);
-    EXPECT_EQ(match.players[1]->score, c.score2);
-    EXPECT_EQ(match.totalScore1, c.score1);
-    EXPECT_EQ(match.totalScore2, c.score2);
-    EXPECT_EQ(match.firstPlayer, 1);
+    EXPECT_EQ(match.score(0), c.score1);
+    EXPECT_EQ(match.score(1), c.score2);
+    EXPECT_EQ(match.totals()[0], c.score1);
+    EXPECT_EQ(match.totals()[1], c.score2);
+    EXPECT_EQ(match.firstSeat(), 1);
     ASSERT_TRUE(host.finished.has_value());
     const MatchResult& r = *host.finished;
     EXPECT_EQ(r.scores, (std::array<std::int32_t, 2>{c.score1, c.score2}));
@@ -60,14 +60,13 @@ TEST_P(FinishedGame, ScoresTotalsAndOutcomeAreReported) {
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.nextOpener, 1);
     EXPECT_TRUE(r.personPlayed);
-    ASSERT_TRUE(match.lastResult.has_value());
-    EXPECT_EQ(match.lastResult->outcome, c.outcome);
+    ASSERT_TRUE(match.lastResult().has_value());
+    EXPECT_EQ(match.lastResult()->outcome, c.outcome);
     EXPECT_TRUE(host.menuShown);
-    EXPECT_FALSE(host.iaTimerEnabled);
-    // The last cut stops the timer, then reports the result.
-    ASSERT_GE(host.calls.size(), 2u);
-    EXPECT_EQ(Strings(host.calls.end() - 2, host.calls.end()),
-              (Strings{"setIAtimerEnabled(false)", "gameFinished"}));
+    EXPECT_EQ(match.plannedCut(), -1);
+    // The last cut begins no turn: it reports the result.
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), "gameFinished");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,28 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MatchFixture, OnePlanetBoardEndsAtOnceAsAnnouncedDraw) {
     match.newGame(seatsOf(true, false, 1));
     EXPECT_FALSE(match.gameInProgress());
-    EXPECT_EQ(match.board->listSommets.size(), 1u);
-    ASSERT_TRUE(match.lastResult.has_value());
-    EXPECT_EQ(match.lastResult->outcome, Outcome::draw);
-    EXPECT_EQ(match.totalScore1, 0);
-    EXPECT_EQ(match.totalScore2, 0);
-    EXPECT_EQ(match.firstPlayer, 1);
+    EXPECT_EQ(match.board()->listSommets.size(), 1u);
+    ASSERT_TRUE(match.lastResult().has_value());
+    EXPECT_EQ(match.lastResult()->outcome, Outcome::draw);
+    EXPECT_EQ(match.totals()[0], 0);
+    EXPECT_EQ(match.totals()[1], 0);
+    EXPECT_EQ(match.firstSeat(), 1);
     EXPECT_EQ(host.calls,
-              (Strings{"boardCreated", "resetCameraSpin", "warmUp", "placeCameraForNewGame",
-                       "setIAtimerEnabled(false)", "gameFinished", "newGameFinished"}));
+              (Strings{"boardCreated", "boardGenerated", "gameFinished", "gameStarted"}));
 }
 
 TEST_F(MatchFixture, TheLastResultStaysThroughANewGameUntilTheTotalsAreReset) {
     startHumanGameOn("2\n0 1\n");
     humanCuts(0);
-    ASSERT_TRUE(match.lastResult.has_value());
+    ASSERT_TRUE(match.lastResult().has_value());
     match.newGame(seatsOf(true, true));
     // The finished game's faces and totals stay until the next result or reset.
-    ASSERT_TRUE(match.lastResult.has_value());
-    EXPECT_EQ(match.lastResult->outcome, Outcome::player1Won);
-    EXPECT_EQ(match.totalScore1, 2);
+    ASSERT_TRUE(match.lastResult().has_value());
+    EXPECT_EQ(match.lastResult()->outcome, Outcome::player1Won);
+    EXPECT_EQ(match.totals()[0], 2);
     match.resetTotals();
-    EXPECT_FALSE(match.lastResult.has_value());
+    EXPECT_FALSE(match.lastResult().has_value());
 }
 
 TEST_F(MatchFixture, EachSeatPlaysAsItsSetUpSays) {
@@ -140,8 +138,8 @@ TEST_F(MatchFixture, EachSeatPlaysAsItsSetUpSays) {
     for (const Case& c : cases) {
         const MatchSetup setup = seatsOf(c.person1, c.person2, 9, c.level1, c.level2);
         match.newGame(setup);
-        EXPECT_EQ(match.setup, setup);
-        EXPECT_EQ(match.board->listSommets.size(), 9u);
+        EXPECT_EQ(match.setup(), setup);
+        EXPECT_EQ(match.board()->listSommets.size(), 9u);
         EXPECT_EQ(match.seatIsPerson(0), c.person1);
         EXPECT_EQ(match.seatIsPerson(1), c.person2);
         EXPECT_EQ(match.seatIsComputer(0), !c.person1);
@@ -149,64 +147,69 @@ TEST_F(MatchFixture, EachSeatPlaysAsItsSetUpSays) {
     }
 }
 
-TEST_F(MatchFixture, ComputerOpenerHasItsEdgeSelectedAndTimerArmed) {
+TEST_F(MatchFixture, ComputerOpenerAnnouncesItsCutAndWaits) {
     seedRandom(4);
     match.newGame(seatsOf(false, true));
-    EXPECT_EQ(host.calls, (Strings{"boardCreated", "resetCameraSpin", "warmUp",
-                                   "placeCameraForNewGame", "clearHoveredPlanet", "setCameraGoal",
-                                   "setIAtimerEnabled(true)", "newGameFinished"}));
-    ASSERT_NE(match.board->selectedArete, nullptr);
-    EXPECT_FALSE(match.board->selectedArete->removed);
-    EXPECT_EQ(match.currentPlayer, 0);
+    EXPECT_EQ(host.calls, (Strings{"boardCreated", "boardGenerated", "turnStarted(0, planned)",
+                                   "gameStarted"}));
+    ASSERT_GE(match.plannedCut(), 0);
+    EXPECT_FALSE(match.board()->arete(match.plannedCut()).removed);
+    EXPECT_EQ(host.plannedCut, match.plannedCut());
+    EXPECT_EQ(match.currentSeat(), 0);
     EXPECT_TRUE(match.seatIsComputer(0));
     EXPECT_TRUE(match.seatIsPerson(1));
-    EXPECT_TRUE(host.iaTimerEnabled);
     // Nothing has been cut yet: the cut waits for the timer.
-    EXPECT_EQ(match.board->liveAreteCount(), static_cast<int>(match.board->listAretes.size()));
+    EXPECT_EQ(match.board()->liveAreteCount(), static_cast<int>(match.board()->listAretes.size()));
 }
 
-TEST_F(MatchFixture, CameraTurnsToTheMidpointOfTheComputersEdge) {
+TEST_F(MatchFixture, TheComputerCarriesOutTheLiveCutItAnnounced) {
     seedRandom(8);
     for (int game = 0; game < 3; ++game) {
         match.newGame(seatsOf(false, false));
         while (match.gameInProgress()) {
-            const TArete& e = *match.board->selectedArete;
-            Vec3 mid = (e.sommet1->position + e.sommet2->position) * 0.5f;
-            EXPECT_NEAR(host.cameraGoal.x, mid.x, 1e-4f);
-            EXPECT_NEAR(host.cameraGoal.y, mid.y, 1e-4f);
-            EXPECT_NEAR(host.cameraGoal.z, mid.z, 1e-4f);
-            match.commitSelectedArete();
+            const int planned = match.plannedCut();
+            ASSERT_GE(planned, 0);
+            ASSERT_FALSE(match.board()->arete(planned).removed);
+            EXPECT_EQ(host.plannedCut, planned);
+            const int seat = match.currentSeat();
+            ASSERT_TRUE(match.playPlannedCut());
+            EXPECT_TRUE(match.board()->arete(planned).removed);
+            EXPECT_EQ(match.cutHistory().back().number, planned);
+            EXPECT_EQ(match.cutHistory().back().seat, seat);
         }
+        EXPECT_FALSE(match.playPlannedCut()) << "nothing is planned after the end";
     }
 }
 
-TEST_F(MatchFixture, TimerFollowsTheKindOfTheSeatToMove) {
+TEST_F(MatchFixture, OnlyTheComputerPlansItsCut) {
     seedRandom(15);
     match.newGame(seatsOf(true, false));
-    EXPECT_FALSE(host.iaTimerEnabled) << "a human opens";
-    EXPECT_EQ(match.board->selectedArete, nullptr);
+    EXPECT_EQ(host.plannedCut, -1) << "a human opens";
     while (match.gameInProgress()) {
-        const bool computerToMove = match.seatIsComputer(match.currentPlayer);
-        EXPECT_EQ(host.iaTimerEnabled, computerToMove);
-        EXPECT_EQ(match.board->selectedArete != nullptr, computerToMove);
-        if (!computerToMove)
-            match.board->selectArete(randomLiveArete(*match.board));
-        match.commitSelectedArete();
+        const bool computerToMove = match.seatIsComputer(match.currentSeat());
+        EXPECT_EQ(host.seatToMove, match.currentSeat());
+        EXPECT_EQ(host.plannedCut >= 0, computerToMove);
+        EXPECT_EQ(match.plannedCut() >= 0, computerToMove);
+        if (computerToMove)
+            ASSERT_TRUE(match.playPlannedCut());
+        else
+            humanCuts(randomLiveArete(*match.board())->number);
     }
-    EXPECT_FALSE(host.iaTimerEnabled);
+    EXPECT_EQ(host.plannedCut, -1);
 }
 
 TEST_F(MatchFixture, NewGameWithHumanOpenerStopsAPendingComputerCut) {
     seedRandom(16);
     match.newGame(seatsOf(false, false));
-    ASSERT_TRUE(host.iaTimerEnabled);
+    ASSERT_GE(host.plannedCut, 0);
     host.calls.clear();
     match.newGame(seatsOf(true, true));
-    EXPECT_FALSE(host.iaTimerEnabled);
+    EXPECT_EQ(host.plannedCut, -1);
+    EXPECT_EQ(match.plannedCut(), -1);
     EXPECT_EQ(host.calls.front(), "boardDiscarded");
-    EXPECT_EQ(match.board->selectedArete, nullptr);
+    EXPECT_EQ(match.board()->selectedArete, nullptr);
     EXPECT_TRUE(match.seatIsPerson(0));
-    EXPECT_EQ(match.players[0]->score, 0);
+    EXPECT_EQ(match.score(0), 0);
 }
 
 TEST_F(MatchFixture, OpenerAlternatesOverFinishedGamesOnly) {
@@ -214,11 +217,11 @@ TEST_F(MatchFixture, OpenerAlternatesOverFinishedGamesOnly) {
     std::vector<int> openers;
     auto start = [&] {
         match.newGame(seatsOf(true, true));
-        openers.push_back(match.currentPlayer);
+        openers.push_back(match.currentSeat());
     };
     auto finish = [&] {
         while (match.gameInProgress())
-            humanCuts(randomLiveArete(*match.board)->number);
+            humanCuts(randomLiveArete(*match.board())->number);
     };
     start(); // first game after start-up: player 1
     finish();
@@ -238,11 +241,11 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
     for (int game = 0; game < 4; ++game) {
         match.newGame(seatsOf(false, false));
         while (match.gameInProgress())
-            match.commitSelectedArete();
-        sum1 += match.players[0]->score;
-        sum2 += match.players[1]->score;
-        EXPECT_EQ(match.totalScore1, sum1);
-        EXPECT_EQ(match.totalScore2, sum2);
+            ASSERT_TRUE(match.playPlannedCut());
+        sum1 += match.score(0);
+        sum2 += match.score(1);
+        EXPECT_EQ(match.totals()[0], sum1);
+        EXPECT_EQ(match.totals()[1], sum2);
         ASSERT_TRUE(host.finished.has_value());
         EXPECT_EQ(host.finished->totals, (std::array<std::int32_t, 2>{sum1, sum2}));
     }
@@ -250,43 +253,63 @@ TEST_F(MatchFixture, TotalsGrowUntilResetWhichLeavesTheCurrentGame) {
 
     match.newGame(seatsOf(false, false));
     for (int k = 0; k < 5; ++k)
-        match.commitSelectedArete();
+        ASSERT_TRUE(match.playPlannedCut());
     ASSERT_TRUE(match.gameInProgress());
-    const Tgraphe* board = match.board.get();
+    const Tgraphe* board = match.board();
     const int live = board->liveAreteCount();
-    const int s1 = match.players[0]->score, s2 = match.players[1]->score;
-    const int current = match.currentPlayer, first = match.firstPlayer;
-    const TArete* selected = board->selectedArete;
+    const int s1 = match.score(0), s2 = match.score(1);
+    const int current = match.currentSeat(), first = match.firstSeat();
+    const int planned = match.plannedCut();
 
     match.resetTotals();
-    EXPECT_EQ(match.totalScore1, 0);
-    EXPECT_EQ(match.totalScore2, 0);
-    EXPECT_FALSE(match.lastResult.has_value());
-    EXPECT_EQ(match.board.get(), board);
+    EXPECT_EQ(match.totals()[0], 0);
+    EXPECT_EQ(match.totals()[1], 0);
+    EXPECT_FALSE(match.lastResult().has_value());
+    EXPECT_EQ(match.board(), board);
     EXPECT_EQ(board->liveAreteCount(), live);
-    EXPECT_EQ(board->selectedArete, selected);
-    EXPECT_EQ(match.players[0]->score, s1);
-    EXPECT_EQ(match.players[1]->score, s2);
-    EXPECT_EQ(match.currentPlayer, current);
-    EXPECT_EQ(match.firstPlayer, first);
+    EXPECT_EQ(match.plannedCut(), planned);
+    EXPECT_EQ(match.score(0), s1);
+    EXPECT_EQ(match.score(1), s2);
+    EXPECT_EQ(match.currentSeat(), current);
+    EXPECT_EQ(match.firstSeat(), first);
 
     // The game goes on and its result counts from zero.
     while (match.gameInProgress())
-        match.commitSelectedArete();
-    EXPECT_EQ(match.totalScore1, match.players[0]->score);
-    EXPECT_EQ(match.totalScore2, match.players[1]->score);
+        ASSERT_TRUE(match.playPlannedCut());
+    EXPECT_EQ(match.totals()[0], match.score(0));
+    EXPECT_EQ(match.totals()[1], match.score(1));
 }
 
-TEST_F(MatchFixture, CommitWithoutSelectionFailsAndChangesNothing) {
-    startHumanGameOn("3\n0 1\n1 2\n");
-    try {
-        match.commitSelectedArete();
-        FAIL() << "no failure";
-    } catch (const AssertFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("Echec de l'assert"), std::string::npos);
+TEST_F(MatchFixture, ACutTheRulesRefuseSaysWhyAndChangesNothing) {
+    startHumanGameOn("4\n0 1\n1 2\n2 3\n");
+    humanCuts(0);
+    // Player 2 to move; link 0 is cut, links 1 and 2 live.
+    struct Case {
+        const char* name;
+        int seat, number;
+        CutRefusal refusal;
+    };
+    const Case cases[] = {{"the other seat", 0, 1, CutRefusal::notThatSeatsTurn},
+                          {"a cut link", 1, 0, CutRefusal::linkAlreadyCut},
+                          {"no such link", 1, 3, CutRefusal::noSuchLink},
+                          {"a negative number", 1, -1, CutRefusal::noSuchLink}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.calls.clear();
+        EXPECT_EQ(match.cut(c.seat, c.number), c.refusal);
+        EXPECT_NE(std::string(describe(c.refusal)), describe(CutRefusal::none));
+        EXPECT_EQ(match.currentSeat(), 1);
+        EXPECT_EQ(match.board()->liveAreteCount(), 2);
+        EXPECT_EQ(match.cutHistory().size(), 1u);
+        EXPECT_EQ(match.score(0) + match.score(1), 1);
+        EXPECT_TRUE(host.calls.empty());
     }
-    EXPECT_EQ(match.currentPlayer, 0);
-    EXPECT_EQ(match.board->liveAreteCount(), 2);
+    // Once the game is over, no seat can cut.
+    humanCuts(2);
+    humanCuts(1);
+    ASSERT_FALSE(match.gameInProgress());
+    EXPECT_EQ(match.cut(match.currentSeat(), 1), CutRefusal::noGame);
+    EXPECT_EQ(match.cut(1 - match.currentSeat(), 1), CutRefusal::noGame);
 }
 
 } // namespace

@@ -24,21 +24,17 @@ class MatchFixture : public ::testing::Test {
     HeadlessHost host;
     MatchController match{host};
 
-    // Starts a game between two humans, then swaps in the position read from the text.
+    // Starts a game between two humans on the position read from the text.
     void startHumanGameOn(const std::string& text) {
-        match.newGame(seatsOf(true, true));
         auto r = readBoardText(text);
         ASSERT_EQ(r.error, "");
-        match.board = std::move(r.board);
+        match.newGameOn(seatsOf(true, true), std::move(r.board));
     }
 
     // The current seat cuts edge number k, as the pointer would.
-    void humanCuts(int k) {
-        match.board->selectArete(&match.board->arete(k));
-        match.commitSelectedArete();
-    }
+    void humanCuts(int k) { ASSERT_EQ(match.cut(match.currentSeat(), k), CutRefusal::none); }
 
-    int planetsWithAnEdge() const { return match.board->liveSommetCount(); }
+    int planetsWithAnEdge() const { return match.board()->liveSommetCount(); }
 };
 
 } // namespace vx::test

@@ -25,18 +25,18 @@ struct MatchState {
 
 MatchState stateOf(const MatchController& match) {
     MatchState s;
-    for (const auto& p : match.board->listSommets) {
+    for (const auto& p : match.board()->listSommets) {
         s.degrees.push_back(p->degree);
         s.componentIds.push_back(p->componentId);
     }
-    for (const auto& e : match.board->listAretes)
+    for (const auto& e : match.board()->listAretes)
         s.removed.push_back(e->removed);
-    s.adjacency = match.board->adjacency;
-    s.componentCount = match.board->componentCount;
-    s.score1 = match.players[0]->score;
-    s.score2 = match.players[1]->score;
-    s.currentPlayer = match.currentPlayer;
-    s.cutsMade = match.cutHistory.size();
+    s.adjacency = match.board()->adjacency;
+    s.componentCount = match.board()->componentCount;
+    s.score1 = match.score(0);
+    s.score2 = match.score(1);
+    s.currentPlayer = match.currentSeat();
+    s.cutsMade = match.cutHistory().size();
     return s;
 }
 
@@ -56,23 +56,24 @@ class TakeBackGames : public test::MatchFixture, public ::testing::WithParamInte
     // edges the computer cut, in order.
     std::vector<MatchState> play(int stopAt, std::vector<int>& computerCuts) {
         const SeatsCase& c = GetParam();
-        seedRandom(c.seed);
         host.logging = false;
-        // Each run of the game opens alike, though the run before may have finished a game.
-        match.firstPlayer = 0;
+        // Each run of the game opens alike, though the run before may have finished a game:
+        // a board without a link ends as it starts and hands the opening on.
+        if (match.firstSeat() != 0)
+            match.newGameOn(test::seatsOf(true, true), readBoardText("1\n").board);
+        seedRandom(c.seed);
         match.newGame(test::seatsOf(c.human1, c.human2, c.planets));
         std::vector<MatchState> turns;
         while (match.gameInProgress()) {
-            if (match.seatIsComputer(match.currentPlayer)) {
-                computerCuts.push_back(match.board->selectedArete->number);
-                match.commitSelectedArete();
+            if (match.seatIsComputer(match.currentSeat())) {
+                computerCuts.push_back(match.plannedCut());
+                EXPECT_TRUE(match.playPlannedCut());
                 continue;
             }
             turns.push_back(stateOf(match));
             if (static_cast<int>(turns.size()) - 1 == stopAt)
                 break;
-            match.board->selectArete(randomLiveArete(*match.board));
-            match.commitSelectedArete();
+            humanCuts(randomLiveArete(*match.board())->number);
         }
         return turns;
     }
@@ -96,13 +97,13 @@ TEST_P(TakeBackGames, EachTakeBackReturnsToThePersonsPreviousTurn) {
         ASSERT_TRUE(match.takeBack());
         ASSERT_TRUE(stateOf(match) == allTurns[static_cast<std::size_t>(k)])
             << "taking back to the person's turn " << k;
-        EXPECT_EQ(match.board->selectedArete, nullptr);
-        EXPECT_FALSE(host.iaTimerEnabled);
+        EXPECT_EQ(match.board()->selectedArete, nullptr);
+        EXPECT_EQ(match.plannedCut(), -1);
     }
     EXPECT_FALSE(match.canTakeBack()) << "nothing of a person's is left to take back";
     EXPECT_FALSE(match.takeBack());
     EXPECT_TRUE(stateOf(match) == allTurns.front());
-    EXPECT_EQ(match.takeBacks, last);
+    EXPECT_EQ(match.takeBacks(), last);
 
     // The same person's cuts from here: the computer cuts what it cut the first time.
     std::vector<int> replayed(computerCuts.begin(),
@@ -115,28 +116,26 @@ TEST_P(TakeBackGames, EachTakeBackReturnsToThePersonsPreviousTurn) {
         h2.logging = false;
         MatchController m2(h2);
         seedRandom(GetParam().seed);
-        m2.newGame(match.setup);
+        m2.newGame(match.setup());
         while (m2.gameInProgress()) {
-            if (m2.seatIsComputer(m2.currentPlayer)) {
-                m2.commitSelectedArete();
+            if (m2.seatIsComputer(m2.currentSeat())) {
+                ASSERT_TRUE(m2.playPlannedCut());
                 continue;
             }
-            TArete* e = randomLiveArete(*m2.board);
+            TArete* e = randomLiveArete(*m2.board());
             personCuts.push_back(e->number);
-            m2.board->selectArete(e);
-            m2.commitSelectedArete();
+            ASSERT_EQ(m2.cut(m2.currentSeat(), e->number), CutRefusal::none);
         }
     }
     std::size_t next = 0;
     while (match.gameInProgress()) {
-        if (match.seatIsComputer(match.currentPlayer)) {
-            replayed.push_back(match.board->selectedArete->number);
-            match.commitSelectedArete();
+        if (match.seatIsComputer(match.currentSeat())) {
+            replayed.push_back(match.plannedCut());
+            ASSERT_TRUE(match.playPlannedCut());
             continue;
         }
         ASSERT_LT(next, personCuts.size());
-        match.board->selectArete(&match.board->arete(personCuts[next++]));
-        match.commitSelectedArete();
+        humanCuts(personCuts[next++]);
     }
     EXPECT_EQ(replayed, fullGameComputerCuts);
     EXPECT_FALSE(match.canTakeBack()) << "a finished game is not taken back";
@@ -157,20 +156,20 @@ using test::MatchFixture;
 // Against another person each take-back is one cut, and the turn goes to its author.
 TEST_F(MatchFixture, BetweenTwoPeopleATakeBackIsOneCut) {
     startHumanGameOn("4\n0 1\n1 2\n2 3\n");
-    const int opener = match.currentPlayer;
+    const int opener = match.currentSeat();
     humanCuts(0);
     humanCuts(2);
-    ASSERT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 1);
-    ASSERT_EQ(match.players[static_cast<std::size_t>(1 - opener)]->score, 1);
+    ASSERT_EQ(match.score(opener), 1);
+    ASSERT_EQ(match.score(1 - opener), 1);
     ASSERT_TRUE(match.takeBack());
-    EXPECT_EQ(match.currentPlayer, 1 - opener);
-    EXPECT_FALSE(match.board->arete(2).removed);
-    EXPECT_TRUE(match.board->arete(0).removed);
-    EXPECT_EQ(match.players[static_cast<std::size_t>(1 - opener)]->score, 0);
-    EXPECT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 1);
+    EXPECT_EQ(match.currentSeat(), 1 - opener);
+    EXPECT_FALSE(match.board()->arete(2).removed);
+    EXPECT_TRUE(match.board()->arete(0).removed);
+    EXPECT_EQ(match.score(1 - opener), 0);
+    EXPECT_EQ(match.score(opener), 1);
     ASSERT_TRUE(match.takeBack());
-    EXPECT_EQ(match.currentPlayer, opener);
-    EXPECT_EQ(match.players[static_cast<std::size_t>(opener)]->score, 0);
+    EXPECT_EQ(match.currentSeat(), opener);
+    EXPECT_EQ(match.score(opener), 0);
     EXPECT_FALSE(match.takeBack());
 }
 
@@ -184,20 +183,20 @@ TEST_F(MatchFixture, NoTakeBackOutsideAPersonsTurn) {
         seedRandom(21);
         match.newGame(test::seatsOf(c.human1, c.human2, 10));
         // The computer's first cut is made, the person has not cut yet (or nobody is a person).
-        match.commitSelectedArete();
+        ASSERT_TRUE(match.playPlannedCut());
         const auto before = stateOf(match);
         EXPECT_FALSE(match.canTakeBack()) << c.name;
         EXPECT_FALSE(match.takeBack()) << c.name;
         EXPECT_TRUE(stateOf(match) == before) << c.name;
-        EXPECT_EQ(match.takeBacks, 0) << c.name;
+        EXPECT_EQ(match.takeBacks(), 0) << c.name;
     }
     // The game is over: its result stands.
     seedRandom(22);
     match.newGame(test::seatsOf(true, false, 10));
     playToEnd(match, randomLiveArete);
-    const int total = match.totalScore1 + match.totalScore2;
+    const int total = match.totals()[0] + match.totals()[1];
     EXPECT_FALSE(match.takeBack());
-    EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
+    EXPECT_EQ(match.totals()[0] + match.totals()[1], total);
 }
 
 // A best cut of the position by exhaustive search: the mover's best score difference from here
@@ -251,17 +250,15 @@ TEST_F(MatchFixture, AHintLightsABestCut) {
         seedRandom(seed);
         match.newGame(test::seatsOf(true, true, static_cast<int>(4 + seed % 5)));
         while (match.gameInProgress()) {
-            if (match.board->liveAreteCount() <= 6) {
-                ExactValue exact(*match.board);
-                const int hintsBefore = match.hintsGiven;
-                ASSERT_TRUE(match.giveHint());
-                EXPECT_EQ(match.hintsGiven, hintsBefore + 1);
-                TArete* lit = match.board->selectedArete;
+            if (match.board()->liveAreteCount() <= 6) {
+                ExactValue exact(*match.board());
+                const int hintsBefore = match.hintsGiven();
+                const TArete* lit = match.giveHint();
                 ASSERT_NE(lit, nullptr);
-                EXPECT_TRUE(lit->selected);
+                EXPECT_EQ(match.hintsGiven(), hintsBefore + 1);
                 EXPECT_FALSE(lit->removed);
                 std::size_t k = 0;
-                for (const auto& e : match.board->listAretes) {
+                for (const auto& e : match.board()->listAretes) {
                     if (e.get() == lit) break;
                     if (!e->removed) ++k;
                 }
@@ -270,8 +267,7 @@ TEST_F(MatchFixture, AHintLightsABestCut) {
                     << " with " << exact.liveCount() << " edges left";
                 ++positions;
             }
-            match.board->selectArete(randomLiveArete(*match.board));
-            match.commitSelectedArete();
+            humanCuts(randomLiveArete(*match.board())->number);
         }
     }
     RecordProperty("positions", positions);
@@ -281,13 +277,13 @@ TEST_F(MatchFixture, AHintLightsABestCut) {
 TEST_F(MatchFixture, NoHintDuringTheComputersTurnOrAfterTheGame) {
     seedRandom(5);
     match.newGame(test::seatsOf(false, true, 8));
-    TArete* computersEdge = match.board->selectedArete;
-    ASSERT_NE(computersEdge, nullptr);
-    EXPECT_FALSE(match.giveHint());
-    EXPECT_EQ(match.board->selectedArete, computersEdge);
+    const int computersEdge = match.plannedCut();
+    ASSERT_GE(computersEdge, 0);
+    EXPECT_EQ(match.giveHint(), nullptr);
+    EXPECT_EQ(match.plannedCut(), computersEdge);
     playToEnd(match, randomLiveArete);
-    EXPECT_FALSE(match.giveHint());
-    EXPECT_EQ(match.hintsGiven, 0);
+    EXPECT_EQ(match.giveHint(), nullptr);
+    EXPECT_EQ(match.hintsGiven(), 0);
 }
 
 // The hints and take-backs of a game are reported with its result, with whether a person
@@ -307,22 +303,26 @@ TEST_F(MatchFixture, HintsAndTakeBacksAreReportedWithTheResult) {
         seedRandom(31);
         host.logging = false;
         match.newGame(test::seatsOf(c.human1, c.human2, 12));
-        EXPECT_EQ(match.hintsGiven, 0);
-        EXPECT_EQ(match.takeBacks, 0);
+        EXPECT_EQ(match.hintsGiven(), 0);
+        EXPECT_EQ(match.takeBacks(), 0);
         int hints = 0, takeBacks = 0;
         while (match.gameInProgress()) {
-            const bool person = match.seatIsPerson(match.currentPlayer);
-            if (person && hints < c.hints && match.giveHint()) {
-                ++hints;
-                match.commitSelectedArete();
-                continue;
+            const bool person = match.seatIsPerson(match.currentSeat());
+            if (person && hints < c.hints) {
+                if (const TArete* hinted = match.giveHint()) {
+                    ++hints;
+                    humanCuts(hinted->number);
+                    continue;
+                }
             }
             if (person && takeBacks < c.takeBacks && match.canTakeBack()) {
                 ASSERT_TRUE(match.takeBack());
                 ++takeBacks;
             }
-            if (person) match.board->selectArete(randomLiveArete(*match.board));
-            match.commitSelectedArete();
+            if (person)
+                humanCuts(randomLiveArete(*match.board())->number);
+            else
+                ASSERT_TRUE(match.playPlannedCut());
         }
         ASSERT_TRUE(host.finished.has_value()) << c.name;
         EXPECT_EQ(host.finished->personPlayed, c.human1 || c.human2) << c.name;

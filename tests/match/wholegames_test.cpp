@@ -34,12 +34,12 @@ TEST_P(WholeGames, ScoresAddUpToPlanetsThatHadAnEdge) {
         const int expected = planetsWithAnEdge();
         playToEnd(match, randomLiveArete);
         ASSERT_FALSE(match.gameInProgress());
-        EXPECT_EQ(match.players[0]->score + match.players[1]->score, expected)
+        EXPECT_EQ(match.score(0) + match.score(1), expected)
             << "seed " << seed << ", " << planets << " planets";
-        for (const auto& s : match.board->listSommets)
+        for (const auto& s : match.board()->listSommets)
             EXPECT_TRUE(s->isCaptured());
         total += expected;
-        EXPECT_EQ(match.totalScore1 + match.totalScore2, total);
+        EXPECT_EQ(match.totals()[0] + match.totals()[1], total);
         EXPECT_EQ(match.seatIsPerson(0), seats.human1);
         EXPECT_EQ(match.seatIsPerson(1), seats.human2);
     }
@@ -60,14 +60,15 @@ TEST_F(MatchFixture, EveryCutPassesTheTurn) {
     for (int game = 0; game < 10; ++game) {
         match.newGame(test::seatsOf(true, false));
         while (match.gameInProgress()) {
-            const int mover = match.currentPlayer;
+            const int mover = match.currentSeat();
             if (match.seatIsPerson(mover))
-                match.board->selectArete(randomLiveArete(*match.board));
-            match.commitSelectedArete();
+                humanCuts(randomLiveArete(*match.board())->number);
+            else
+                ASSERT_TRUE(match.playPlannedCut());
             if (match.gameInProgress()) {
-                ASSERT_EQ(match.currentPlayer, 1 - mover);
+                ASSERT_EQ(match.currentSeat(), 1 - mover);
             } else {
-                ASSERT_EQ(match.currentPlayer, mover);
+                ASSERT_EQ(match.currentSeat(), mover);
             }
         }
     }
@@ -79,7 +80,7 @@ TEST_F(MatchFixture, EveryCutPassesTheTurn) {
 namespace vx {
 namespace {
 
-// Each computer seat plays at the level its set-up gives it: the normal and expert seats select
+// Each computer seat plays at the level its set-up gives it: the normal and expert seats plan
 // the cut their level makes on that position, the others part from the normal computer.
 using test::MatchFixture;
 
@@ -96,16 +97,16 @@ TEST_F(MatchFixture, ComputerSeatsPlayAtTheirLevels) {
         int cuts = 0;
         int apartFromNormal = 0;
         while (match.gameInProgress()) {
-            TArete* selected = match.board->selectedArete;
-            ASSERT_NE(selected, nullptr);
-            const ComputerLevel level = levels[static_cast<std::size_t>(match.currentPlayer)];
-            auto copy = readBoardText(boardText(*match.board));
+            ASSERT_GE(match.plannedCut(), 0);
+            const TArete* selected = &match.board()->arete(match.plannedCut());
+            const ComputerLevel level = levels[static_cast<std::size_t>(match.currentSeat())];
+            auto copy = readBoardText(boardText(*match.board()));
             if (level == ComputerLevel::normal || level == ComputerLevel::expert)
                 EXPECT_EQ(chooseAreteAtLevel(*copy.board, level)->number, selected->number);
             else
                 apartFromNormal += chooseComputerArete(*copy.board)->number != selected->number;
             EXPECT_FALSE(selected->removed);
-            match.commitSelectedArete();
+            ASSERT_TRUE(match.playPlannedCut());
             ++cuts;
         }
         EXPECT_GT(cuts, 10);

@@ -100,10 +100,10 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
     for (glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(1024, 768)}) {
         FormFixture f(1280, 1024);
         f.frame.setBounds({0, 0, size.x, size.y});
-        f.form->windowGlide.targetWidth = size.x;
-        f.form->windowGlide.targetHeight = size.y;
-        f.form->menuBridge.menu->setPlanetCount(6);
-        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+        f.form->windowGlide.targetWidth() = size.x;
+        f.form->windowGlide.targetHeight() = size.y;
+        f.form->menuBridge.menu().setPlanetCount(6);
+        f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.form->setView(true);
         const FreeArea a = f.form->cameraRig.freeArea();
         // Just inside the rectangle the pointer neither drags, scrolls nor opens the menu; just
@@ -125,11 +125,11 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         // the ring image reaches 0.45 of the marker's size from its centre.
         ASSERT_EQ(a.holes.size(), 2u);
         for (int seat : {0, 1}) {
-            f.form->match.currentPlayer = seat;
+            f.form->match.currentSeat() = seat;
             f.ticks(600);
-            const glm::vec2 marker(f.form->hud.trait->position);
+            const glm::vec2 marker(f.form->hud.trait().position);
             EXPECT_NEAR(glm::distance(marker, a.holes[seat].centre), 0, 0.5) << size.x;
-            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->hud.trait->width) << size.x;
+            EXPECT_GE(a.holes[seat].radius, 0.45f f.form->hud.trait()->width) << size.x;
         }
     }
 }
@@ -148,17 +148,17 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
     for (const Case& c : cases) {
         FormFixture f(1280, 1024, "/nonexistent", 300);
         f.frame.setBounds({0, 0, c.width, c.height});
-        f.form->windowGlide.targetLeft = f.form->windowGlide.targetTop = 0;
-        f.form->windowGlide.targetWidth = c.width;
-        f.form->windowGlide.targetHeight = c.height;
+        f.form->windowGlide.targetLeft() = f.form->windowGlide.targetTop() = 0;
+        f.form->windowGlide.targetWidth() = c.width;
+        f.form->windowGlide.targetHeight() = c.height;
         seedRandom(c.seed);
-        f.form->menuBridge.menu->setPlayer1Human(false);
-        f.form->menuBridge.menu->setPlayer2Human(false);
-        f.form->menuBridge.menu->setPlanetCount(std::stoi(c.planets));
-        f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+        f.form->menuBridge.menu().setPlayer1Human(false);
+        f.form->menuBridge.menu().setPlayer2Human(false);
+        f.form->menuBridge.menu().setPlanetCount(std::stoi(c.planets));
+        f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.form->setView(true);
         TForm1& form = *f.form;
-        Tgraphe& board = *form.match.board;
+        Tgraphe& board = *form.match.board();
         int gameCuts = 0;
         // Ten minutes of play by the game's clock at most.
         for (int frame = 0; frame < 60 * 600 && form.match.gameInProgress(); ++frame) {
@@ -173,12 +173,12 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
                     0.5f *
                     (form.matchLink.board()->planet(link->sommet1->index).absolutePosition() +
                      form.matchLink.board()->planet(link->sommet2->index).absolutePosition());
-                const glm::vec2 p(form.cameraRig.camera->project(mid));
-                if (!form.cameraRig.camera->inFront(mid) || !area.contains(p))
+                const glm::vec2 p(form.cameraRig.camera().project(mid));
+                if (!form.cameraRig.camera().inFront(mid) || !area.contains(p))
                     outside.push_back("link " + std::to_string(link->number) + " at (" +
                                       std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
             }
-            form.timers.schedule.service(f.time);
+            form.timers.service(f.time);
             if (board.liveAreteCount() == live) continue;
             ++gameCuts;
             linksChecked += live;

@@ -17,18 +17,18 @@ using testing::FormFixture;
 // A game on a small board in the game view, the camera settled, player 1 to move.
 struct PointerGame : FormFixture {
     explicit PointerGame(bool secondIsHuman = true, const char* planets = "6") {
-        form->menuBridge.menu->setPlayer1Human(true);
-        form->menuBridge.menu->setPlayer2Human(secondIsHuman);
-        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menuBridge.menu->matchSetup());
-        form->match.currentPlayer = 0;
+        form->menuBridge.menu().setPlayer1Human(true);
+        form->menuBridge.menu().setPlayer2Human(secondIsHuman);
+        form->menuBridge.menu().setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu().matchSetup());
+        form->match.currentSeat() = 0;
         form->setView(true);
         ticks(240);
     }
     Tgraphe& board() { return form->matchLink.board()->board(); }
     // A pixel of the view over one of the live edges' asteroids, clear of the bands and strips.
     std::optional<glm::ivec2> pixelOverAnEdge() {
-        const Camera& camera = *form->cameraRig.camera;
+        const Camera& camera = form->cameraRig.camera();
         for (int n = 0; n < static_cast<int>(form->matchLink.board()->areteCount()); ++n) {
             AreteView& view = form->matchLink.board()->arete(n);
             if (view.arete().removed) continue;
@@ -38,7 +38,7 @@ struct PointerGame : FormFixture {
                 glm::vec3 p = camera.project(w);
                 glm::ivec2 pixel{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
                 if (pixel.x < 80 || pixel.x > 720 || pixel.y < 120 || pixel.y > 500) continue;
-                form->pointer.sceneViewerMouseMove(pixel.x, pixel.y);
+                form->pointer.pointerMove(pixel.x, pixel.y);
                 if (board().selectedArete) return pixel;
             }
         }
@@ -48,8 +48,8 @@ struct PointerGame : FormFixture {
     std::optional<glm::ivec2> emptyPixel() {
         for (int y = 130; y <= 490; y += 20)
             for (int x = 90; x <= 710; x += 20) {
-                form->pointer.sceneViewerMouseMove(x, y);
-                if (!board().selectedArete && !form->pointer.hoveredPlanet)
+                form->pointer.pointerMove(x, y);
+                if (!board().selectedArete && !form->pointer.hoveredPlanet())
                     return glm::ivec2{x, y};
             }
         return std::nullopt;
@@ -126,22 +126,22 @@ TEST(PointerPress, WhatAPressStartsDependsOnWhereItFalls) {
     for (const Case& c : cases) {
         FormFixture f;
         f.form->setView(c.gameView);
-        f.form->pointer.sceneViewerMouseDown(PointerButton::Left, c.x, c.y);
-        EXPECT_TRUE(f.form->pointer.buttonDown);
-        EXPECT_EQ(f.form->windowGlide.windowDrag, c.drag) << c.x << "," << c.y;
-        EXPECT_EQ(f.form->pointer.turning, c.turning) << c.x << "," << c.y;
-        EXPECT_EQ(f.form->inGameView, !c.menuShown) << c.x << "," << c.y;
-        f.form->pointer.sceneViewerMouseUp(PointerButton::Left, c.x, c.y);
-        EXPECT_FALSE(f.form->pointer.buttonDown);
-        EXPECT_FALSE(f.form->windowGlide.windowDrag);
-        EXPECT_FALSE(f.form->pointer.turning);
+        f.form->pointer.pointerDown(PointerButton::Left, c.x, c.y);
+        EXPECT_TRUE(f.form->pointer.buttonDown());
+        EXPECT_EQ(f.form->windowGlide.windowDrag(), c.drag) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.turning(), c.turning) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->inGameView(), !c.menuShown) << c.x << "," << c.y;
+        f.form->pointer.pointerUp(PointerButton::Left, c.x, c.y);
+        EXPECT_FALSE(f.form->pointer.buttonDown());
+        EXPECT_FALSE(f.form->windowGlide.windowDrag());
+        EXPECT_FALSE(f.form->pointer.turning());
     }
 }
 
 TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     FormFixture f;
     f.frame.setBounds({100, 50, 800, 600});
-    f.form->windowGlide.targetLeft = 300; // a glide in progress is stopped by the press
+    f.form->windowGlide.targetLeft() = 300; // a glide in progress is stopped by the press
     // The pointer on the screen and in the window, the window at (left, top) when it is read.
     auto at = [&f](int sx, int sy) {
         f.frame.pointerX = sx;
@@ -150,9 +150,9 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
         return glm::ivec2(sx - b.left, sy - b.top);
     };
     glm::ivec2 p = at(500, 70);
-    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, p.x, p.y);
-    EXPECT_EQ(f.form->windowGlide.targetLeft, 100);
-    EXPECT_EQ(f.form->windowGlide.targetTop, 50);
+    f.form->pointer.pointerDown(PointerButton::Left, p.x, p.y);
+    EXPECT_EQ(f.form->windowGlide.targetLeft(), 100);
+    EXPECT_EQ(f.form->windowGlide.targetTop(), 50);
     struct Step {
         int screenX, screenY;
         // Where the window has got to by the time the move is read, as a glide or a window
@@ -169,15 +169,15 @@ TEST(PointerPress, WindowDragFollowsThePointerOnTheScreenOneToOne) {
     for (const Step& st : steps) {
         f.frame.setBounds(st.window);
         p = at(st.screenX, st.screenY);
-        f.form->pointer.sceneViewerMouseMove(p.x, p.y);
-        EXPECT_EQ(f.form->windowGlide.targetLeft, st.left) << st.screenX << "," << st.screenY;
-        EXPECT_EQ(f.form->windowGlide.targetTop, st.top) << st.screenX << "," << st.screenY;
+        f.form->pointer.pointerMove(p.x, p.y);
+        EXPECT_EQ(f.form->windowGlide.targetLeft(), st.left) << st.screenX << "," << st.screenY;
+        EXPECT_EQ(f.form->windowGlide.targetTop(), st.top) << st.screenX << "," << st.screenY;
     }
-    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, p.x, p.y);
-    EXPECT_FALSE(f.form->windowGlide.windowDrag);
+    f.form->pointer.pointerUp(PointerButton::Left, p.x, p.y);
+    EXPECT_FALSE(f.form->windowGlide.windowDrag());
     p = at(300, 60);
-    f.form->pointer.sceneViewerMouseMove(p.x, p.y);
-    EXPECT_EQ(f.form->windowGlide.targetLeft, 160);
+    f.form->pointer.pointerMove(p.x, p.y);
+    EXPECT_EQ(f.form->windowGlide.targetLeft(), 160);
 }
 
 // The camera's angle about the vertical through its target, degrees.
@@ -189,53 +189,53 @@ double heading(const Camera& c) {
 TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
     FormFixture f;
     f.form->setView(true);
-    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
-    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, 300, 300);
-    f.form->pointer.sceneViewerMouseMove(400, 300);
-    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, 400, 300);
-    EXPECT_FLOAT_EQ(f.form->cameraRig.spinX, 100);
+    f.form->cameraRig.camera().setAbsolutePosition({0, 0, 30});
+    f.form->pointer.pointerDown(PointerButton::Left, 300, 300);
+    f.form->pointer.pointerMove(400, 300);
+    f.form->pointer.pointerUp(PointerButton::Left, 400, 300);
+    EXPECT_FLOAT_EQ(f.form->cameraRig.spinX(), 100);
     f.ticks(60);
     // The first second turns 20 degrees at first, halving: about 14.4.
-    EXPECT_NEAR(heading(*f.form->cameraRig.camera), -14.5, 0.3);
+    EXPECT_NEAR(heading(f.form->cameraRig.camera()), -14.5, 0.3);
     f.ticks(60 * 30);
-    EXPECT_NEAR(heading(*f.form->cameraRig.camera), -29.0, 0.3);
-    EXPECT_NEAR(glm::length(f.form->cameraRig.camera->absolutePosition()), 30.0, 1e-3);
+    EXPECT_NEAR(heading(f.form->cameraRig.camera()), -29.0, 0.3);
+    EXPECT_NEAR(glm::length(f.form->cameraRig.camera().absolutePosition()), 30.0, 1e-3);
 }
 
 TEST(PointerWheel, OneNotchAndTheZoomLimits) {
     FormFixture f;
-    f.form->pointer.FormMouseWheel(120);
+    f.form->pointer.wheel(120);
     f.tick(1.0 / 60);
-    EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
-    EXPECT_FLOAT_EQ(f.form->cameraRig.wheelAccum, 0);
+    EXPECT_NEAR(f.form->cameraRig.desiredDistance(), 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    EXPECT_FLOAT_EQ(f.form->cameraRig.wheelAccum(), 0);
     f.tick(1.0 / 60); // the accumulation was cleared by the last step
-    EXPECT_NEAR(f.form->cameraRig.desiredDistance, 30 * std::pow(1.2, -24.0 / 60), 1e-9);
-    f.form->pointer.FormMouseWheel(120 * 1000);
+    EXPECT_NEAR(f.form->cameraRig.desiredDistance(), 30 * std::pow(1.2, -24.0 / 60), 1e-9);
+    f.form->pointer.wheel(120 * 1000);
     f.tick();
-    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 20);
-    f.form->pointer.FormMouseWheel(-120 * 1000);
+    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance(), 20);
+    f.form->pointer.wheel(-120 * 1000);
     f.tick();
-    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance, 100);
+    EXPECT_DOUBLE_EQ(f.form->cameraRig.desiredDistance(), 100);
     // The camera glides to the new distance.
     f.ticks(60 * 30);
-    EXPECT_NEAR(f.form->cameraRig.camera->distanceToTarget(), 100, 0.5);
+    EXPECT_NEAR(f.form->cameraRig.camera().distanceToTarget(), 100, 0.5);
 }
 
 TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     FormFixture f;
     f.form->setView(true);
-    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
+    f.form->cameraRig.camera().setAbsolutePosition({0, 0, 30});
     f.frame.pointerX = 400 + 0;
     f.frame.pointerY = 70;
-    f.form->pointer.sceneViewerMouseMove(400, 70);
-    EXPECT_EQ(f.form->pointer.scrollBand, ScrollBand::Top);
+    f.form->pointer.pointerMove(400, 70);
+    EXPECT_EQ(f.form->pointer.scrollBand(), ScrollBand::Top);
     f.ticks(30);
-    glm::vec3 p = f.form->cameraRig.camera->absolutePosition();
+    glm::vec3 p = f.form->cameraRig.camera().absolutePosition();
     // Five units up in half a second, then drawn back to the distance of 30.
     EXPECT_GT(p.y, 4.0f);
     EXPECT_NEAR(glm::length(p), 30, 0.5);
-    EXPECT_EQ(f.form->pointer.mousecursor->material, "mousedir");
-    EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->rotation.z, 0);
+    EXPECT_EQ(f.form->pointer.pointerSprite().material, "mousedir");
+    EXPECT_FLOAT_EQ(f.form->pointer.pointerSprite().rotation.z, 0);
 }
 
 TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
@@ -250,47 +250,47 @@ TEST(PointerSprite, TheBandArrowPointsTheWayTheViewMovesAndFollowsThePointer) {
                           {16, 300, "mousedir", {-1, 0}}};
     FormFixture f;
     f.frame.setBounds({100, 40, 800, 600});
-    f.form->windowGlide.targetLeft = 100;
-    f.form->windowGlide.targetTop = 40;
+    f.form->windowGlide.targetLeft() = 100;
+    f.form->windowGlide.targetTop() = 40;
     f.form->setView(true);
-    f.form->cameraRig.camera->setAbsolutePosition({0, 0, 30});
+    f.form->cameraRig.camera().setAbsolutePosition({0, 0, 30});
     for (const Case& c : cases) {
         f.frame.pointerX = 100 + c.x;
         f.frame.pointerY = 40 + c.y;
-        f.form->pointer.sceneViewerMouseMove(c.x, c.y);
-        const glm::vec3 eye = f.form->cameraRig.camera->absolutePosition();
-        const glm::vec3 forward = glm::normalize(f.form->cameraRig.camera->lookPoint() - eye);
+        f.form->pointer.pointerMove(c.x, c.y);
+        const glm::vec3 eye = f.form->cameraRig.camera().absolutePosition();
+        const glm::vec3 forward = glm::normalize(f.form->cameraRig.camera().lookPoint() - eye);
         const glm::vec3 right = glm::normalize(glm::cross(forward, glm::vec3(0, 1, 0)));
         const glm::vec3 up = glm::cross(right, forward);
         f.tick();
-        EXPECT_EQ(f.form->pointer.mousecursor->material, c.image) << c.x << "," << c.y;
+        EXPECT_EQ(f.form->pointer.pointerSprite().material, c.image) << c.x << "," << c.y;
         if (c.way == glm::vec2(0, 0)) {
             // The pointer image hangs from its top left corner.
-            EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->position.x, static_cast<float>(c.x + 12));
-            EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->position.y, static_cast<float>(c.y + 12));
+            EXPECT_FLOAT_EQ(f.form->pointer.pointerSprite().position.x, static_cast<float>(c.x + 12));
+            EXPECT_FLOAT_EQ(f.form->pointer.pointerSprite().position.y, static_cast<float>(c.y + 12));
             continue;
         }
         // The arrow's tip, 17 pixels ahead of the middle of the image, is on the pointer, and
         // the whole arrow (16 pixels to either side of its middle) inside the window.
-        const glm::vec2 middle(f.form->pointer.mousecursor->position);
+        const glm::vec2 middle(f.form->pointer.pointerSprite().position);
         EXPECT_EQ(middle + 17.0f * c.way, glm::vec2(c.x, c.y)) << c.x << "," << c.y;
         EXPECT_TRUE(middle.x - 16 >= 0 && middle.x + 16 <= 800 && middle.y - 16 >= 0 &&
                     middle.y + 16 <= 600)
             << c.x << "," << c.y;
         // The camera's move this frame, seen on the screen.
-        const glm::vec3 moved = f.form->cameraRig.camera->absolutePosition() - eye;
+        const glm::vec3 moved = f.form->cameraRig.camera().absolutePosition() - eye;
         const glm::vec2 view = glm::normalize(glm::vec2(glm::dot(moved, right), -glm::dot(moved, up)));
         EXPECT_GT(glm::dot(view, c.way), 0.99f) << c.x << "," << c.y;
         // The arrow image points up unturned; the sprite turns clockwise on the screen.
-        const float a = glm::radians(f.form->pointer.mousecursor->rotation.z);
+        const float a = glm::radians(f.form->pointer.pointerSprite().rotation.z);
         const glm::vec2 arrow(std::sin(a), -std::cos(a));
         EXPECT_GT(glm::dot(arrow, c.way), 0.99f) << c.x << "," << c.y;
     }
     // A still pointer fades slowly; a move brings it back.
     f.ticks(600);
-    EXPECT_NEAR(f.form->pointer.mousecursor->tint.a, std::pow(0.9, 10.0), 0.03);
-    f.form->pointer.sceneViewerMouseMove(401, 300);
-    EXPECT_FLOAT_EQ(f.form->pointer.mousecursor->tint.a, 1);
+    EXPECT_NEAR(f.form->pointer.pointerSprite().tint.a, std::pow(0.9, 10.0), 0.03);
+    f.form->pointer.pointerMove(401, 300);
+    EXPECT_FLOAT_EQ(f.form->pointer.pointerSprite().tint.a, 1);
 }
 
 TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
@@ -298,11 +298,11 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     auto& form = *g.form;
     auto& board = g.board();
     auto reset = [&] {
-        form.pointer.scrollBand = ScrollBand::None;
-        form.windowGlide.windowDrag = form.pointer.turning = form.pointer.buttonDown = false;
-        form.inGameView = true;
+        form.pointer.scrollBand() = ScrollBand::None;
+        form.windowGlide.windowDrag() = form.pointer.turning() = form.pointer.buttonDown() = false;
+        form.inGameView() = true;
         board.clearSelection();
-        form.match.currentPlayer = 0;
+        form.match.currentSeat() = 0;
     };
     TArete* edge = board.listAretes.front().get();
     struct Case {
@@ -313,42 +313,42 @@ TEST(PointerSprite, TheFirstRuleThatHoldsChoosesTheImage) {
     const Case cases[] = {
         {"band over drag",
          [&] {
-             form.pointer.scrollBand = ScrollBand::Bottom;
-             form.windowGlide.windowDrag = true;
+             form.pointer.scrollBand() = ScrollBand::Bottom;
+             form.windowGlide.windowDrag() = true;
          },
          "mousedir"},
         {"drag over turn",
          [&] {
-             form.windowGlide.windowDrag = true;
-             form.pointer.turning = true;
+             form.windowGlide.windowDrag() = true;
+             form.pointer.turning() = true;
          },
          "mousedrag"},
         {"turn over cut",
          [&] {
-             form.pointer.turning = true;
+             form.pointer.turning() = true;
              board.selectArete(edge);
          },
          "mouseturn"},
         {"human's selection",
          [&] {
              board.selectArete(edge);
-             form.pointer.buttonDown = true;
+             form.pointer.buttonDown() = true;
          },
          "mousedestroy"},
         {"computer's selection",
          [&] {
              board.selectArete(edge);
-             form.match.currentPlayer = 1;
+             form.match.currentSeat() = 1;
          },
          "mouseattend"},
         {"selection in the menu view",
          [&] {
              board.selectArete(edge);
-             form.inGameView = false;
-             form.pointer.buttonDown = true;
+             form.inGameView() = false;
+             form.pointer.buttonDown() = true;
          },
          "mousesel"},
-        {"press elsewhere", [&] { form.pointer.buttonDown = true; }, "mousesel"},
+        {"press elsewhere", [&] { form.pointer.buttonDown() = true; }, "mousesel"},
         {"idle", [] {}, "mouse"},
     };
     for (const Case& c : cases) {
@@ -364,13 +364,13 @@ TEST(PointerCut, PressAndReleaseOverAnEdgeCutsIt) {
     ASSERT_TRUE(pixel);
     TArete* edge = g.board().selectedArete;
     const int live = g.board().liveAreteCount();
-    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    EXPECT_FALSE(g.form->pointer.turning);
+    g.form->pointer.pointerDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_FALSE(g.form->pointer.turning());
     EXPECT_EQ(g.form->pointer.pointerImage(), "mousedestroy");
-    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.pointerUp(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_TRUE(edge->removed);
     EXPECT_EQ(g.board().liveAreteCount(), live - 1);
-    EXPECT_EQ(g.form->match.currentPlayer, 1);
+    EXPECT_EQ(g.form->match.currentSeat(), 1);
 }
 
 TEST(PointerCut, MovingOffTheEdgeBeforeTheReleaseCutsNothing) {
@@ -380,13 +380,13 @@ TEST(PointerCut, MovingOffTheEdgeBeforeTheReleaseCutsNothing) {
     auto pixel = g.pixelOverAnEdge();
     ASSERT_TRUE(pixel);
     const int live = g.board().liveAreteCount();
-    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    g.form->pointer.sceneViewerMouseMove(empty->x, empty->y);
+    g.form->pointer.pointerDown(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.pointerMove(empty->x, empty->y);
     EXPECT_EQ(g.board().selectedArete, nullptr);
-    EXPECT_FLOAT_EQ(g.form->cameraRig.spinX, 0);
-    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, empty->x, empty->y);
+    EXPECT_FLOAT_EQ(g.form->cameraRig.spinX(), 0);
+    g.form->pointer.pointerUp(PointerButton::Left, empty->x, empty->y);
     EXPECT_EQ(g.board().liveAreteCount(), live);
-    EXPECT_EQ(g.form->match.currentPlayer, 0);
+    EXPECT_EQ(g.form->match.currentSeat(), 0);
 }
 
 TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
@@ -397,57 +397,57 @@ TEST(PointerCut, TheComputersSelectionIsNeitherReplacedNorCutByThePointer) {
     for (auto& a : g.board().listAretes)
         if (a.get() != g.board().selectedArete) computers = a.get();
     g.board().selectArete(computers);
-    g.form->match.currentPlayer = 1;
+    g.form->match.currentSeat() = 1;
     const int live = g.board().liveAreteCount();
-    g.form->pointer.sceneViewerMouseMove(pixel->x, pixel->y);
+    g.form->pointer.pointerMove(pixel->x, pixel->y);
     EXPECT_EQ(g.board().selectedArete, computers);
-    g.form->pointer.sceneViewerMouseDown(PointerButton::Left, pixel->x, pixel->y);
-    EXPECT_TRUE(g.form->pointer.turning);
-    g.form->pointer.sceneViewerMouseUp(PointerButton::Left, pixel->x, pixel->y);
+    g.form->pointer.pointerDown(PointerButton::Left, pixel->x, pixel->y);
+    EXPECT_TRUE(g.form->pointer.turning());
+    g.form->pointer.pointerUp(PointerButton::Left, pixel->x, pixel->y);
     EXPECT_EQ(g.board().liveAreteCount(), live);
     g.tick();
-    EXPECT_EQ(g.form->pointer.mousecursor->material, "mouseattend");
+    EXPECT_EQ(g.form->pointer.pointerSprite().material, "mouseattend");
 }
 
 TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     PointerGame g(false);
-    const glm::vec3 framed = g.form->cameraRig.cameraTarget->goal;
+    const glm::vec3 framed = g.form->cameraRig.target().goal;
     Tsommet& planet = *g.board().listSommets.front();
     glm::vec3 centre = g.form->matchLink.board()->planet(planet.index).absolutePosition();
-    ASSERT_TRUE(g.form->cameraRig.camera->inFront(centre));
-    glm::vec3 p = g.form->cameraRig.camera->project(centre);
+    ASSERT_TRUE(g.form->cameraRig.camera().inFront(centre));
+    glm::vec3 p = g.form->cameraRig.camera().project(centre);
     const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
-    g.form->pointer.sceneViewerMouseMove(x, y);
-    ASSERT_NE(g.form->pointer.hoveredPlanet, nullptr);
+    g.form->pointer.pointerMove(x, y);
+    ASSERT_NE(g.form->pointer.hoveredPlanet(), nullptr);
     glm::vec3 hovered =
-        g.form->matchLink.board()->planet(g.form->pointer.hoveredPlanet->index).absolutePosition();
+        g.form->matchLink.board()->planet(g.form->pointer.hoveredPlanet()->index).absolutePosition();
     // The camera stays on the whole board rather than turning to the planet.
-    EXPECT_EQ(g.form->cameraRig.cameraTarget->goal, framed);
+    EXPECT_EQ(g.form->cameraRig.target().goal, framed);
     EXPECT_GT(glm::distance(framed, hovered), 0.5f);
     g.ticks(60);
-    EXPECT_TRUE(g.form->world.planetsel->visible);
-    EXPECT_NEAR(glm::distance(g.form->world.planetsel->absolutePosition(), hovered), 0, 0.01);
-    const double r = g.form->world.planetsel->radius - g.form->pointer.hoveredPlanet->radius;
+    EXPECT_TRUE(g.form->world.planetsel().visible);
+    EXPECT_NEAR(glm::distance(g.form->world.planetsel().absolutePosition(), hovered), 0, 0.01);
+    const double r = g.form->world.planetsel().radius - g.form->pointer.hoveredPlanet()->radius;
     EXPECT_GE(r, 0.19);
     EXPECT_LE(r, 0.31);
     // The computer to move hides it; so does a captured planet.
-    g.form->match.currentPlayer = 1;
+    g.form->match.currentSeat() = 1;
     g.tick();
-    EXPECT_FALSE(g.form->world.planetsel->visible);
-    g.form->match.currentPlayer = 0;
+    EXPECT_FALSE(g.form->world.planetsel().visible);
+    g.form->match.currentSeat() = 0;
     g.tick();
-    EXPECT_TRUE(g.form->world.planetsel->visible);
-    const int degree = g.form->pointer.hoveredPlanet->degree;
-    g.form->pointer.hoveredPlanet->degree = 0;
+    EXPECT_TRUE(g.form->world.planetsel().visible);
+    const int degree = g.form->pointer.hoveredPlanet()->degree;
+    g.form->pointer.hoveredPlanet()->degree = 0;
     g.tick();
-    EXPECT_FALSE(g.form->world.planetsel->visible);
-    g.form->pointer.hoveredPlanet->degree = degree;
+    EXPECT_FALSE(g.form->world.planetsel().visible);
+    g.form->pointer.hoveredPlanet()->degree = degree;
     // Off every planet: no planet is hovered.
     auto empty = g.emptyPixel();
     ASSERT_TRUE(empty);
-    EXPECT_EQ(g.form->pointer.hoveredPlanet, nullptr);
+    EXPECT_EQ(g.form->pointer.hoveredPlanet(), nullptr);
     g.tick();
-    EXPECT_FALSE(g.form->world.planetsel->visible);
+    EXPECT_FALSE(g.form->world.planetsel().visible);
 }
 
 TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecond) {
@@ -460,13 +460,13 @@ TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecon
     glm::vec3 side = glm::normalize(glm::cross(away, glm::vec3(0, 1, 0.3f)));
     glm::vec3 c = pa + 0.5f * away;
     // Aimed at a still marker, so that the framing of the board leaves the camera alone.
-    g.form->cameraRig.camera->target = g.form->world.ciblefactice;
-    g.form->world.ciblefactice->setAbsolutePosition(c + 30.0f * side);
-    g.form->cameraRig.camera->setAbsolutePosition(c);
-    g.form->cameraRig.desiredDistance = 30;
+    g.form->cameraRig.camera().target = &g.form->world.ciblefactice();
+    g.form->world.ciblefactice().setAbsolutePosition(c + 30.0f * side);
+    g.form->cameraRig.camera().setAbsolutePosition(c);
+    g.form->cameraRig.desiredDistance() = 30;
     g.ticks(120);
     // Two seconds of two pushes, both nearly straight along the line.
-    const float gained = glm::dot(g.form->cameraRig.camera->absolutePosition() - pa, away) - 0.5f;
+    const float gained = glm::dot(g.form->cameraRig.camera().absolutePosition() - pa, away) - 0.5f;
     EXPECT_NEAR(gained, 2 * 2 * 2.0f / 9, 0.05f);
 }
 
@@ -485,12 +485,12 @@ TEST(Keys, TheKeyTable) {
     for (const Case& c : cases) {
         FormFixture f;
         if (c.board) {
-            f.form->menuBridge.menu->setPlanetCount(5);
-            f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+            f.form->menuBridge.menu().setPlanetCount(5);
+            f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         }
         f.form->setView(c.gameView);
-        f.form->pointer.FormKeyDown(c.key);
-        EXPECT_EQ(f.form->inGameView, c.gameViewAfter) << c.key;
+        f.form->pointer.keyDown(c.key);
+        EXPECT_EQ(f.form->inGameView(), c.gameViewAfter) << c.key;
         EXPECT_EQ(f.form->closeRequested(), c.closed) << c.key;
     }
 }
@@ -498,22 +498,22 @@ TEST(Keys, TheKeyTable) {
 TEST(Keys, TypingReachesTheCountFieldOnlyInTheMenuView) {
     FormFixture f;
     f.ticks(300);
-    const GuiControl& field = *f.form->menuBridge.menu->planetCountField;
+    const GuiControl& field = f.form->menuBridge.menu()->planetCountField;
     const int x = static_cast<int>(field.left() + 5), y = static_cast<int>(field.top() + 5);
-    f.form->pointer.sceneViewerMouseDown(PointerButton::Left, x, y);
-    f.form->pointer.sceneViewerMouseUp(PointerButton::Left, x, y);
+    f.form->pointer.pointerDown(PointerButton::Left, x, y);
+    f.form->pointer.pointerUp(PointerButton::Left, x, y);
     // Backspace empties the field, digit by digit.
-    f.form->pointer.FormKeyDown(keys::Backspace);
-    f.form->pointer.FormKeyDown(keys::Backspace);
-    ASSERT_EQ(f.form->menuBridge.menu->planetCountField->caption, "");
-    f.form->pointer.FormKeyPress('4');
-    f.form->pointer.FormKeyPress('2');
-    EXPECT_EQ(f.form->menuBridge.menu->planetCountField->caption, "42");
-    f.form->match.newGame(f.form->menuBridge.menu->matchSetup());
+    f.form->pointer.keyDown(keys::Backspace);
+    f.form->pointer.keyDown(keys::Backspace);
+    ASSERT_EQ(f.form->menuBridge.menu().planetCountField->caption, "");
+    f.form->pointer.character('4');
+    f.form->pointer.character('2');
+    EXPECT_EQ(f.form->menuBridge.menu().planetCountField->caption, "42");
+    f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
     f.form->setView(true);
-    f.form->pointer.FormKeyPress('7');
-    f.form->pointer.FormKeyDown(keys::Backspace);
-    EXPECT_EQ(f.form->menuBridge.menu->planetCountField->caption, "42");
+    f.form->pointer.character('7');
+    f.form->pointer.keyDown(keys::Backspace);
+    EXPECT_EQ(f.form->menuBridge.menu().planetCountField->caption, "42");
 }
 
 } // namespace

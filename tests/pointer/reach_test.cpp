@@ -23,15 +23,15 @@ using testing::FormFixture;
 struct SizedGame : FormFixture {
     SizedGame(int width, int height, unsigned seed, const char* planets) : FormFixture(1280, 1024) {
         frame.setBounds({0, 0, width, height});
-        form->windowGlide.targetLeft = form->windowGlide.targetTop = 0;
-        form->windowGlide.targetWidth = width;
-        form->windowGlide.targetHeight = height;
+        form->windowGlide.targetLeft() = form->windowGlide.targetTop() = 0;
+        form->windowGlide.targetWidth() = width;
+        form->windowGlide.targetHeight() = height;
         seedRandom(seed);
-        form->menuBridge.menu->setPlayer1Human(true);
-        form->menuBridge.menu->setPlayer2Human(true);
-        form->menuBridge.menu->setPlanetCount(std::stoi(planets));
-        form->match.newGame(form->menuBridge.menu->matchSetup());
-        form->match.currentPlayer = 0;
+        form->menuBridge.menu().setPlayer1Human(true);
+        form->menuBridge.menu().setPlayer2Human(true);
+        form->menuBridge.menu().setPlanetCount(std::stoi(planets));
+        form->match.newGame(form->menuBridge.menu().matchSetup());
+        form->match.currentSeat() = 0;
         form->setView(true);
         ticks(600);
     }
@@ -43,13 +43,13 @@ struct SizedGame : FormFixture {
     void pointAt(int x, int y) {
         frame.pointerX = x;
         frame.pointerY = y;
-        form->pointer.sceneViewerMouseMove(x, y);
+        form->pointer.pointerMove(x, y);
     }
     // What a pick at the pixel would light now, the selection left as it was.
     TArete* pickAt(int x, int y) {
         TArete* held = board().selectedArete;
-        const Ray ray = screenToRay(*form->cameraRig.camera, x, y);
-        form->matchLink.board()->pickArete(*form->cameraRig.camera, glm::vec2(x, y), ray.start,
+        const Ray ray = screenToRay(form->cameraRig.camera(), x, y);
+        form->matchLink.board()->pickArete(form->cameraRig.camera(), glm::vec2(x, y), ray.start,
                                            ray.direction, 8);
         TArete* picked = board().selectedArete;
         if (held)
@@ -79,7 +79,7 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
     int pointed = 0, lit = 0, outOfView = 0;
     for (const Case& c : cases) {
         SizedGame g(c.width, c.height, c.seed, c.planets);
-        const Camera& camera = *g.form->cameraRig.camera;
+        const Camera& camera = g.form->cameraRig.camera();
         for (const auto& link : g.board().listAretes) {
             if (link->removed) continue;
             const glm::vec3 mid = 0.5f * (g.planetAt(link->sommet1) + g.planetAt(link->sommet2));
@@ -143,7 +143,7 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
         bool cleared;
     };
     const Case cases[] = {
-        {"arrow key", [](TForm1& f) { f.pointer.FormKeyDown(keys::Down); }, 0, false},
+        {"arrow key", [](TForm1& f) { f.pointer.keyDown(keys::Down); }, 0, false},
         {"pad cross", [](TForm1& f) { f.keyPlay.padButtonDown(PadButton::Left); }, 0, false},
         {"left stick",
          [](TForm1& f) {
@@ -151,18 +151,18 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
              f.keyPlay.padAxis(PadAxis::LeftX, 0);
          },
          0, false},
-        {"hint key", [](TForm1& f) { f.pointer.FormKeyDown('h'); }, 3, false},
+        {"hint key", [](TForm1& f) { f.pointer.keyDown('h'); }, 3, false},
         {"arrow then Return",
          [](TForm1& f) {
-             f.pointer.FormKeyDown(keys::Down);
-             f.pointer.FormKeyDown(keys::Return);
+             f.pointer.keyDown(keys::Down);
+             f.pointer.keyDown(keys::Return);
          },
          0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SizedGame g(800, 600, 21, "12");
-        const Camera& camera = *g.form->cameraRig.camera;
+        const Camera& camera = g.form->cameraRig.camera();
         // The pointer comes to rest on the middle of a link, which it lights.
         TArete* pointed = nullptr;
         int x = 0, y = 0;
@@ -199,7 +199,7 @@ TEST(PointerSelection, AKeyLitLinkHoldsUnderAStillPointerAndYieldsToARealMove) {
         // Otherwise the case shows nothing: a pick at the pointer would have lit the same.
         ASSERT_TRUE(pointerWouldTakeIt) << "the pointer rests over the keys' link";
         // The window reports the pointer where it already was.
-        g.form->pointer.sceneViewerMouseMove(x, y);
+        g.form->pointer.pointerMove(x, y);
         g.tick();
         EXPECT_EQ(g.board().selectedArete, keyed);
         if (c.shake) {

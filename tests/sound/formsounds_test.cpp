@@ -24,10 +24,10 @@ class FormSoundsTest : public ::testing::Test {
         options.frameSleep = false;
         options.assetDirectory = dir.path().string();
         form = std::make_unique<TForm1>(frame, options);
-        ASSERT_NE(form->sound.sounds, nullptr);
-        ASSERT_TRUE(form->sound.audio->manager().active());
-        ASSERT_EQ(form->sound.audio->manager().samples().size(), 12u);
-        form->menuBridge.menu->setEffects(true);
+        ASSERT_NE(form->sound.sounds(), nullptr);
+        ASSERT_TRUE(form->sound.audio()->manager().active());
+        ASSERT_EQ(form->sound.audio()->manager().samples().size(), 12u);
+        form->menuBridge.menu().setEffects(true);
         seedRandom(3);
     }
     // In the drag strip along the top, clear of the menu's controls.
@@ -48,7 +48,7 @@ class FormSoundsTest : public ::testing::Test {
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             now += 1.0;
-            form->sound.audio->manager().refresh(now);
+            form->sound.audio()->manager().refresh(now);
         } while (voices() > 0 && std::chrono::steady_clock::now() < deadline);
         EXPECT_EQ(voices(), 0) << "the short sounds did not end";
     }
@@ -65,9 +65,9 @@ class FormSoundsTest : public ::testing::Test {
     void pressOn(const GuiControl& control) {
         press(static_cast<int>(control.rect.left + 5), static_cast<int>(control.rect.top + 5));
     }
-    int voices() { return form->sound.audio->manager().voicesInUse(); }
-    const Voice* whoosh() { return form->sound.sounds->menuWindow().voice(); }
-    const Voice* click() { return form->sound.sounds->pointer().voice(); }
+    int voices() { return form->sound.audio()->manager().voicesInUse(); }
+    const Voice* whoosh() { return form->sound.sounds()->menuWindow().voice(); }
+    const Voice* click() { return form->sound.sounds()->pointer().voice(); }
 
     TempDir dir;
     MemoryWindowFrame frame{1024, 768, {0, 0, 800, 600}};
@@ -76,7 +76,7 @@ class FormSoundsTest : public ::testing::Test {
 };
 
 TEST_F(FormSoundsTest, SwitchingViewWhooshesAnOctaveDownButStayingPutDoesNot) {
-    ASSERT_FALSE(form->inGameView);
+    ASSERT_FALSE(form->inGameView());
     form->setView(true);
     ASSERT_NE(whoosh(), nullptr);
     EXPECT_EQ(whoosh()->sample().name(), "bouge.mp3");
@@ -99,7 +99,7 @@ TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
     };
     for (const Case c : {Case{false, "clickmenu.mp3"}, Case{true, "clickgame.mp3"}}) {
         SCOPED_TRACE(c.sample);
-        form->inGameView = c.game;
+        form->inGameView() = c.game;
         press();
         ASSERT_NE(click(), nullptr);
         EXPECT_EQ(click()->sample().name(), c.sample);
@@ -112,7 +112,7 @@ TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
 }
 
 TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
-    form->menuBridge.menu->setEffects(false);
+    form->menuBridge.menu().setEffects(false);
     form->setView(true);
     press();
     EXPECT_EQ(whoosh(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(FormSoundsTest, EffectsBoxUntickedSilencesViewAndPointer) {
 
 // The menu's buttons and check boxes in the running shell, where the pointer meets them.
 TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
-    MenuForm& menu = *form->menuBridge.menu;
+    MenuForm& menu = form->menuBridge.menu();
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -152,7 +152,7 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
 // The pointer clicks before the box toggles: a press that unticks the effects box is heard
 // only as the pointer's click, one that ticks it only as the box's.
 TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
-    GuiCheckBox& effectsBox = *form->menuBridge.menu->effectsBox;
+    GuiCheckBox& effectsBox = form->menuBridge.menu()->effectsBox;
     ASSERT_TRUE(effectsBox.checked());
     pressOn(effectsBox);
     ASSERT_FALSE(effectsBox.checked());
@@ -169,7 +169,7 @@ TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
 // Sweeping across the buttons: each button's enter sound starts although the one before is
 // still playing; the leave sounds play beside them.
 TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
-    MenuForm& menu = *form->menuBridge.menu;
+    MenuForm& menu = form->menuBridge.menu();
     letShortSoundsEnd();
     const int before = voices();
     hover(*menu.helpButton);
@@ -178,7 +178,7 @@ TEST_F(FormSoundsTest, ButtonSoundsOverlapAcrossButtons) {
     // Three enters and two leaves, all still sounding.
     EXPECT_EQ(voices() - before, 5);
     for (GuiButton* b : {menu.helpButton, menu.aboutButton, menu.quitButton}) {
-        const SoundEmitter* enter = form->sound.sounds->controlEmitter(b, ControlSound::buttonEnter);
+        const SoundEmitter* enter = form->sound.sounds()->controlEmitter(b, ControlSound::buttonEnter);
         ASSERT_NE(enter, nullptr) << b->name;
         ASSERT_NE(enter->voice(), nullptr) << b->name;
         EXPECT_FLOAT_EQ(enter->voice()->gain(), 0.3f);

@@ -71,11 +71,11 @@ protected:
     void frame() {
         form_->tick(1.0 / 60, time_);
         time_ += 1.0 / 60;
-        renderer_->draw(form_->world.scene, 800, 600);
+        renderer_->draw(form_->world.scene(), 800, 600);
         window_->swap();
     }
     Image picture() {
-        renderer_->draw(form_->world.scene, 800, 600);
+        renderer_->draw(form_->world.scene(), 800, 600);
         Image img = renderer_->readFrame();
         window_->swap();
         return img;
