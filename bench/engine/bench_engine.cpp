@@ -84,7 +84,7 @@ void BM_DrawGameView(benchmark::State& state) {
     vx::Window* window = d.window.get();
     vx::Renderer& renderer = *d.renderer;
     GameScene game(*window, static_cast<int>(state.range(0)));
-    game.form->view().antiAliasing = static_cast<int>(state.range(1));
+    game.form->requestView(vx::ViewRequest{static_cast<int>(state.range(1)), false, false});
     renderer.setAntiAliasing(game.form->view().antiAliasing);
     double t = 10;
     for (auto _ : state) {

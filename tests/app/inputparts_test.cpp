@@ -2,6 +2,7 @@
 // view of the game that the test sets by hand, with no main window, scene or match behind it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/keyplay.h"
@@ -27,6 +28,10 @@ struct StubView : InputView {
     bool keysLead = false;
     bool dragging = false;
     bool controlUnder = false;
+    StubView() {
+        cam.viewportWidth = 800;
+        cam.viewportHeight = 600;
+    }
 
     bool inGameView() const override { return gameView; }
     const WindowFrame& window() const override { return frame; }
@@ -244,6 +249,76 @@ TEST_F(PointerAlone, AMoveTakesTheLightBackFromTheKeysOnlyWhenThePointerReallyMo
     // The same position reported again is no move.
     pointer.pointerMove(300, 300);
     EXPECT_FALSE(sink.has(IntentKind::pointerLeadsLight));
+}
+
+// The pointer's image: the first rule that holds chooses it, each state reached by input.
+TEST(PointerImage, TheFirstRuleThatHoldsChoosesTheImage) {
+    struct Case {
+        const char* what;
+        std::function<void(StubView&, PointerInput&, LitBoard&)> set;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"band over drag",
+         [](StubView& v, PointerInput& p, LitBoard&) {
+             p.pointerMove(400, 600 - 36 - 5);
+             v.dragging = true;
+         },
+         "mousedir"},
+        {"drag over turn",
+         [](StubView& v, PointerInput& p, LitBoard&) {
+             p.pointerDown(PointerButton::Left, 400, 300);
+             v.dragging = true;
+         },
+         "mousedrag"},
+        {"turn over cut",
+         [](StubView&, PointerInput& p, LitBoard& b) {
+             p.pointerDown(PointerButton::Left, 400, 300);
+             b.graphe.selectArete(&b.graphe.arete(0));
+         },
+         "mouseturn"},
+        {"the person's lit link",
+         [](StubView&, PointerInput& p, LitBoard& b) {
+             b.graphe.selectArete(&b.graphe.arete(0));
+             p.pointerDown(PointerButton::Left, 400, 300);
+         },
+         "mousedestroy"},
+        {"the computer's lit link",
+         [](StubView& v, PointerInput&, LitBoard& b) {
+             b.graphe.selectArete(&b.graphe.arete(0));
+             v.person = false;
+             v.computer = true;
+         },
+         "mouseattend"},
+        {"a lit link behind the menu",
+         [](StubView& v, PointerInput& p, LitBoard& b) {
+             b.graphe.selectArete(&b.graphe.arete(0));
+             v.gameView = false;
+             p.pointerDown(PointerButton::Left, 400, 300);
+         },
+         "mousesel"},
+        {"a press on a game view control",
+         [](StubView& v, PointerInput& p, LitBoard&) {
+             v.controlUnder = true;
+             p.pointerDown(PointerButton::Left, 400, 300);
+         },
+         "mousesel"},
+        {"idle", [](StubView&, PointerInput&, LitBoard&) {}, "mouse"},
+    };
+    for (const Case& c : cases) {
+        StubView view;
+        Recorder sink;
+        GuiRoot controls{"controls"};
+        HudSprite sprite{"pointerSprite"};
+        Sphere halo{"hoverHalo"};
+        LitBoard board;
+        board.graphe.clearSelection();
+        view.board = board.view.get();
+        PointerInput pointer(view, sink);
+        pointer.attach(controls, sprite, halo);
+        c.set(view, pointer, board);
+        EXPECT_EQ(pointer.pointerImage(), c.image) << c.what;
+    }
 }
 
 TEST(KeyPlayAlone, ThePadsStartButtonTogglesTheViewsOnlyWithABoard) {

@@ -44,6 +44,26 @@ TEST(ComputerPacing, OneCutPerIntervalOnceTheEdgeIsInSight) {
     EXPECT_LE(settled - m.liveEdges(), 4);
 }
 
+// Each turn of the computer lights the link it will cut and aims the camera's wait at its
+// middle; its timer then cuts that very link.
+TEST(ComputerPacing, TheLinkLitAndAimedAtIsTheLinkCut) {
+    ComputerMatch m(12);
+    for (int turn = 0; turn < 3 && m.form->match.gameInProgress(); ++turn) {
+        const int planned = m.form->match.plannedCut();
+        ASSERT_GE(planned, 0);
+        const TArete& link = m.form->match.board()->arete(planned);
+        EXPECT_EQ(m.form->match.board()->selectedArete, &link);
+        const glm::vec3 middle = toGlm(link.midpoint());
+        EXPECT_NEAR(glm::length(m.form->cameraRig.computerAim() - middle), 0, 1e-4f);
+        const std::size_t cuts = m.form->match.cutHistory().size();
+        for (int i = 0; i < 60 * 20 && m.form->match.cutHistory().size() == cuts; ++i)
+            m.run(1.0 / 60);
+        ASSERT_EQ(m.form->match.cutHistory().size(), cuts + 1);
+        EXPECT_EQ(m.form->match.cutHistory().back().number, planned);
+        EXPECT_TRUE(link.removed);
+    }
+}
+
 TEST(ComputerPacing, MenuViewHoldsTheCutUntilTheGameViewReturns) {
     ComputerMatch m;
     m.run(10);

@@ -100,8 +100,9 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
     for (glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(1024, 768)}) {
         FormFixture f(1280, 1024);
         f.frame.setBounds({0, 0, size.x, size.y});
-        f.form->windowGlide.targetWidth() = size.x;
-        f.form->windowGlide.targetHeight() = size.y;
+        f.form->windowGlide.resizeTo(size.x, size.y);
+        f.form->menuBridge.menu().setPlayer1Human(true);
+        f.form->menuBridge.menu().setPlayer2Human(true);
         f.form->menuBridge.menu().setPlanetCount(6);
         f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.form->setView(true);
@@ -125,11 +126,18 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
         // the ring image reaches 0.45 of the marker's size from its centre.
         ASSERT_EQ(a.holes.size(), 2u);
         for (int seat : {0, 1}) {
-            f.form->match.currentSeat() = seat;
+            // The turn passes to player 2 by a cut.
+            if (f.form->match.currentSeat() != seat)
+                for (const auto& link : f.form->match.board()->listAretes)
+                    if (!link->removed) {
+                        f.form->apply(Intent::cut(link->number, LightSource::pointer));
+                        break;
+                    }
+            ASSERT_EQ(f.form->match.currentSeat(), seat);
             f.ticks(600);
             const glm::vec2 marker(f.form->hud.trait().position);
             EXPECT_NEAR(glm::distance(marker, a.holes[seat].centre), 0, 0.5) << size.x;
-            EXPECT_GE(a.holes[seat].radius, 0.45f f.form->hud.trait()->width) << size.x;
+            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->hud.trait().width) << size.x;
         }
     }
 }
@@ -148,9 +156,7 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
     for (const Case& c : cases) {
         FormFixture f(1280, 1024, "/nonexistent", 300);
         f.frame.setBounds({0, 0, c.width, c.height});
-        f.form->windowGlide.targetLeft() = f.form->windowGlide.targetTop() = 0;
-        f.form->windowGlide.targetWidth() = c.width;
-        f.form->windowGlide.targetHeight() = c.height;
+        f.form->windowGlide.setTargets(0, 0, c.width, c.height);
         seedRandom(c.seed);
         f.form->menuBridge.menu().setPlayer1Human(false);
         f.form->menuBridge.menu().setPlayer2Human(false);
@@ -158,7 +164,7 @@ TEST(ViewFraming, EveryLiveLinkIsInTheFreeAreaAtEachCutOfWholeComputerGames) {
         f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
         f.form->setView(true);
         TForm1& form = *f.form;
-        Tgraphe& board = *form.match.board();
+        const Tgraphe& board = *form.match.board();
         int gameCuts = 0;
         // Ten minutes of play by the game's clock at most.
         for (int frame = 0; frame < 60 * 600 && form.match.gameInProgress(); ++frame) {

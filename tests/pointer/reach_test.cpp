@@ -23,15 +23,13 @@ using testing::FormFixture;
 struct SizedGame : FormFixture {
     SizedGame(int width, int height, unsigned seed, const char* planets) : FormFixture(1280, 1024) {
         frame.setBounds({0, 0, width, height});
-        form->windowGlide.targetLeft() = form->windowGlide.targetTop() = 0;
-        form->windowGlide.targetWidth() = width;
-        form->windowGlide.targetHeight() = height;
+        form->windowGlide.setTargets(0, 0, width, height);
         seedRandom(seed);
         form->menuBridge.menu().setPlayer1Human(true);
         form->menuBridge.menu().setPlayer2Human(true);
         form->menuBridge.menu().setPlanetCount(std::stoi(planets));
         form->match.newGame(form->menuBridge.menu().matchSetup());
-        form->match.currentSeat() = 0;
+        EXPECT_EQ(form->match.currentSeat(), 0);
         form->setView(true);
         ticks(600);
     }

@@ -99,7 +99,8 @@ TEST_F(FormSoundsTest, PressClicksWithTheViewsSampleAtAVariedRate) {
     };
     for (const Case c : {Case{false, "clickmenu.mp3"}, Case{true, "clickgame.mp3"}}) {
         SCOPED_TRACE(c.sample);
-        form->inGameView() = c.game;
+        form->setView(c.game);
+        letShortSoundsEnd();
         press();
         ASSERT_NE(click(), nullptr);
         EXPECT_EQ(click()->sample().name(), c.sample);
@@ -152,7 +153,7 @@ TEST_F(FormSoundsTest, MenuButtonsAndCheckBoxesSoundOnlyWithEffectsOn) {
 // The pointer clicks before the box toggles: a press that unticks the effects box is heard
 // only as the pointer's click, one that ticks it only as the box's.
 TEST_F(FormSoundsTest, TheEffectsBoxClicksOnlyWhenItTicks) {
-    GuiCheckBox& effectsBox = form->menuBridge.menu()->effectsBox;
+    GuiCheckBox& effectsBox = *form->menuBridge.menu().effectsBox;
     ASSERT_TRUE(effectsBox.checked());
     pressOn(effectsBox);
     ASSERT_FALSE(effectsBox.checked());
