@@ -331,7 +331,7 @@ void MenuForm::captionLevelButtons() {
     GuiButton* buttons[2] = {p1LevelButton, p2LevelButton};
     for (int seat = 0; seat < 2; ++seat) {
         const int level = computerLevel(seat);
-        const std::string caption = text(kFirstLevelText + level);
+        const std::string caption = text(levelTextId(level));
         buttons[seat]->caption = caption.empty() ? builtIn[level] : caption;
     }
 }
@@ -487,7 +487,7 @@ void MenuForm::showHelp() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messageLabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
+        messageLabel->caption = textOr(TextId::helpNotFound, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messageLabel->caption.clear();
@@ -499,7 +499,7 @@ void MenuForm::showHelp() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messageLabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messageLabel->caption = textOr(TextId::helpUnreadable, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -512,7 +512,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
         paragraphs.push_back(std::move(shown));
     }
     helpText->setParagraphs(std::move(paragraphs));
-    helpFileLabel->caption = textOr(40, "Fichier de la page d'aide :");
+    helpFileLabel->caption = textOr(TextId::helpFile, "Fichier de la page d'aide :");
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languageList->visible = false;
     helpWindow->visible = true;

@@ -21,8 +21,7 @@
 
 namespace vx {
 
-// Language texts of the four computer levels, beginner to expert.
-inline constexpr int kFirstLevelText = 30;
+// The computer levels, beginner to expert.
 inline constexpr int kLevelCount = 4;
 // The level a computer seat has until one is chosen: normal.
 inline constexpr int kDefaultLevel = static_cast<int>(ComputerLevel::normal);
