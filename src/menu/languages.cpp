@@ -81,6 +81,8 @@ const std::vector<CaptionRow>& laterCaptions() {
         {TextId::closeHelp, {"helpCloseButton"}},
         {TextId::helpFile, {"helpFileLabel"}},
         {TextId::volume, {"volumeLabel"}},
+        {TextId::levelLabel, {"level1Label", "level2Label"}},
+        {TextId::pace, {"paceLabel"}},
         {TextId::help, {"helpWindow"}},
     };
     return rows;

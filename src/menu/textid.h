@@ -54,6 +54,12 @@ enum class TextId : int {
     helpNotFound = 41,
     helpUnreadable = 42,
     volume = 43,
+    // --- the caption of a computer seat's level, and the computer's pace, fastest first ---
+    levelLabel = 44,
+    pace = 45,
+    paceQuick = 46,
+    paceNormal = 47,
+    paceSlow = 48,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

@@ -100,7 +100,8 @@ std::string checkSettings(const std::uint8_t* data, std::size_t size) {
     if (s.windowWidth < 320 || s.windowHeight < 240) return "window smaller than 320x240";
     if (s.windowWidth > target.screenW || s.windowHeight > target.screenH)
         return "window larger than the screen";
-    if (s.computerPause < 0) return "a negative computer pause";
+    if (s.computerPause < kMinComputerPause || s.computerPause > kMaxComputerPause)
+        return "a computer pause out of its range";
     // What is saved reads back as the same settings.
     std::string error;
     const std::string savedPath = (scratch() / "settings" / "saved.ini").string();
