@@ -74,7 +74,8 @@ const std::vector<CaptionRow>& aboutCaptions() {
 }
 
 // Texts added after the level names and the hint controls (TextId::madeBy on); a file written
-// before them keeps the captions the window has for them. The help viewer's title is the help button's text.
+// before them keeps the captions the window has for them. The help viewer's title is the help
+// button's text.
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
         {TextId::madeBy, {"makerLabel"}},

@@ -50,7 +50,9 @@ constexpr float kVolumeBarLength = 125;
 constexpr double kVolumeStep = 0.0625;
 
 // The face of the narrow rows: each seat's level and the computer's pace.
-Font smallFont() { return Font{"DejaVu Sans Condensed", true, 12}; }
+Font smallFont() {
+    return Font{"DejaVu Sans Condensed", true, 12};
+}
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -332,8 +334,9 @@ void MenuForm::setPlayer1Human(bool human) {
     settings_.match.seats[0].kind = human ? SeatKind::person : SeatKind::computer;
     player1PersonBox->setChecked(human);
     player1ComputerBox->setChecked(!human);
-    for (GuiControl* c : {static_cast<GuiControl*>(level1Label), static_cast<GuiControl*>(p1WeakerButton),
-                          static_cast<GuiControl*>(p1LevelButton), static_cast<GuiControl*>(p1StrongerButton)})
+    for (GuiControl* c :
+         {static_cast<GuiControl*>(level1Label), static_cast<GuiControl*>(p1WeakerButton),
+          static_cast<GuiControl*>(p1LevelButton), static_cast<GuiControl*>(p1StrongerButton)})
         c->visible = !human;
 }
 
@@ -341,8 +344,9 @@ void MenuForm::setPlayer2Human(bool human) {
     settings_.match.seats[1].kind = human ? SeatKind::person : SeatKind::computer;
     player2PersonBox->setChecked(human);
     player2ComputerBox->setChecked(!human);
-    for (GuiControl* c : {static_cast<GuiControl*>(level2Label), static_cast<GuiControl*>(p2WeakerButton),
-                          static_cast<GuiControl*>(p2LevelButton), static_cast<GuiControl*>(p2StrongerButton)})
+    for (GuiControl* c :
+         {static_cast<GuiControl*>(level2Label), static_cast<GuiControl*>(p2WeakerButton),
+          static_cast<GuiControl*>(p2LevelButton), static_cast<GuiControl*>(p2StrongerButton)})
         c->visible = !human;
 }
 
@@ -407,7 +411,9 @@ void MenuForm::shiftComputerLevel(int seat, int by) {
 void MenuForm::repeatWhileHeld(GuiButton& button, void (MenuForm::*step)()) {
     // Repeats made by a hold of t seconds: one at the delay, then one per interval.
     auto repeats = [](double t) {
-        return t < kHoldRepeatDelay ? 0 : 1 + static_cast<int>((t - kHoldRepeatDelay) / kHoldRepeatInterval);
+        return t < kHoldRepeatDelay
+                   ? 0
+                   : 1 + static_cast<int>((t - kHoldRepeatDelay) / kHoldRepeatInterval);
     };
     button.onProgress = [this, &button, step, repeats, held = 0.0](double dt, double) mutable {
         if (!button.pressed) {
@@ -416,7 +422,8 @@ void MenuForm::repeatWhileHeld(GuiButton& button, void (MenuForm::*step)()) {
         }
         const int before = repeats(held);
         held += dt;
-        for (int n = repeats(held) - before; n > 0; --n) (this->*step)();
+        for (int n = repeats(held) - before; n > 0; --n)
+            (this->*step)();
     };
 }
 
@@ -500,8 +507,8 @@ std::vector<GuiButton*> MenuForm::releasedButtons() const {
 
 void MenuForm::unpressButtons() {
     for (GuiButton* b : releasedButtons()) b->pressed = false;
-    for (GuiButton* b : {p1LevelButton, p2LevelButton, p1WeakerButton, p1StrongerButton, p2WeakerButton,
-                         p2StrongerButton, paceButton})
+    for (GuiButton* b : {p1LevelButton, p2LevelButton, p1WeakerButton, p1StrongerButton,
+                         p2WeakerButton, p2StrongerButton, paceButton})
         b->pressed = false;
 }
 
@@ -569,7 +576,8 @@ void MenuForm::showHelp() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messageLabel->caption = textOr(TextId::helpNotFound, "Page d'aide introuvable :") + " " + tried;
+        messageLabel->caption =
+            textOr(TextId::helpNotFound, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messageLabel->caption.clear();
@@ -581,7 +589,8 @@ void MenuForm::showHelp() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messageLabel->caption = textOr(TextId::helpUnreadable, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messageLabel->caption =
+            textOr(TextId::helpUnreadable, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -642,7 +651,8 @@ void MenuForm::typePlanetCount(char32_t& key) {
     if (key >= '0' && key <= '9') {
         const int digit = static_cast<int>(key - '0');
         const int typed = planetCountValue() * 10 + digit;
-        if (typed <= kMaxPlanetCount) setPlanetCount(typed);
+        if (typed <= kMaxPlanetCount)
+            setPlanetCount(typed);
     }
     // The field's own editing only ever sees backspace.
     if (key != 8) key = 0;
