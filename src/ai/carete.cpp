@@ -1,6 +1,7 @@
 #include "ai/carete.h"
 
 #include "ai/csommet.h"
+#include "board/capture.h"
 #include "core/assertion.h"
 
 namespace vx {
@@ -16,11 +17,11 @@ TCsommet* TCarete::otherEnd(const TCsommet* sommet) const {
 }
 
 bool TCarete::capturesBoth() const {
-    return sommet1->degree == 1 && sommet2->degree == 1;
+    return capturesOfCut(sommet1->degree, sommet2->degree) == 2;
 }
 
 bool TCarete::capturesAny() const {
-    return sommet1->degree == 1 || sommet2->degree == 1;
+    return capturesOfCut(sommet1->degree, sommet2->degree) > 0;
 }
 
 } // namespace vx

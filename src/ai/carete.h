@@ -10,7 +10,6 @@ class TCarete {
   public:
     // Checks that the two endpoints differ.
     TCarete(TCsommet* sommet1, TCsommet* sommet2, std::int32_t boardIndex);
-    virtual ~TCarete() = default;
 
     TCsommet* sommet1;
     TCsommet* sommet2;

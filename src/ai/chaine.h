@@ -10,8 +10,6 @@ class TCarete;
 
 class Tchaine {
   public:
-    virtual ~Tchaine() = default;
-
     // Walked vertices in order; the first is the start vertex. Not owned.
     std::vector<TCsommet*> sommets;
     // Walked edges; entry k joins sommets[k] and sommets[k+1]. Not owned.

@@ -31,7 +31,7 @@ std::uint8_t classCodeOf(std::size_t sommetCount, std::size_t areteCount, std::s
 class Tcomposante {
   public:
     Tcomposante() = default;
-    virtual ~Tcomposante();
+    ~Tcomposante();
     Tcomposante(const Tcomposante&) = delete;
     Tcomposante& operator=(const Tcomposante&) = delete;
 

@@ -10,7 +10,6 @@ class TCarete;
 class TCsommet {
   public:
     TCsommet(std::int32_t localIndex, std::int32_t boardIndex);
-    virtual ~TCsommet() = default;
 
     // Position in the component's sommets list; renumbered when a split compacts it.
     std::int32_t localIndex;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "board/capture.h"
 #include "board/graphe.h"
 #include "core/assertion.h"
 
@@ -106,7 +107,7 @@ ExactSearch::Bounds& ExactSearch::slotFor(std::uint64_t live) {
 
 int ExactSearch::gain(int k) const {
     const auto i = static_cast<std::size_t>(k);
-    return (degree_[links_.end1[i]] == 1) + (degree_[links_.end2[i]] == 1);
+    return capturesOfCut(degree_[links_.end1[i]], degree_[links_.end2[i]]);
 }
 
 void ExactSearch::setDegree(int planet, int degree) {

@@ -31,7 +31,6 @@ int classWeight(std::uint8_t code);
 class TGameConfiguration {
   public:
     explicit TGameConfiguration(int count);
-    virtual ~TGameConfiguration() = default;
     TGameConfiguration(const TGameConfiguration&) = delete;
     TGameConfiguration& operator=(const TGameConfiguration&) = delete;
 

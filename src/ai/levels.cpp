@@ -4,6 +4,7 @@
 
 #include "ai/choose.h"
 #include "ai/exactsearch.h"
+#include "board/capture.h"
 #include "board/graphe.h"
 #include "core/assertion.h"
 #include "core/random.h"
@@ -11,11 +12,6 @@
 namespace vx {
 
 namespace {
-
-// Planets a cut wins at once: 0, 1 or 2.
-int captures(const TArete& e) {
-    return (e.sommet1->degree == 1) + (e.sommet2->degree == 1);
-}
 
 // The best the opponent can win with one cut once e is cut, and how many cuts win it.
 struct Handover {
@@ -25,14 +21,15 @@ struct Handover {
 
 Handover handoverAfter(const Tgraphe& board, const TArete& cutArete) {
     Handover h;
+    // A planet's live links once cutArete is gone.
+    auto linksLeft = [&cutArete](const Tsommet* s) {
+        const bool sharesCut = s == cutArete.sommet1 || s == cutArete.sommet2;
+        return s->degree - (sharesCut ? 1 : 0);
+    };
     for (const auto& e : board.listAretes) {
         if (e->removed || e.get() == &cutArete)
             continue;
-        int g = 0;
-        for (const Tsommet* s : {e->sommet1, e->sommet2}) {
-            const bool sharesCut = s == cutArete.sommet1 || s == cutArete.sommet2;
-            g += s->degree - (sharesCut ? 1 : 0) == 1;
-        }
+        const int g = capturesOfCut(linksLeft(e->sommet1), linksLeft(e->sommet2));
         if (g > h.most) {
             h.most = g;
             h.ways = 0;
@@ -59,7 +56,7 @@ TArete* chooseBeginner(const Tgraphe& board) {
     const std::vector<TArete*> live = liveAretes(board);
     std::vector<TArete*> capturing;
     for (TArete* e : live)
-        if (captures(*e) > 0)
+        if (capturesOfCut(*e) > 0)
             capturing.push_back(e);
     // A coin is tossed only when a capture is on the board, so a game without one draws less.
     if (!capturing.empty() && randomInt(2) == 0)
@@ -72,7 +69,7 @@ TArete* chooseEasy(const Tgraphe& board) {
     std::vector<TArete*> picks;
     int mostCaptured = 0;
     for (TArete* e : live) {
-        const int g = captures(*e);
+        const int g = capturesOfCut(*e);
         if (g > mostCaptured) {
             mostCaptured = g;
             picks.clear();

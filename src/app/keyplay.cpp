@@ -169,7 +169,7 @@ void KeyPlay::placeGameControls(float stripLeft, float stripRight) {
     const bool person = personToMove();
     hintButton_->visible = person;
     undoButton_->visible = person && view_.canTakeBack();
-    const std::string hint = vx::text(textHintButton), undo = vx::text(textUndoButton);
+    const std::string hint = vx::text(TextId::hintButton), undo = vx::text(TextId::undoButton);
     if (!hint.empty()) hintButton_->caption = hint;
     if (!undo.empty()) undoButton_->caption = undo;
 }

@@ -91,6 +91,9 @@ void MenuBridge::attachButtonSounds() {
     menu_->attachButtonSounds(*menu_->volumeDownButton);
     menu_->attachButtonSounds(*menu_->p1LevelButton);
     menu_->attachButtonSounds(*menu_->p2LevelButton);
+    for (GuiButton* b : {menu_->p1WeakerButton, menu_->p1StrongerButton, menu_->p2WeakerButton,
+                         menu_->p2StrongerButton, menu_->paceButton})
+        menu_->attachButtonSounds(*b);
     MenuForm& m = *menu_;
     for (GuiCheckBox* box :
          {m.player1PersonBox, m.player1ComputerBox, m.player2PersonBox, m.player2ComputerBox,

@@ -9,8 +9,13 @@
 
 namespace vx {
 
-// The computer's pause before its cut, in milliseconds.
+// The computer's pause before its cut, in milliseconds: the paces the menu offers, quickest
+// first, and the game's own 4 s, which a first run has.
+inline constexpr int kComputerPaces[] = {500, 1500, 4000};
 inline constexpr int kDefaultComputerPause = 4000;
+// A pause the settings file may hold; any other is read as the default.
+inline constexpr int kMinComputerPause = 100;
+inline constexpr int kMaxComputerPause = 10000;
 inline constexpr int kDefaultWindowWidth = 800;
 inline constexpr int kDefaultWindowHeight = 600;
 inline constexpr double kDefaultVolume = 0.5;

@@ -29,59 +29,62 @@ std::string fileName(const std::string& path) {
 }
 
 struct CaptionRow {
-    int index;
+    TextId id;
     std::vector<const char*> controls;
 };
 
-// Texts 1 to 17, each to every control of its row, in index order.
+// Texts 1 to 17, each to every control of its row, in line order.
 const std::vector<CaptionRow>& menuCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {1, {"menuWindow"}},
-        {2, {"newGameButton"}},
-        {3, {"backButton"}},
-        {4, {"helpButton"}},
-        {5, {"quitButton"}},
-        {6, {"player1Label", "scorePlayer1Label"}},
-        {7, {"player2Label", "scorePlayer2Label"}},
-        {8, {"resetTotalsButton"}},
-        {9, {"windowSizeLabel"}},
-        {10, {"fullScreenButton"}},
-        {11, {"antiAliasingLabel"}},
-        {12, {"aaDefaultLabel"}},
-        {13, {"aaNoneLabel"}},
-        {14, {"planetCountLabel"}},
-        {15, {"person1Label", "person2Label"}},
-        {16, {"computer1Label", "computer2Label"}},
-        {17, {"languageButton"}},
+        {TextId::menuTitle, {"menuWindow"}},
+        {TextId::newGame, {"newGameButton"}},
+        {TextId::back, {"backButton"}},
+        {TextId::help, {"helpButton"}},
+        {TextId::quit, {"quitButton"}},
+        {TextId::player1, {"player1Label", "scorePlayer1Label"}},
+        {TextId::player2, {"player2Label", "scorePlayer2Label"}},
+        {TextId::resetTotals, {"resetTotalsButton"}},
+        {TextId::windowSize, {"windowSizeLabel"}},
+        {TextId::fullScreen, {"fullScreenButton"}},
+        {TextId::antiAliasing, {"antiAliasingLabel"}},
+        {TextId::antiAliasingDefault, {"aaDefaultLabel"}},
+        {TextId::antiAliasingNone, {"aaNoneLabel"}},
+        {TextId::planets, {"planetCountLabel"}},
+        {TextId::person, {"person1Label", "person2Label"}},
+        {TextId::computer, {"computer1Label", "computer2Label"}},
+        {TextId::language, {"languageButton"}},
     };
     return rows;
 }
 
-// The about box and option texts; effects (24) comes before music (23).
+// The about box and option texts; effects comes before music.
 const std::vector<CaptionRow>& aboutCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {21, {"aboutButton", "aboutBox"}},
-        {22, {"optionsLabel"}},
-        {24, {"effectsLabel"}},
-        {23, {"musicLabel"}},
-        {25, {"gameLabel"}},
-        {26, {"descriptionLabel"}},
-        {27, {"authorLabel"}},
-        {28, {"developerLabel"}},
-        {29, {"composerLabel"}},
+        {TextId::about, {"aboutButton", "aboutBox"}},
+        {TextId::options, {"optionsLabel"}},
+        {TextId::effects, {"effectsLabel"}},
+        {TextId::music, {"musicLabel"}},
+        {TextId::game, {"gameLabel"}},
+        {TextId::description, {"descriptionLabel"}},
+        {TextId::gameDesignCredit, {"authorLabel"}},
+        {TextId::programmingCredit, {"developerLabel"}},
+        {TextId::soundCredit, {"composerLabel"}},
     };
     return rows;
 }
 
-// Texts added after the level names and the hint controls (lines 38 on); a file written before them keeps the captions the
-// window has for them. The help viewer's title is the help button's text.
+// Texts added after the level names and the hint controls (TextId::madeBy on); a file written
+// before them keeps the captions the window has for them. The help viewer's title is the help
+// button's text.
 const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
-        {38, {"makerLabel"}},
-        {39, {"helpCloseButton"}},
-        {40, {"helpFileLabel"}},
-        {43, {"volumeLabel"}},
-        {4, {"helpWindow"}},
+        {TextId::madeBy, {"makerLabel"}},
+        {TextId::closeHelp, {"helpCloseButton"}},
+        {TextId::helpFile, {"helpFileLabel"}},
+        {TextId::volume, {"volumeLabel"}},
+        {TextId::levelLabel, {"level1Label", "level2Label"}},
+        {TextId::pace, {"paceLabel"}},
+        {TextId::help, {"helpWindow"}},
     };
     return rows;
 }
@@ -89,7 +92,7 @@ const std::vector<CaptionRow>& laterCaptions() {
 void applyRows(const std::vector<CaptionRow>& rows, CaptionSink& sink) {
     for (const CaptionRow& row : rows) {
         for (const char* control : row.controls)
-            sink.setCaption(control, text(row.index));
+            sink.setCaption(control, text(row.id));
     }
 }
 
@@ -138,7 +141,8 @@ bool selectLanguage(const std::string& name, CaptionSink& sink) {
     return false;
 }
 
-std::string text(int index) {
+std::string text(TextId id) {
+    const int index = static_cast<int>(id);
     const LanguageState& languages = state();
     if (languages.currentTable < 0 || index < 0)
         return "";
@@ -146,15 +150,16 @@ std::string text(int index) {
     return static_cast<std::size_t>(index) < table.size() ? table[index] : std::string();
 }
 
-bool hasText(int index) {
+bool hasText(TextId id) {
+    const int index = static_cast<int>(id);
     const LanguageState& languages = state();
     return languages.currentTable >= 0 && index >= 0 &&
            static_cast<std::size_t>(index) <
                languages.languageTables[languages.currentTable].size();
 }
 
-std::string textOr(int index, const std::string& fallback) {
-    return hasText(index) ? text(index) : fallback;
+std::string textOr(TextId id, const std::string& fallback) {
+    return hasText(id) ? text(id) : fallback;
 }
 
 const std::string& currentLanguage() {
@@ -168,10 +173,10 @@ void applyLanguage(CaptionSink& sink) {
     sink.setCaption("resultLabel", "");
     applyRows(aboutCaptions(), sink);
     for (const CaptionRow& row : laterCaptions()) {
-        if (!hasText(row.index))
+        if (!hasText(row.id))
             continue;
         for (const char* control : row.controls)
-            sink.setCaption(control, text(row.index));
+            sink.setCaption(control, text(row.id));
     }
 }
 

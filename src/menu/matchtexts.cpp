@@ -7,20 +7,20 @@ namespace vx {
 std::string announcementText(Outcome outcome) {
     switch (outcome) {
     case Outcome::player1Won:
-        return text(textPlayer1Won);
+        return text(TextId::player1Won);
     case Outcome::player2Won:
-        return text(textPlayer2Won);
+        return text(TextId::player2Won);
     case Outcome::draw:
         break;
     }
-    return text(textDraw);
+    return text(TextId::draw);
 }
 
 std::string helpCountsText(const MatchResult& result) {
     if (!result.personPlayed)
         return {};
-    return text(textHintsGiven) + " " + std::to_string(result.hintsGiven) + "   " +
-           text(textTakeBacks) + " " + std::to_string(result.takeBacks);
+    return text(TextId::hintsGiven) + " " + std::to_string(result.hintsGiven) + "   " +
+           text(TextId::takeBacks) + " " + std::to_string(result.takeBacks);
 }
 
 std::array<std::string, 2> generalFaces(const std::optional<MatchResult>& lastResult) {

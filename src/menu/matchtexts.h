@@ -7,18 +7,9 @@
 #include <string>
 
 #include "match/matchsetup.h"
+#include "menu/textid.h"
 
 namespace vx {
-
-// Language texts of a finished game.
-inline constexpr int textPlayer1Won = 18;
-inline constexpr int textPlayer2Won = 19;
-inline constexpr int textDraw = 20;
-// Language texts of the hint and take-back controls and of their counts with the result.
-inline constexpr int textHintButton = 34;
-inline constexpr int textUndoButton = 35;
-inline constexpr int textHintsGiven = 36;
-inline constexpr int textTakeBacks = 37;
 
 // "Player 1 wins!", "Player 2 wins!" or the draw, in the current language.
 std::string announcementText(Outcome outcome);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "core/utils.h"
 #include "engine/io/textfile.h"
@@ -49,6 +50,11 @@ constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12
 constexpr float kVolumeBarLength = 125;
 // A press on the volume buttons: sixteen steps from silence to full.
 constexpr double kVolumeStep = 0.0625;
+
+// The face of the narrow rows: each seat's level and the computer's pace.
+Font smallFont() {
+    return Font{"DejaVu Sans Condensed", true, 12};
+}
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -89,26 +95,41 @@ void MenuForm::build() {
 
 void MenuForm::buildGamePanel() {
     gamePanel = make<GuiPanel>(*menuWindow, "gamePanel", 30, 100, 250, 350);
-    planetCountPanel = make<GuiPanel>(*gamePanel, "planetCountPanel", 40, 283, 230, 85);
+    planetCountPanel = make<GuiPanel>(*gamePanel, "planetCountPanel", 40, 283, 230, 88);
     planetCountLabel = make<GuiLabel>(*planetCountPanel, "planetCountLabel", 55, 300, 50, 50, "Planètes :");
     fewerPlanetsButton = make<GuiButton>(*planetCountPanel, "fewerPlanetsButton", 145, 315, 25, 25, "-");
     morePlanetsButton = make<GuiButton>(*planetCountPanel, "morePlanetsButton", 230, 315, 25, 25, "+");
     planetCountField = make<GuiEdit>(*planetCountPanel, "planetCountField", 175, 313, 50, 30);
     setPlanetCount(kDefaultPlanetCount);
+    // The computer's pace, on a row of its own under the planet count.
+    paceLabel = make<GuiLabel>(*planetCountPanel, "paceLabel", 55, 348, 85, 18, "Rythme :");
+    paceButton = make<GuiButton>(*planetCountPanel, "paceButton", 145, 348, 110, 18);
+    paceLabel->font = paceButton->font = smallFont();
     seatsPanel = make<GuiPanel>(*gamePanel, "seatsPanel", 40, 140, 230, 135);
-    player1Label = make<GuiLabel>(*seatsPanel, "player1Label", 60, 160, 50, 50, "Joueur 1 :");
+    player1Label = make<GuiLabel>(*seatsPanel, "player1Label", 60, 156, 80, 18, "Joueur 1 :");
     person1Label = make<GuiLabel>(*seatsPanel, "person1Label", 175, 152, 50, 50, "humain");
     player1PersonBox = box(*seatsPanel, "player1PersonBox", 145, 170, true);
     computer1Label = make<GuiLabel>(*seatsPanel, "computer1Label", 175, 172, 50, 50, "ordinateur");
     player1ComputerBox = box(*seatsPanel, "player1ComputerBox", 145, 190, false);
-    player2Label = make<GuiLabel>(*seatsPanel, "player2Label", 60, 215, 50, 50, "Joueur 2 :");
+    player2Label = make<GuiLabel>(*seatsPanel, "player2Label", 60, 214, 80, 18, "Joueur 2 :");
     person2Label = make<GuiLabel>(*seatsPanel, "person2Label", 175, 207, 50, 50, "humain");
     player2PersonBox = box(*seatsPanel, "player2PersonBox", 145, 225, false);
     computer2Label = make<GuiLabel>(*seatsPanel, "computer2Label", 175, 227, 50, 50, "ordinateur");
     player2ComputerBox = box(*seatsPanel, "player2ComputerBox", 145, 245, true);
-    // Under each seat's name, shown while the seat is a computer.
-    p1LevelButton = make<GuiButton>(*seatsPanel, "p1LevelButton", 56, 195, 80, 18);
-    p2LevelButton = make<GuiButton>(*seatsPanel, "p2LevelButton", 56, 250, 80, 18);
+    // Under each seat's name, shown while the seat is a computer: the caption, then the level
+    // between its two arrows.
+    auto levelRow = [this](GuiLabel*& label, GuiButton*& weaker, GuiButton*& level,
+                           GuiButton*& stronger, const char* names[4], float top) {
+        label = make<GuiLabel>(*seatsPanel, names[0], 58, top - 19, 80, 16, "Niveau :");
+        weaker = make<GuiButton>(*seatsPanel, names[1], 44, top, 15, 18, "<");
+        level = make<GuiButton>(*seatsPanel, names[2], 60, top, 68, 18);
+        stronger = make<GuiButton>(*seatsPanel, names[3], 129, top, 15, 18, ">");
+        label->font = weaker->font = level->font = stronger->font = smallFont();
+    };
+    const char* seat1[4] = {"level1Label", "p1WeakerButton", "p1LevelButton", "p1StrongerButton"};
+    const char* seat2[4] = {"level2Label", "p2WeakerButton", "p2LevelButton", "p2StrongerButton"};
+    levelRow(level1Label, p1WeakerButton, p1LevelButton, p1StrongerButton, seat1, 195);
+    levelRow(level2Label, p2WeakerButton, p2LevelButton, p2StrongerButton, seat2, 250);
     captionLevelButtons();
     setPlayer1Human(settings_.match.seats[0].kind == SeatKind::person);
     setPlayer2Human(settings_.match.seats[1].kind == SeatKind::person);
@@ -242,6 +263,13 @@ void MenuForm::wireHandlers() {
     click(helpCloseButton, &MenuForm::closeHelp, this);
     p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
     p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
+    p1WeakerButton->onClick = [this](GuiButton&) { shiftComputerLevel(0, -1); };
+    p1StrongerButton->onClick = [this](GuiButton&) { shiftComputerLevel(0, 1); };
+    p2WeakerButton->onClick = [this](GuiButton&) { shiftComputerLevel(1, -1); };
+    p2StrongerButton->onClick = [this](GuiButton&) { shiftComputerLevel(1, 1); };
+    click(paceButton, &MenuForm::stepComputerPace, this);
+    repeatWhileHeld(*fewerPlanetsButton, &MenuForm::fewerPlanets);
+    repeatWhileHeld(*morePlanetsButton, &MenuForm::morePlanets);
     auto down = [](GuiControl* c, void (MenuForm::*handler)(), MenuForm* self) {
         c->onMouseDown = [self, handler](GuiControl&) { (self->*handler)(); };
     };
@@ -267,6 +295,7 @@ void MenuForm::wireHandlers() {
 void MenuForm::showSettings(const Settings& settings) {
     settings_ = settings;
     setPlanetCount(settings.match.planetCount);
+    captionPaceButton();
     setPlayer1Human(settings.match.seats[0].kind == SeatKind::person);
     setPlayer2Human(settings.match.seats[1].kind == SeatKind::person);
     captionLevelButtons();
@@ -307,14 +336,20 @@ void MenuForm::setPlayer1Human(bool human) {
     settings_.match.seats[0].kind = human ? SeatKind::person : SeatKind::computer;
     player1PersonBox->setChecked(human);
     player1ComputerBox->setChecked(!human);
-    p1LevelButton->visible = !human;
+    for (GuiControl* c :
+         {static_cast<GuiControl*>(level1Label), static_cast<GuiControl*>(p1WeakerButton),
+          static_cast<GuiControl*>(p1LevelButton), static_cast<GuiControl*>(p1StrongerButton)})
+        c->visible = !human;
 }
 
 void MenuForm::setPlayer2Human(bool human) {
     settings_.match.seats[1].kind = human ? SeatKind::person : SeatKind::computer;
     player2PersonBox->setChecked(human);
     player2ComputerBox->setChecked(!human);
-    p2LevelButton->visible = !human;
+    for (GuiControl* c :
+         {static_cast<GuiControl*>(level2Label), static_cast<GuiControl*>(p2WeakerButton),
+          static_cast<GuiControl*>(p2LevelButton), static_cast<GuiControl*>(p2StrongerButton)})
+        c->visible = !human;
 }
 
 int MenuForm::computerLevel(int seat) const {
@@ -333,13 +368,65 @@ void MenuForm::captionLevelButtons() {
     GuiButton* buttons[2] = {p1LevelButton, p2LevelButton};
     for (int seat = 0; seat < 2; ++seat) {
         const int level = computerLevel(seat);
-        const std::string caption = text(kFirstLevelText + level);
+        const std::string caption = text(levelTextId(level));
         buttons[seat]->caption = caption.empty() ? builtIn[level] : caption;
     }
+    captionPaceButton();
+}
+
+void MenuForm::captionPaceButton() {
+    // Without a language table the menu keeps its built-in French captions.
+    static const char* const builtIn[] = {"rapide, 0,5 s", "normal, 1,5 s", "lent, 4 s"};
+    static const TextId ids[] = {TextId::paceQuick, TextId::paceNormal, TextId::paceSlow};
+    static_assert(std::size(builtIn) == std::size(kComputerPaces));
+    for (std::size_t k = 0; k < std::size(kComputerPaces); ++k) {
+        if (settings_.computerPause == kComputerPaces[k]) {
+            paceButton->caption = textOr(ids[k], builtIn[k]);
+            return;
+        }
+    }
+    // A pause of the settings file that is none of the three is shown as it is.
+    paceButton->caption = std::to_string(settings_.computerPause) + " ms";
+}
+
+void MenuForm::stepComputerPace() {
+    int next = kComputerPaces[0];
+    for (int pause : kComputerPaces) {
+        if (pause > settings_.computerPause) {
+            next = pause;
+            break;
+        }
+    }
+    settings_.computerPause = next;
+    captionPaceButton();
+    settingsEdited();
 }
 
 void MenuForm::stepComputerLevel(int seat) {
     setComputerLevel(seat, (computerLevel(seat) + 1) % kLevelCount);
+}
+
+void MenuForm::shiftComputerLevel(int seat, int by) {
+    setComputerLevel(seat, computerLevel(seat) + by);
+}
+
+void MenuForm::repeatWhileHeld(GuiButton& button, void (MenuForm::*step)()) {
+    // Repeats made by a hold of t seconds: one at the delay, then one per interval.
+    auto repeats = [](double t) {
+        return t < kHoldRepeatDelay
+                   ? 0
+                   : 1 + static_cast<int>((t - kHoldRepeatDelay) / kHoldRepeatInterval);
+    };
+    button.onProgress = [this, &button, step, repeats, held = 0.0](double dt, double) mutable {
+        if (!button.pressed) {
+            held = 0;
+            return;
+        }
+        const int before = repeats(held);
+        held += dt;
+        for (int n = repeats(held) - before; n > 0; --n)
+            (this->*step)();
+    };
 }
 
 void MenuForm::tickAntiAliasingBox(AntiAliasing mode) {
@@ -424,7 +511,9 @@ std::vector<GuiButton*> MenuForm::releasedButtons() const {
 
 void MenuForm::unpressButtons() {
     for (GuiButton* b : releasedButtons()) b->pressed = false;
-    p1LevelButton->pressed = p2LevelButton->pressed = false;
+    for (GuiButton* b : {p1LevelButton, p2LevelButton, p1WeakerButton, p1StrongerButton,
+                         p2WeakerButton, p2StrongerButton, paceButton})
+        b->pressed = false;
 }
 
 void MenuForm::updateResetVisibility() {
@@ -491,7 +580,8 @@ void MenuForm::showHelp() {
     if (path.empty()) {
         std::string tried = "doc/help_" + currentLanguage() + ".html";
         if (currentLanguage() != "english") tried += ", doc/help_english.html";
-        messageLabel->caption = textOr(41, "Page d'aide introuvable :") + " " + tried;
+        messageLabel->caption =
+            textOr(TextId::helpNotFound, "Page d'aide introuvable :") + " " + tried;
         return;
     }
     messageLabel->caption.clear();
@@ -503,7 +593,8 @@ void MenuForm::showHelp() {
 void MenuForm::showHelpInScene(const std::string& path) {
     std::string html;
     if (!readTextFile(path, html)) {
-        messageLabel->caption = textOr(42, "Impossible d'ouvrir la page d'aide") + " " + path;
+        messageLabel->caption =
+            textOr(TextId::helpUnreadable, "Impossible d'ouvrir la page d'aide") + " " + path;
         return;
     }
     std::vector<GuiTextView::Paragraph> paragraphs;
@@ -516,7 +607,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
         paragraphs.push_back(std::move(shown));
     }
     helpText->setParagraphs(std::move(paragraphs));
-    helpFileLabel->caption = textOr(40, "Fichier de la page d'aide :");
+    helpFileLabel->caption = textOr(TextId::helpFile, "Fichier de la page d'aide :");
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languageList->visible = false;
     helpWindow->visible = true;
@@ -560,10 +651,12 @@ void MenuForm::fewerPlanets() { setPlanetCount(planetCountValue() - 1); }
 void MenuForm::morePlanets() { setPlanetCount(planetCountValue() + 1); }
 
 void MenuForm::typePlanetCount(char32_t& key) {
-    // A digit goes after those shown while they are fewer than two.
-    if (key >= '0' && key <= '9' && planetCountValue() < 10) {
+    // A digit goes after those shown while the count it makes is at most the largest board.
+    if (key >= '0' && key <= '9') {
         const int digit = static_cast<int>(key - '0');
-        setPlanetCount(planetFieldEmpty_ ? digit : settings_.match.planetCount * 10 + digit);
+        const int typed = planetCountValue() * 10 + digit;
+        if (typed <= kMaxPlanetCount)
+            setPlanetCount(typed);
     }
     // The field's own editing only ever sees backspace.
     if (key != 8) key = 0;

@@ -21,13 +21,15 @@
 
 namespace vx {
 
-// Language texts of the four computer levels, beginner to expert.
-inline constexpr int kFirstLevelText = 30;
+// The computer levels, beginner to expert.
 inline constexpr int kLevelCount = 4;
 // The level a computer seat has until one is chosen: normal.
 inline constexpr int kDefaultLevel = static_cast<int>(ComputerLevel::normal);
 // The planets of a game started while the planet-count field is empty.
 inline constexpr int kEmptyFieldPlanetCount = 3;
+// A held + or - of the planet count steps again after this many seconds, then at this interval.
+inline constexpr double kHoldRepeatDelay = 0.5;
+inline constexpr double kHoldRepeatInterval = 0.08;
 
 class MenuForm {
 public:
@@ -48,8 +50,16 @@ public:
     GuiLabel *player1Label = nullptr, *person1Label = nullptr, *computer1Label = nullptr, *player2Label = nullptr,
              *person2Label = nullptr, *computer2Label = nullptr;
     GuiCheckBox *player1PersonBox = nullptr, *player1ComputerBox = nullptr, *player2PersonBox = nullptr, *player2ComputerBox = nullptr;
-    // The level of each computer seat; a click steps to the next one.
+    // The level of each computer seat, under its caption "Level:": a click on the level steps
+    // to the next one (after expert, beginner again); the arrows beside it step to the weaker
+    // and the stronger one and stop at either end.
+    GuiLabel *level1Label = nullptr, *level2Label = nullptr;
     GuiButton *p1LevelButton = nullptr, *p2LevelButton = nullptr;
+    GuiButton *p1WeakerButton = nullptr, *p1StrongerButton = nullptr, *p2WeakerButton = nullptr,
+              *p2StrongerButton = nullptr;
+    // The computer's pause before each cut: quick, normal or slow; a click steps to the next.
+    GuiLabel* paceLabel = nullptr;
+    GuiButton* paceButton = nullptr;
     GuiButton* newGameButton = nullptr;
     GuiLabel *gameLabel = nullptr, *FPSdisplay = nullptr;
     GuiPanel* scorePanel = nullptr;
@@ -105,8 +115,13 @@ public:
     // The computer level of a seat (0 = player 1): 0 beginner, 1 easy, 2 normal, 3 expert.
     int computerLevel(int seat) const;
     void setComputerLevel(int seat, int level);
-    // Captions the level buttons in the current language.
+    // Captions the level buttons and the pace button in the current language.
     void captionLevelButtons();
+    // The computer's pause before its cut, in milliseconds, as the pace button shows it.
+    int computerPause() const { return settings_.computerPause; }
+    // The pause of the next pace: quick, normal, slow, then quick again; a pause between them
+    // (from the settings file) goes to the next one up.
+    void stepComputerPace();
     // Ticks the box of the mode and tells the host.
     void setAntiAliasing(AntiAliasing mode);
     bool effectsEnabled() const { return settings_.effects; }
@@ -155,6 +170,8 @@ public:
     void makePlayer2Person();
     void makePlayer2Computer();
     void stepComputerLevel(int seat);
+    // One level weaker (-1) or stronger (+1), stopping at beginner and expert.
+    void shiftComputerLevel(int seat, int by);
     void sizeWindow800x600();
     void sizeWindow1024x768();
     void sizeWindowToScreen();
@@ -190,7 +207,8 @@ public:
     // Closes the help viewer, the language list and the about box (the menu goes away).
     void closeOverlays();
 
-    // The 13 buttons a frame with no pointer button held releases (not the level buttons).
+    // The 13 buttons a frame with no pointer button held releases (not the level and pace
+    // buttons).
     std::vector<GuiButton*> releasedButtons() const;
 
 private:
@@ -207,6 +225,10 @@ private:
     void planetFieldErased();
     void setWindowSize(int width, int height);
     void clickSound(GuiCheckBox& box, bool softer = false);
+    // While button is held, step runs again after kHoldRepeatDelay and every
+    // kHoldRepeatInterval after that.
+    void repeatWhileHeld(GuiButton& button, void (MenuForm::*step)());
+    void captionPaceButton();
     void showLanguageList();
     void chooseLanguage(const std::string& name);
     // Ticks exactly the box of the mode.

@@ -68,9 +68,17 @@ const char* levelKey(int seat) { return seat == 0 ? "p1_level" : "p2_level"; }
 
 void loadGame(const IniFile& ini, const SettingsContext& context, Settings& settings,
               SettingsFileState& state) {
-    // A negative delay is no delay the timer can take: use the default and go on.
-    int iaSpeed = ini.readInteger(game, "ia_speed", kDefaultComputerPause);
-    settings.computerPause = iaSpeed < 0 ? kDefaultComputerPause : iaSpeed;
+    // A pause of no time would never let the computer play, and one of minutes looks like a
+    // hang: outside the range the default is used, and the player is told.
+    const int iaSpeed = ini.readInteger(game, "ia_speed", kDefaultComputerPause);
+    settings.computerPause = iaSpeed;
+    if (iaSpeed < kMinComputerPause || iaSpeed > kMaxComputerPause) {
+        settings.computerPause = kDefaultComputerPause;
+        state.messages.push_back("vortalix3d: ia_speed " + std::to_string(iaSpeed) +
+                                 " is not a pause of " + std::to_string(kMinComputerPause) +
+                                 " to " + std::to_string(kMaxComputerPause) + " ms; " +
+                                 std::to_string(kDefaultComputerPause) + " ms is used");
+    }
     settings.match.planetCount = std::clamp(ini.readInteger(game, "nodes", kDefaultPlanetCount),
                                             kMinPlanetCount, kMaxPlanetCount);
     settings.debug = ini.readBool(game, "debug", false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "board/capture.h"
 #include "board/graphe.h"
+#include "core/random.h"
 #include "boardbuilder.h"
 
 namespace vx {
@@ -35,9 +37,11 @@ TEST_P(Cut, ScoresAndRequestsEffectsInOrder) {
     rec.events.clear();
     board->selectArete(&board->arete(c.cutEdge));
     rec.events.clear();
+    const int counted = capturesOfCut(board->arete(c.cutEdge));
 
     board->removeSelectedArete(mover);
 
+    EXPECT_EQ(counted, c.scored) << "the count ahead of the cut";
     EXPECT_EQ(mover.score, 5 + c.scored);
     EXPECT_EQ(other.score, 0);
     EXPECT_EQ(rec.events, c.effects);
@@ -80,6 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
                               {"cut e0", "captured s3", "credited s3",
                                "captured s1", "credited s1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the computer counts ahead of a cut is what the cut then scores, on whole games of
+// generated boards cut in a seeded random order down to the last link.
+TEST(Cut, CapturesCountedAheadAreWhatEveryCutScores) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        seedRandom(seed);
+        Tgraphe board(nullptr);
+        board.generate(24);
+        Tplayer mover;
+        while (board.hasAreteLeft()) {
+            std::vector<TArete*> live;
+            for (const auto& e : board.listAretes)
+                if (!e->removed) live.push_back(e.get());
+            TArete* e = live[static_cast<std::size_t>(randomInt(static_cast<int>(live.size())))];
+            const int counted = capturesOfCut(*e);
+            const int before = mover.score;
+            board.removeAreteBetween(e->sommet1->index, e->sommet2->index, mover);
+            ASSERT_EQ(counted, mover.score - before) << "seed " << seed << ", edge " << e->number;
+        }
+    }
+}
 
 TEST(Cut, DegreesDropAndCapturedPlanetsStayCaptured) {
     auto board = makeBoard(3, {{0, 1}, {1, 2}});

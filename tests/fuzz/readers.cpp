@@ -100,7 +100,8 @@ std::string checkSettings(const std::uint8_t* data, std::size_t size) {
     if (s.windowWidth < 320 || s.windowHeight < 240) return "window smaller than 320x240";
     if (s.windowWidth > target.screenW || s.windowHeight > target.screenH)
         return "window larger than the screen";
-    if (s.computerPause < 0) return "a negative computer pause";
+    if (s.computerPause < kMinComputerPause || s.computerPause > kMaxComputerPause)
+        return "a computer pause out of its range";
     // What is saved reads back as the same settings.
     std::string error;
     const std::string savedPath = (scratch() / "settings" / "saved.ini").string();
@@ -127,12 +128,12 @@ std::string checkLanguage(const std::uint8_t* data, std::size_t size) {
     }
     // Text k of the table is line k of the file.
     std::vector<std::string> lines = splitLines(asText(data, size));
-    if (text(0) != "fuzzed") return "text 0 is not the language's name";
+    if (text(static_cast<TextId>(0)) != "fuzzed") return "text 0 is not the language's name";
     for (std::size_t k = 0; k < lines.size() + 2; ++k) {
         std::string expected = k == 0 ? "fuzzed" : k <= lines.size() ? lines[k - 1] : "";
-        if (text(static_cast<int>(k)) != expected) return "text " + std::to_string(k) + " differs";
+        if (text(static_cast<TextId>(k)) != expected) return "text " + std::to_string(k) + " differs";
     }
-    if (!text(-1).empty()) return "a text before the first";
+    if (!text(static_cast<TextId>(-1)).empty()) return "a text before the first";
     if (sink.title.empty()) return "no window title";
     clearLanguages();
     return "";

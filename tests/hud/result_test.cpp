@@ -170,7 +170,7 @@ TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     EXPECT_TRUE(f.form->inGameView());
     f.tick();
     EXPECT_TRUE(f.form->hud.resultTitle().visible);
-    EXPECT_EQ(f.form->hud.resultTitle().text, text(textDraw));
+    EXPECT_EQ(f.form->hud.resultTitle().text, text(TextId::draw));
     EXPECT_FALSE(f.form->hud.resultTitle().text.empty());
     EXPECT_EQ(f.form->hud.resultScore1().text, "0");
     EXPECT_EQ(f.form->hud.resultScore2().text, "0");

@@ -12,6 +12,8 @@ namespace vx {
 struct FakeMenuHost : MenuHost {
     bool board = false, areteLeft = false, gameView = false, closed = false;
     int newGames = 0, resets = 0, viewMode = -1, settingsChanges = 0;
+    // The computer's pause the timer would take.
+    int computerPause = -1;
     MatchSetup lastSetup;
     int width = 1024, height = 768, screenW = 1280, screenH = 1024;
     WindowTargets targets{100, 50, 1024, 768};
@@ -47,6 +49,7 @@ struct FakeMenuHost : MenuHost {
         viewMode = static_cast<int>(s.antiAliasing);
         volume = s.volume;
         musicAudible = s.music;
+        computerPause = s.computerPause;
     }
     void controlSound(const GuiControl&, ControlSound sound) override {
         if (effectsOn()) heard.push_back(sound);

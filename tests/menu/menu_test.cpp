@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "engine/platform/event.h"
 #include "fakemenuhost.h"
@@ -105,6 +106,9 @@ TEST_F(Menu, PlanetCountTyping) {
     const PlanetCountCase cases[] = {
         {"", "75", "75"},  {"", "0", "1"},   {"", "123", "12"}, {"7", "5", "75"},
         {"30", "5", "30"}, {"", "a+-", ""},  {"", "9x9", "99"}, {"", "00", "10"},
+        // Three digits up to the largest board, and not one planet more.
+        {"", "100", "100"}, {"10", "0", "100"}, {"", "101", "10"}, {"", "250", "25"},
+        {"100", "0", "100"},
     };
     for (const auto& c : cases) {
         showInField(c.start);
@@ -242,6 +246,38 @@ TEST_F(Menu, WindowSizeButtonsKeepTheWindowCentre) {
     host.targets = {0, 0, 800, 600};
     press(menu.fullScreenButton);
     EXPECT_EQ(host.targets, (WindowTargets{-240, -212, 1280, 1024}));
+}
+
+// Holding + or - steps once at the press, again after half a second, then every 0.08 s, and
+// never past 1 or 100; the frames are stepped as the game steps its scene.
+TEST_F(Menu, HoldingPlusOrMinusRepeats) {
+    const struct {
+        const char* start;
+        GuiButton* button;
+        int frames;
+        const char* expected;
+    } holds[] = {
+        {"20", menu.morePlanetsButton, 27, "21"},  // 0.45 s: the press alone
+        {"20", menu.morePlanetsButton, 33, "22"},  // 0.55 s: the first repeat
+        {"20", menu.morePlanetsButton, 61, "28"},  // 1.02 s: six more
+        {"20", menu.fewerPlanetsButton, 61, "12"},
+        {"95", menu.morePlanetsButton, 120, "100"},
+        {"5", menu.fewerPlanetsButton, 120, "1"},
+    };
+    for (const auto& h : holds) {
+        showInField(h.start);
+        const float x = h.button->rect.left + h.button->rect.width / 2;
+        const float y = h.button->rect.top + h.button->rect.height / 2;
+        ASSERT_EQ(root.controlAt(x, y), h.button);
+        root.mouseDown(x, y);
+        for (int k = 0; k < h.frames; ++k) root.progress(1.0 / 60, k / 60.0);
+        root.mouseUp(x, y);
+        EXPECT_EQ(menu.planetCountField->caption, h.expected)
+            << h.button->name << " held " << h.frames << " frames on " << h.start;
+        // Released, it steps no more.
+        for (int k = 0; k < 60; ++k) root.progress(1.0 / 60, k / 60.0);
+        EXPECT_EQ(menu.planetCountField->caption, h.expected) << "after the release";
+    }
 }
 
 TEST_F(Menu, ResetAndBackVisibilityFollowTheBoard) {
@@ -621,6 +657,99 @@ TEST_F(Menu, LevelButtonsStepThroughTheLevelsOfComputerSeats) {
 
     menu.setComputerLevel(0, 9);
     EXPECT_EQ(menu.computerLevel(0), kLevelCount - 1) << "out-of-range levels are clamped";
+}
+
+// The arrows beside a seat's level step to the weaker and the stronger level and stop at either
+// end; the caption "Level:", the arrows and the level come and go with the seat's computer.
+TEST_F(Menu, LevelArrowsStepByStrengthBothWays) {
+    press(menu.player1ComputerBox);
+    const struct {
+        GuiButton* arrow;
+        int seat;
+        int level;
+    } steps[] = {
+        {menu.p1WeakerButton, 0, 1},   {menu.p1WeakerButton, 0, 0},   {menu.p1WeakerButton, 0, 0},
+        {menu.p1StrongerButton, 0, 1}, {menu.p1StrongerButton, 0, 2}, {menu.p1StrongerButton, 0, 3},
+        {menu.p1StrongerButton, 0, 3}, {menu.p2StrongerButton, 1, 3}, {menu.p2StrongerButton, 1, 3},
+        {menu.p2WeakerButton, 1, 2},
+    };
+    const char* const names[] = {"debutant", "facile", "normal", "expert"};
+    for (const auto& s : steps) {
+        press(s.arrow);
+        EXPECT_EQ(menu.computerLevel(s.seat), s.level) << s.arrow->name;
+        GuiButton* level = s.seat == 0 ? menu.p1LevelButton : menu.p2LevelButton;
+        EXPECT_EQ(level->caption, names[s.level]) << s.arrow->name;
+    }
+    EXPECT_EQ(menu.matchSetup().seats[0].level, ComputerLevel::expert);
+    EXPECT_EQ(menu.matchSetup().seats[1].level, ComputerLevel::normal);
+
+    press(menu.player1PersonBox);
+    for (GuiControl* c : {static_cast<GuiControl*>(menu.level1Label),
+                          static_cast<GuiControl*>(menu.p1WeakerButton),
+                          static_cast<GuiControl*>(menu.p1StrongerButton)})
+        EXPECT_FALSE(c->visible) << c->name;
+    EXPECT_TRUE(menu.level2Label->visible);
+    EXPECT_TRUE(menu.p2WeakerButton->visible);
+}
+
+// The pace button steps quick, normal, slow and round again; the host's timer hears of each
+// step, and a pause from the file that is none of the three is shown as it is and steps up.
+TEST_F(Menu, ThePaceButtonStepsThroughTheComputersPaces) {
+    EXPECT_EQ(menu.computerPause(), kDefaultComputerPause);
+    EXPECT_EQ(menu.paceButton->caption, "lent, 4 s");
+    const std::pair<int, const char*> steps[] = {
+        {500, "rapide, 0,5 s"}, {1500, "normal, 1,5 s"}, {4000, "lent, 4 s"}, {500, "rapide, 0,5 s"}};
+    for (const auto& [pause, caption] : steps) {
+        const int changes = host.settingsChanges;
+        press(menu.paceButton);
+        EXPECT_EQ(menu.computerPause(), pause);
+        EXPECT_EQ(menu.settings().computerPause, pause) << "kept in the settings";
+        EXPECT_EQ(host.computerPause, pause);
+        EXPECT_EQ(host.settingsChanges, changes + 1);
+        EXPECT_EQ(menu.paceButton->caption, caption);
+    }
+    const std::tuple<int, const char*, int> fromFile[] = {
+        {2500, "2500 ms", 4000}, {100, "100 ms", 500}, {10000, "10000 ms", 500}, {1000, "1000 ms", 1500}};
+    for (const auto& [pause, caption, next] : fromFile) {
+        Settings s = menu.settings();
+        s.computerPause = pause;
+        menu.showSettings(s);
+        EXPECT_EQ(menu.paceButton->caption, caption);
+        press(menu.paceButton);
+        EXPECT_EQ(menu.computerPause(), next) << "from " << pause;
+    }
+}
+
+// The level caption and the pace come from the language file when it has them.
+TEST_F(Menu, TheLevelCaptionAndThePaceAreInTheChosenLanguage) {
+    clearLanguages();
+    loadLanguages(std::string(VX_ASSETS_DIR) + "/lang");
+    struct Sink : CaptionSink {
+        MenuForm& menu;
+        explicit Sink(MenuForm& m) : menu(m) {}
+        void setCaption(const std::string& control, const std::string& text) override {
+            menu.setCaption(control, text);
+        }
+        void setWindowTitle(const std::string&) override {}
+    } sink(menu);
+    const struct {
+        const char* language;
+        const char* level;
+        const char* pace;
+        const char* normal;
+    } cases[] = {{"english", "Level:", "Pace:", "normal, 1.5 s"},
+                 {"francais", "Niveau :", "Rythme :", "normal, 1,5 s"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(selectLanguage(c.language, sink));
+        Settings s = menu.settings();
+        s.computerPause = 1500;
+        menu.showSettings(s);
+        EXPECT_EQ(menu.level1Label->caption, c.level);
+        EXPECT_EQ(menu.level2Label->caption, c.level);
+        EXPECT_EQ(menu.paceLabel->caption, c.pace);
+        EXPECT_EQ(menu.paceButton->caption, c.normal);
+    }
+    clearLanguages();
 }
 
 } // namespace

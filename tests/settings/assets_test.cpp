@@ -21,8 +21,9 @@ std::vector<std::string> languageLines(const std::string& name) {
 
 // Lines 1 to 29 are the menu's and the about box's captions, 30 to 33 the computer levels,
 // 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
-// the help messages, 43 the volume caption.
-constexpr std::size_t languageLineTotal = 43;
+// the help messages, 43 the volume caption, 44 the caption of a seat's level, 45 to 48 the
+// computer's pace and its three choices.
+constexpr std::size_t languageLineTotal = 48;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -46,38 +47,46 @@ TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
 }
 
 TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
-    const std::map<int, std::string> captions = {
-        {1, "Menu"},
-        {2, "Nouvelle partie"},
-        {3, "Revenir"},
-        {4, "Aide"},
-        {5, "Quitter"},
-        {6, "Joueur 1 :"},
-        {7, "Joueur 2 :"},
-        {8, "RAZ"},
-        {9, "Résolution :"},
-        {10, "Plein écran"},
-        {11, "Anticrénelage :"},
-        {12, "défaut"},
-        {13, "aucun"},
-        {14, "Planètes :"},
-        {15, "humain"},
-        {16, "ordinateur"},
-        {17, "Langue"},
-        {21, "À propos…"},
-        {22, "Options"},
-        {23, "Musique"},
-        {24, "Effets"},
-        {25, "Jeu"},
-        {26, "Un jeu passionnant de suppression d'arêtes…"},
-        {30, "débutant"},
-        {38, "Réalisé par l'équipe Vortalix 3D"},
-        {39, "Fermer"},
+    // Named by their ids, so that an id off by a line shows here too.
+    const std::map<TextId, std::string> captions = {
+        {TextId::menuTitle, "Menu"},
+        {TextId::newGame, "Nouvelle partie"},
+        {TextId::back, "Revenir"},
+        {TextId::help, "Aide"},
+        {TextId::quit, "Quitter"},
+        {TextId::player1, "Joueur 1 :"},
+        {TextId::player2, "Joueur 2 :"},
+        {TextId::resetTotals, "RAZ"},
+        {TextId::windowSize, "Résolution :"},
+        {TextId::fullScreen, "Plein écran"},
+        {TextId::antiAliasing, "Anticrénelage :"},
+        {TextId::antiAliasingDefault, "défaut"},
+        {TextId::antiAliasingNone, "aucun"},
+        {TextId::planets, "Planètes :"},
+        {TextId::person, "humain"},
+        {TextId::computer, "ordinateur"},
+        {TextId::language, "Langue"},
+        {TextId::about, "À propos…"},
+        {TextId::options, "Options"},
+        {TextId::music, "Musique"},
+        {TextId::effects, "Effets"},
+        {TextId::game, "Jeu"},
+        {TextId::description, "Un jeu passionnant de suppression d'arêtes…"},
+        {TextId::player1Won, "Le joueur 1 gagne !"},
+        {TextId::levelBeginner, "débutant"},
+        {TextId::hintButton, "Indice"},
+        {TextId::takeBacks, "Coups repris :"},
+        {TextId::madeBy, "Réalisé par l'équipe Vortalix 3D"},
+        {TextId::closeHelp, "Fermer"},
+        {TextId::helpNotFound, "Page d'aide introuvable :"},
+        {TextId::volume, "Volume"},
     };
     std::vector<std::string> lines = languageLines("francais");
     ASSERT_EQ(lines.size(), languageLineTotal);
-    for (const auto& [index, caption] : captions)
-        EXPECT_EQ(lines[index - 1], caption) << index;
+    for (const auto& [id, caption] : captions) {
+        const auto line = static_cast<std::size_t>(id);
+        EXPECT_EQ(lines[line - 1], caption) << "line " << line;
+    }
     // No French text is left in English: only the words both languages share may match.
     std::vector<std::string> english = languageLines("english");
     ASSERT_EQ(english.size(), lines.size());
@@ -96,9 +105,9 @@ TEST(LanguageFiles, TheFourComputerLevelsAreNamed) {
         {"francais", {"débutant", "facile", "normal", "expert"}}};
     for (const auto& [name, words] : levels) {
         std::vector<std::string> lines = languageLines(name);
-        ASSERT_GE(lines.size(), static_cast<std::size_t>(kFirstLevelText + kLevelCount - 1));
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(levelTextId(kLevelCount - 1)));
         for (int level = 0; level < kLevelCount; ++level)
-            EXPECT_EQ(lines[static_cast<std::size_t>(kFirstLevelText + level - 1)],
+            EXPECT_EQ(lines[static_cast<std::size_t>(levelTextId(level)) - 1],
                       words[static_cast<std::size_t>(level)])
                 << name << " level " << level;
     }

@@ -13,6 +13,9 @@ namespace {
 using test::RecordingSink;
 using test::TempDir;
 
+// Line k of the current table, as the file has it (0: the table's name).
+std::string line(int k) { return text(static_cast<TextId>(k)); }
+
 // A file whose line k reads prefix + k, for k = 1..count.
 std::string numberedLines(const std::string& prefix, int count) {
     std::string text;
@@ -52,45 +55,45 @@ TEST_F(Languages, OneTablePerFileInListingOrder) {
 
 TEST_F(Languages, NothingIsCurrentUntilASelectionSucceeds) {
     EXPECT_EQ(currentLanguage(), "fr");
-    EXPECT_EQ(text(2), "");
-    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(line(2), "");
+    EXPECT_EQ(line(0), "");
     for (const char* name : {"fr", "English", "english.TXT", "nested", "subfolder", ""}) {
         EXPECT_FALSE(selectLanguage(name, sink)) << name;
     }
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_EQ(currentLanguage(), "fr");
-    EXPECT_EQ(text(2), "");
+    EXPECT_EQ(line(2), "");
 }
 
 TEST_F(Languages, SelectionIsByExactFileName) {
     ASSERT_TRUE(selectLanguage("english", sink));
     EXPECT_EQ(currentLanguage(), "english");
-    EXPECT_EQ(text(0), "english");
-    EXPECT_EQ(text(2), "en2");
+    EXPECT_EQ(line(0), "english");
+    EXPECT_EQ(line(2), "en2");
     EXPECT_EQ(sink.captions["newGameButton"], "en2");
 
     ASSERT_TRUE(selectLanguage("english.txt", sink));
     EXPECT_EQ(currentLanguage(), "english.txt");
-    EXPECT_EQ(text(1), "wrong file");
+    EXPECT_EQ(line(1), "wrong file");
 
     ASSERT_TRUE(selectLanguage("francais", sink));
     EXPECT_EQ(sink.captions["newGameButton"], "fr2");
-    EXPECT_EQ(text(31), "fr31") << "lines past 29 are read";
+    EXPECT_EQ(line(31), "fr31") << "lines past 29 are read";
 
     // A failed selection leaves table, name and captions as they were.
     sink.calls.clear();
     EXPECT_FALSE(selectLanguage("Francais", sink));
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_EQ(currentLanguage(), "francais");
-    EXPECT_EQ(text(2), "fr2");
+    EXPECT_EQ(line(2), "fr2");
 }
 
 TEST_F(Languages, MissingLinesAndIndicesGiveEmptyTexts) {
     ASSERT_TRUE(selectLanguage("short", sink));
-    EXPECT_EQ(text(1), "Menu");
-    EXPECT_EQ(text(2), "New game");
+    EXPECT_EQ(line(1), "Menu");
+    EXPECT_EQ(line(2), "New game");
     for (int index : {3, 18, 29, 255, 256, -1})
-        EXPECT_EQ(text(index), "") << index;
+        EXPECT_EQ(line(index), "") << index;
     EXPECT_EQ(sink.captions["menuWindow"], "Menu");
     EXPECT_EQ(sink.captions["backButton"], "");
     EXPECT_EQ(sink.captions["composerLabel"], "");
@@ -124,10 +127,10 @@ TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
     EXPECT_EQ(sink.captions["helpWindow"], "fr4");
     for (const char* control : {"helpFileLabel", "volumeLabel"})
         EXPECT_EQ(sink.captions.count(control), 0u) << control << ": line past the file's end";
-    EXPECT_TRUE(hasText(39));
-    EXPECT_FALSE(hasText(40));
-    EXPECT_EQ(textOr(39, "built-in"), "fr39");
-    EXPECT_EQ(textOr(43, "built-in"), "built-in");
+    EXPECT_TRUE(hasText(TextId::closeHelp));
+    EXPECT_FALSE(hasText(TextId::helpFile));
+    EXPECT_EQ(textOr(TextId::closeHelp, "built-in"), "fr39");
+    EXPECT_EQ(textOr(TextId::volume, "built-in"), "built-in");
     sink.calls.clear();
     ASSERT_TRUE(selectLanguage("english", sink));
     EXPECT_EQ(sink.captions["makerLabel"], "fr38") << "english has 29 lines: kept";
@@ -138,7 +141,7 @@ TEST_F(Languages, TextsAfterTheLevelNamesComeOnlyFromFilesThatHaveThem) {
 TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {
     ASSERT_TRUE(selectLanguage("english", sink));
     std::size_t onePass = sink.calls.size();
-    sink.captions["resultLabel"] = text(18);
+    sink.captions["resultLabel"] = text(TextId::player1Won);
     sink.captions["newGameButton"] = "changed";
     ASSERT_TRUE(selectLanguage("english", sink));
     EXPECT_EQ(sink.calls.size(), 2 * onePass);
@@ -149,11 +152,11 @@ TEST_F(Languages, SelectingAgainReappliesAndClearsTheAnnouncement) {
 TEST_F(Languages, LinesAreUsedAsTheyStand) {
     dir.write("spaced", "  Menu \n\n\n\n\n\n\n\nx\n");
     loadLanguages(dir.path());
-    EXPECT_EQ(text(1), "") << "reloading leaves no table current";
+    EXPECT_EQ(line(1), "") << "reloading leaves no table current";
     ASSERT_TRUE(selectLanguage("spaced", sink));
     EXPECT_EQ(sink.captions["menuWindow"], "  Menu ");
     EXPECT_EQ(sink.captions["resetTotalsButton"], "") << "an empty line 8";
-    EXPECT_EQ(text(9), "x");
+    EXPECT_EQ(line(9), "x");
 }
 
 TEST(LanguagesWithoutDirectory, EverySelectionFails) {
@@ -162,7 +165,7 @@ TEST(LanguagesWithoutDirectory, EverySelectionFails) {
     RecordingSink sink;
     EXPECT_TRUE(languageNames().empty());
     EXPECT_FALSE(selectLanguage("english", sink));
-    EXPECT_EQ(text(18), "");
+    EXPECT_EQ(line(18), "");
     EXPECT_EQ(currentLanguage(), "fr");
     EXPECT_TRUE(sink.calls.empty());
 }

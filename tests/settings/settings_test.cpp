@@ -60,6 +60,36 @@ struct LoadCase {
     int screenH = 768;
 };
 
+// The computer's pause: 100 to 10 000 ms is kept as it stands; anything else would stop the
+// computer for good or look like a hang, and is read as the default with one line saying so.
+TEST(Settings, AComputerPauseOutsideItsRangeIsTheDefaultWithOneLine) {
+    const struct {
+        const char* value;
+        int pause;
+        bool told;
+    } cases[] = {
+        {"100", 100, false},          {"500", 500, false},     {"1500", 1500, false},
+        {"10000", 10000, false},      {"99", 4000, true},      {"0", 4000, true},
+        {"-5", 4000, true},           {"10001", 4000, true},   {"2147483647", 4000, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        FakeTarget target;
+        const SettingsFileState state = loadSettings(
+            dir.write(settingsFileName, std::string("[game]\nia_speed=") + c.value + "\nnodes=9\n"),
+            target);
+        EXPECT_EQ(target.s.computerPause, c.pause) << c.value;
+        EXPECT_EQ(target.s.match.planetCount, 9) << c.value << ": the keys after it still load";
+        ASSERT_EQ(state.messages.size(), c.told ? 1u : 0u) << c.value;
+        if (c.told) {
+            EXPECT_NE(state.messages[0].find(std::string("ia_speed ") + c.value), std::string::npos)
+                << state.messages[0];
+            EXPECT_NE(state.messages[0].find("4000 ms is used"), std::string::npos)
+                << state.messages[0];
+        }
+    }
+}
+
 TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
     const LoadCase cases[] = {
         {"nodes 0 loads as 1", "[game]\nnodes=0\n", [](Settings& s) { s.match.planetCount = 1; }},
@@ -68,7 +98,7 @@ TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
         {"nodes not a number loads as 20", "[game]\nnodes=lots\n", [](Settings&) {}},
         {"hexadecimal delay", "[game]\nia_speed=0x7D0\n",
          [](Settings& s) { s.computerPause = 2000; }},
-        {"a zero delay is kept", "[game]\nia_speed=0\n", [](Settings& s) { s.computerPause = 0; }},
+        {"a zero delay gives the default", "[game]\nia_speed=0\n", [](Settings&) {}},
         {"a negative delay gives the default and the keys after it still load",
          "[game]\nia_speed=-5\nnodes=7\nplayer2human=1\nlang=francais\n[sound]\nvolume=0.25\n",
          [](Settings& s) {
