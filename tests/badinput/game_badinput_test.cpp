@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include "gamesession.h"
 #include "menu/languages.h"
 #include "runprogram.h"
 #include "xvfbserver.h"
@@ -270,7 +271,9 @@ TEST_P(GameBadInput, OneClearLineAndNothingLost) {
         EXPECT_TRUE(sameState(before, after)) << "the settings file was changed";
     } else {
         ASSERT_TRUE(after.exists && S_ISREG(after.mode)) << "no settings file after the close";
-        EXPECT_EQ(after.head.rfind("[", 0), 0u) << after.head.substr(0, 200);
+        // A section first, or the player's own comment kept where it was.
+        EXPECT_TRUE(after.head.rfind("[", 0) == 0 || after.head.rfind(";", 0) == 0)
+            << after.head.substr(0, 200);
         EXPECT_NE(after.head.find("[game]\n"), std::string::npos) << after.head.substr(0, 400);
     }
     // A save never leaves its scratch file behind.
@@ -563,6 +566,29 @@ INSTANTIATE_TEST_SUITE_P(
                  1, {{{"no font found for DejaVu Sans", "fonts-dejavu-core"}}},
                  SettingsAfter::untouched, false, {"FONTCONFIG_FILE={dir}/fonts.conf"})),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Settings that cannot be saved never hold the game at its close: a SIGTERM then ends it at
+// once, and nothing of it is left on the screen or in the process list.
+TEST(GameSignals, ATermSignalEndsTheGameWhenItsSettingsCannotBeSaved) {
+    testing::XvfbServer xvfb(1024, 768);
+    ASSERT_TRUE(xvfb.running()) << "Xvfb did not start";
+    testing::PrivateGame copy(VX_GAME);
+    ASSERT_TRUE(copy.ready());
+    // A folder where the save's scratch file goes: the save fails, even for root.
+    fs::create_directories(copy.folder() / (std::string(settingsName) + ".new") / "in the way");
+    testing::GameProcess game(copy, xvfb.display(), {"--report"});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.waitForLine(testing::restLinePattern("menu"), 60)) << game.transcript();
+    const std::vector<pid_t> running = processesRunning(copy.executable());
+    ASSERT_EQ(running.size(), 1u);
+    ::kill(running[0], SIGTERM);
+    const int status = game.waitForExit(30);
+    std::vector<pid_t> left = processesRunning(copy.executable());
+    for (pid_t pid : left)
+        ::kill(pid, SIGKILL);
+    EXPECT_EQ(status, 0) << "the game did not end on SIGTERM";
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the game left behind";
+}
 
 // The game's own options: a bad one is one short, escaped line and status 2, before any window.
 // A bad value is named with its option and the values the option takes.

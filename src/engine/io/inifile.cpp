@@ -219,8 +219,9 @@ std::string IniFile::text() const {
         out += '[' + section.name + "]\n";
         for (const Entry& entry : section.entries)
             out += entry.keptAsIs ? entry.text + '\n' : entry.key + '=' + entry.value + '\n';
-        // Sections are set apart by a blank line; one the file had already is enough.
-        if (section.entries.empty() || !isBlankLine(section.entries.back()))
+        // Sections are set apart by a blank line, unless the file had its own way of ending
+        // this one (a blank line, or a comment that may well be about the next section).
+        if (section.entries.empty() || !section.entries.back().keptAsIs)
             out += '\n';
     }
     return out;
