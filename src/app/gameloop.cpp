@@ -136,8 +136,8 @@ int runGame(int argc, const char* const* argv) {
     // A copy whose folder turned read-only still has the player's file beside it. Runs that
     // save nothing (as the menu's close decides) read it in place.
     const bool savesSettings = !cl.form.autostart && cl.form.iaSpeed <= 0;
-    cl.form.settingsFile = adoptSettingsFile(exeDir + "/" + settingsFileName,
-                                             cl.form.settingsFile, savesSettings);
+    cl.form.settingsFile =
+        adoptSettingsFile(exeDir + "/" + settingsFileName, cl.form.settingsFile, savesSettings);
     std::string error;
     auto window = Window::open("Vortalix 3d", Bounds{0, 0, 800, 600}, error);
     if (!window) {

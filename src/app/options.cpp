@@ -97,8 +97,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--ia-speed" || arg == "--frames" || arg == "--games") {
             if (!next || !readPositive(next, value)) {
                 refuse(arg, next,
-                       "a whole number " + std::string(arg == "--ia-speed" ? "of milliseconds " : "") +
-                           "in " + wholeNumberRange());
+                       "a whole number " +
+                           std::string(arg == "--ia-speed" ? "of milliseconds " : "") + "in " +
+                           wholeNumberRange());
                 return cl;
             }
             if (arg == "--ia-speed")

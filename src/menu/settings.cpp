@@ -108,8 +108,9 @@ std::string badLinesText(const std::vector<int>& lines) {
     if (lines.size() > kLinesNamed)
         numbers += " and " + std::to_string(lines.size() - kLinesNamed) + " more";
     const bool one = lines.size() == 1;
-    return (one ? "line " : "lines ") + numbers + (one ? " holds a control byte" : " hold control bytes") +
-           ": not read, and kept as " + (one ? "it is" : "they are") + "; the other lines are read";
+    return (one ? "line " : "lines ") + numbers +
+           (one ? " holds a control byte" : " hold control bytes") + ": not read, and kept as " +
+           (one ? "it is" : "they are") + "; the other lines are read";
 }
 
 // The one line telling the player what became of a settings file that was there.

@@ -162,22 +162,32 @@ TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
         "[game]\nnodes=33\nplayer1human=0\nlang=francais\n; my note \033\n[mine]\nk=v\n";
     const LoadCase cases[] = {
         {"good", "[game]\nnodes=33\n", "", 33},
-        {"commentsOnly", "; nothing yet\n", "empty settings file, defaults used", 20,
+        {"commentsOnly",
+         "; nothing yet\n",
+         "empty settings file, defaults used",
+         20,
          {"; nothing yet\n"}},
         {"empty", "", "empty settings file, defaults used"},
         {"blank", " \n\r\n\t\n", "empty settings file, defaults used"},
         {"garbage", "hello\nworld\n", "unreadable settings, defaults used"},
         {"onlyControlBytes", "\x1b[2J\n\x01\x02\n", "unreadable settings, defaults used"},
         // One bad line spoils that line only: it is named, kept, and the rest is read.
-        {"nul", std::string("[game]\nnodes=3\0\n", 16),
-         "line 2 holds a control byte: not read, and kept as it is", 20,
+        {"nul",
+         std::string("[game]\nnodes=3\0\n", 16),
+         "line 2 holds a control byte: not read, and kept as it is",
+         20,
          {std::string("nodes=3\0\n", 9)}},
-        {"escape", "[game]\n\x1b[2J\nnodes=33\n", "line 2 holds a control byte", 33,
-         {"\x1b[2J\n"}},
-        {"strayEscapeInAComment", strayEscape, "line 5 holds a control byte", 33,
+        {"escape", "[game]\n\x1b[2J\nnodes=33\n", "line 2 holds a control byte", 33, {"\x1b[2J\n"}},
+        {"strayEscapeInAComment",
+         strayEscape,
+         "line 5 holds a control byte",
+         33,
          {"; my note \033\n", "[mine]\nk=v\n", "lang=francais\n", "player1human=0\n"}},
-        {"manyBadLines", "[game]\na\x01\nnodes=33\nb\x01\nc\x01\nd\x01\ne\x01\n",
-         "lines 2, 4, 5 and 2 more hold control bytes", 33, {"e\x01\n"}},
+        {"manyBadLines",
+         "[game]\na\x01\nnodes=33\nb\x01\nc\x01\nd\x01\ne\x01\n",
+         "lines 2, 4, 5 and 2 more hold control bytes",
+         33,
+         {"e\x01\n"}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +201,9 @@ TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
             continue;
         }
         ASSERT_EQ(state.messages.size(), 1u);
-        EXPECT_EQ(state.messages[0].rfind("vortalix3d: " + dir.file(settingsFileName) + ": " + c.says, 0), 0u)
+        EXPECT_EQ(
+            state.messages[0].rfind("vortalix3d: " + dir.file(settingsFileName) + ": " + c.says, 0),
+            0u)
             << state.messages[0];
         // The close writes a whole settings file, with what the player wrote kept.
         std::string message;

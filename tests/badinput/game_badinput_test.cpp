@@ -306,37 +306,40 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase("binaryBytes", [](const fs::path& d) { writeFile(d / ini, seededBytes(3000, 1)); },
                  0, {{{ini, "unreadable settings, defaults used"}}}),
         // A line with a control byte is named and kept; the rest of the file is read.
-        makeCase("binaryInsideGoodLines",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, playerSettings + std::string("x=\0\x01\n", 5));
-                 },
-                 0, {{{ini, "line 7 holds a control byte", "kept as it is"}}},
-                 SettingsAfter::rewritten, false, {}, keepsPlayersKeys),
-        makeCase("strayEscapeInAComment",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, "[game]\nnodes=33\nplayer1human=0\nlang=francais\n"
-                                        "; my note \033\n[mine]\nk=v\n");
-                 },
-                 0, {{{ini, "line 5 holds a control byte"}}}, SettingsAfter::rewritten, false, {},
-                 [](const fs::path& d) {
-                     std::string text = settingsText(d);
-                     for (const char* kept : {"nodes=33\n", "player1human=0\n", "lang=francais\n",
-                                              "; my note \033\n", "[mine]\nk=v\n"})
-                         EXPECT_NE(text.find(kept), std::string::npos) << kept << " lost:\n" << text;
-                 }),
-        makeCase("commentsAreKept",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, "; my settings\n[game]\n; more planets\nnodes=33\n\n"
-                                        "; mine\n[mine]\nnote=my own key\n");
-                 },
-                 0, {}, SettingsAfter::rewritten, false, {},
-                 [](const fs::path& d) {
-                     std::string text = settingsText(d);
-                     EXPECT_EQ(text.rfind("; my settings\n[game]\n; more planets\nnodes=33\n", 0), 0u)
-                         << text;
-                     EXPECT_NE(text.find("\n; mine\n[mine]\nnote=my own key\n"), std::string::npos)
-                         << text;
-                 }),
+        makeCase(
+            "binaryInsideGoodLines",
+            [](const fs::path& d) {
+                writeFile(d / ini, playerSettings + std::string("x=\0\x01\n", 5));
+            },
+            0, {{{ini, "line 7 holds a control byte", "kept as it is"}}}, SettingsAfter::rewritten,
+            false, {}, keepsPlayersKeys),
+        makeCase(
+            "strayEscapeInAComment",
+            [](const fs::path& d) {
+                writeFile(d / ini, "[game]\nnodes=33\nplayer1human=0\nlang=francais\n"
+                                   "; my note \033\n[mine]\nk=v\n");
+            },
+            0, {{{ini, "line 5 holds a control byte"}}}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                std::string text = settingsText(d);
+                for (const char* kept : {"nodes=33\n", "player1human=0\n", "lang=francais\n",
+                                         "; my note \033\n", "[mine]\nk=v\n"})
+                    EXPECT_NE(text.find(kept), std::string::npos) << kept << " lost:\n" << text;
+            }),
+        makeCase(
+            "commentsAreKept",
+            [](const fs::path& d) {
+                writeFile(d / ini, "; my settings\n[game]\n; more planets\nnodes=33\n\n"
+                                   "; mine\n[mine]\nnote=my own key\n");
+            },
+            0, {}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                std::string text = settingsText(d);
+                EXPECT_EQ(text.rfind("; my settings\n[game]\n; more planets\nnodes=33\n", 0), 0u)
+                    << text;
+                EXPECT_NE(text.find("\n; mine\n[mine]\nnote=my own key\n"), std::string::npos)
+                    << text;
+            }),
         makeCase("emptyFile", [](const fs::path& d) { writeFile(d / ini, ""); }, 0,
                  {{{ini, "empty settings file, defaults used"}}}),
         makeCase(
@@ -401,16 +404,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"XDG_CONFIG_HOME={dir}/home"},
             [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "home/vortalix3d")); }),
         // No settings file and none can be made: one line, and the game ends at once.
-        makeCase(
-            "settingsCannotBeSaved",
-            [](const fs::path& d) {
-                fs::remove(d / ini);
-                fs::create_directory(d / "home");
-                ASSERT_EQ(::chmod((d / "home").c_str(), 0555), 0);
-                ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
-            },
-            0, {{{"Cannot create the folder", "home/vortalix3d", "Permission denied"}}},
-            SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"}),
+        makeCase("settingsCannotBeSaved",
+                 [](const fs::path& d) {
+                     fs::remove(d / ini);
+                     fs::create_directory(d / "home");
+                     ASSERT_EQ(::chmod((d / "home").c_str(), 0555), 0);
+                     ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+                 },
+                 0, {{{"Cannot create the folder", "home/vortalix3d", "Permission denied"}}},
+                 SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"}),
         makeCase(
             "staleNewFileFromAKilledSave",
             [](const fs::path& d) { writeFile(d / (ini + ".new"), "[game]\nnodes="); }, 0, {},
@@ -429,8 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                 for (const char* name : {"english", "francais"})
                     fs::remove(d / "lang" / name);
             },
-            0,
-            {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
+            0, {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
             [](const fs::path& d) {
                 EXPECT_NE(settingsText(d).find("lang=english\n"), std::string::npos);
             })),
@@ -503,7 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase("shellMeshCutInHalf",
                  [](const fs::path& d) {
                      std::string text = slurp(d / "meshes/planet.obj");
-                     writeFile(d / "meshes/planet.obj", text.substr(0, text.find('\n', text.size() / 2) + 1));
+                     writeFile(d / "meshes/planet.obj",
+                               text.substr(0, text.find('\n', text.size() / 2) + 1));
                  },
                  0, {{{"meshes/planet.obj", "shell mesh has holes"}}}),
         makeCase("randomBytesAsteroidMesh",

@@ -42,7 +42,8 @@ TEST(IniFile, ReadsSectionsKeysAndValuesByTheFileRules) {
 }
 
 TEST(IniFile, AControlByteSpoilsItsOwnLineOnly) {
-    IniFile ini = parsed(std::string("[game]\nnodes=33\nlang=fran\x1b" "cais\n; a note \x1b\n"
+    IniFile ini = parsed(std::string("[game]\nnodes=33\nlang=fran\x1b"
+                                     "cais\n; a note \x1b\n"
                                      "debug=1\0\n[mine]\nk=v\n",
                                      62));
     EXPECT_EQ(ini.readInteger("game", "nodes", 20), 33);
@@ -112,9 +113,11 @@ TEST(IniFile, RewritesWholeInFirstAppearanceOrder) {
          },
          "[game]\nnodes=7\nia_speed=500\n\n; the sound\n[sound]\n; nothing yet\nmusic=1\n\n"},
         {"a line with a control byte is kept as it is and never read",
-         "[game]\nlang=fr\x1b" "cais\n; note \x1b\n[mine]\nk=v\n",
+         "[game]\nlang=fr\x1b"
+         "cais\n; note \x1b\n[mine]\nk=v\n",
          [](IniFile& ini) { ini.writeString("game", "lang", "english"); },
-         "[game]\nlang=fr\x1b" "cais\n; note \x1b\nlang=english\n\n[mine]\nk=v\n\n"},
+         "[game]\nlang=fr\x1b"
+         "cais\n; note \x1b\nlang=english\n\n[mine]\nk=v\n\n"},
         {"old sections first, new ones appended; written key keeps the old spelling",
          "[Sound]\nVOLUME=1\n[extra]\na=b\n",
          [](IniFile& ini) {

@@ -207,7 +207,8 @@ TEST(AsteroidMeshes, LoadedInNameOrderWithTheirScalesAndBrokenFilesSkipped) {
 TEST(AsteroidMeshes, NoFolderOrAnEmptyOneMeansNoMeshesAndOneLine) {
     TempDir dir;
     writeText(dir.file("notes.txt"), "not listed");
-    for (const std::string& folder : {std::string("/nonexistent/vx/asteroids"), dir.path.string()}) {
+    for (const std::string& folder :
+         {std::string("/nonexistent/vx/asteroids"), dir.path.string()}) {
         SCOPED_TRACE(folder);
         Node asteroids;
         ::testing::internal::CaptureStderr();

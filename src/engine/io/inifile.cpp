@@ -113,8 +113,7 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-template <typename Entry>
-bool isBlankLine(const Entry& entry) {
+template <typename Entry> bool isBlankLine(const Entry& entry) {
     return entry.keptAsIs && trim(entry.text).empty();
 }
 
@@ -207,7 +206,9 @@ void IniFile::parse(std::string_view text) {
         }
         // Later lines of an already known key are kept for the rewrite but never read.
         current->entries.push_back({std::string(trim(line.substr(0, equals))),
-                                    std::string(trim(line.substr(equals + 1))), false, {}});
+                                    std::string(trim(line.substr(equals + 1))),
+                                    false,
+                                    {}});
     }
 }
 

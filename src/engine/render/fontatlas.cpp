@@ -40,11 +40,13 @@ struct FreeTypeError {
     int code;
     const char* text;
 };
+// clang-format off
 #undef FTERRORS_H_
 #define FT_ERRORDEF(e, v, s) {v, s},
 #define FT_ERROR_START_LIST constexpr FreeTypeError freeTypeErrors[] = {
 #define FT_ERROR_END_LIST {0, nullptr}};
 #include FT_ERRORS_H
+// clang-format on
 
 std::string freeTypeErrorText(FT_Error error) {
     if (const char* text = FT_Error_String(error))
@@ -60,8 +62,9 @@ void reportDamagedGlyphs(const std::string& file, int count, FT_Error error) {
     static std::set<std::string> reported;
     if (!reported.insert(file).second)
         return;
-    reportFile(file, "damaged glyph data (FreeType: " + freeTypeErrorText(error) + "), " + std::to_string(count) +
-                         (count == 1 ? " letter is" : " letters are") + " not drawn");
+    reportFile(file, "damaged glyph data (FreeType: " + freeTypeErrorText(error) + "), " +
+                         std::to_string(count) + (count == 1 ? " letter is" : " letters are") +
+                         " not drawn");
 }
 
 } // namespace
@@ -130,7 +133,8 @@ FontAtlas::FontAtlas(const Font& font) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         Glyph& g = glyphs_[i];
         g.inFace = FT_Get_Char_Index(face, characters[i]) != 0;
-        if (FT_Error error = FT_Load_Char(face, static_cast<FT_ULong>(characters[i]), FT_LOAD_RENDER)) {
+        if (FT_Error error =
+                FT_Load_Char(face, static_cast<FT_ULong>(characters[i]), FT_LOAD_RENDER)) {
             // The face lists the letter but FreeType cannot draw it: its glyph data is damaged.
             if (g.inFace) {
                 ++damagedGlyphs;
