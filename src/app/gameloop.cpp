@@ -1,7 +1,5 @@
 #include "app/gameloop.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -136,6 +134,11 @@ int runGame(int argc, const char* const* argv) {
         return 1;
     }
     cl.form.settingsFile = settingsFilePath(exeDir, cl.form.assetDirectory, settingsFileName);
+    // A copy whose folder turned read-only still has the player's file beside it. Runs that
+    // save nothing (as the menu's close decides) read it in place.
+    const bool savesSettings = !cl.form.autostart && cl.form.iaSpeed <= 0;
+    cl.form.settingsFile =
+        adoptSettingsFile(exeDir + "/" + settingsFileName, cl.form.settingsFile, savesSettings);
     std::string error;
     auto window = Window::open("Vortalix 3d", Bounds{0, 0, 800, 600}, error);
     if (!window) {
@@ -176,12 +179,10 @@ int runGame(int argc, const char* const* argv) {
         return 1;
     }
     // --- Shutdown ---
+    // Settings that could not be saved are told in one line on standard error, and the game
+    // ends at once. No box after the loop: the system's box runs in a child process of its own,
+    // which a signal to the game neither reaches nor ends, and which outlives a killed game.
     form.FormClose();
-    // The game still closes; the player learns that the settings were not kept.
-    if (!form.menuBridge.closeError().empty())
-        SDL_ShowSimpleMessageBox(
-            SDL_MESSAGEBOX_ERROR, "Vortalix 3D",
-            ("The settings could not be saved: " + form.menuBridge.closeError()).c_str(), nullptr);
     return 0;
 }
 

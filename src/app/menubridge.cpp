@@ -61,8 +61,7 @@ void MenuBridge::saveSettings() {
     std::string message;
     // A player's first save makes the settings folder in the home.
     if (!createParentFolder(settingsPath(), message)) {
-        closeError_ = message;
-        std::fprintf(stderr, "vortalix3d: %s\n", closeError_.c_str());
+        std::fprintf(stderr, "vortalix3d: %s\n", message.c_str());
         return;
     }
     switch (vx::writeSettings(settingsPath(), link_->settingsToSave(), settingsState_, message)) {
@@ -73,8 +72,7 @@ void MenuBridge::saveSettings() {
         std::fprintf(stderr, "%s\n", message.c_str());
         break;
     case SettingsSave::failed:
-        closeError_ = message;
-        std::fprintf(stderr, "vortalix3d: %s\n", closeError_.c_str());
+        std::fprintf(stderr, "vortalix3d: %s\n", message.c_str());
         break;
     }
 }

@@ -56,8 +56,6 @@ class MenuBridge : public CaptionSink {
     MenuForm& menu() const { return *menu_; }
     // Title for the desktop's task list; the game loop hands it to the window.
     const std::string& windowTitle() const { return windowTitle_; }
-    // The reason the settings could not be saved at close; empty when they were.
-    const std::string& closeError() const { return closeError_; }
     // The last game's announcement and help counts, in the language of its end, until the
     // next game starts or the totals are reset.
     const ResultTexts& resultTexts() const { return resultTexts_; }
@@ -70,7 +68,6 @@ class MenuBridge : public CaptionSink {
     std::string windowTitle_ = "Vortalix 3d";
     // What the start-up found in the settings file, for the close.
     SettingsFileState settingsState_;
-    std::string closeError_;
     ResultTexts resultTexts_;
     std::unique_ptr<MenuLink> link_;
 };

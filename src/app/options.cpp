@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "core/quote.h"
+#include "match/matchsetup.h"
 
 namespace vx {
 
@@ -36,12 +38,24 @@ bool readSeed(const char* text, std::uint64_t& out) {
     return true;
 }
 
+// The values of an option that takes any count or delay the timers take.
+std::string wholeNumberRange() {
+    return "0.." + std::to_string(INT_MAX);
+}
+
 } // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine cl;
+    // A bad value is named with its option and the values it may take.
+    auto refuse = [&cl](const std::string& option, const char* value, const std::string& range) {
+        cl.ok = false;
+        cl.error = value == nullptr ? option + " needs a value (" + range + ")"
+                                    : option + ": " + quoteToken(value) + " is not " + range;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
         long value = 0;
         std::uint64_t seed = 0;
         if (arg == "--help" || arg == "-h") {
@@ -52,29 +66,48 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             cl.form.autostart = true;
         } else if (arg == "--report") {
             cl.form.report = true;
-        } else if (arg == "--seed" && i + 1 < argc && readSeed(argv[i + 1], seed)) {
+        } else if (arg == "--seed") {
+            if (!next || !readSeed(next, seed)) {
+                refuse(arg, next, "a whole number in 0.." + std::to_string(UINT64_MAX));
+                return cl;
+            }
             cl.form.seed = seed;
             ++i;
-        } else if (arg == "--games" && i + 1 < argc && readPositive(argv[i + 1], value)) {
-            cl.form.games = value;
-            ++i;
-        } else if ((arg == "--p1" || arg == "--p2") && i + 1 < argc &&
-                   (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "computer")) {
+        } else if (arg == "--p1" || arg == "--p2") {
+            if (!next || (std::string(next) != "human" && std::string(next) != "computer")) {
+                refuse(arg, next, "human or computer");
+                return cl;
+            }
             (arg == "--p1" ? cl.form.player1Human : cl.form.player2Human) =
-                std::string(argv[i + 1]) == "human";
+                std::string(next) == "human";
             ++i;
-        } else if (arg == "--planets" && i + 1 < argc && readPositive(argv[i + 1], value) &&
-                   value >= 1 && value <= 100) {
+        } else if (arg == "--planets") {
+            if (!next || !readPositive(next, value) || value < 1 || value > kMaxPlanetCount) {
+                refuse(arg, next, "a whole number in 1.." + std::to_string(kMaxPlanetCount));
+                return cl;
+            }
             cl.form.planets = static_cast<int>(value);
             ++i;
-        } else if (arg == "--virtual-pad" && i + 1 < argc) {
+        } else if (arg == "--virtual-pad") {
+            if (!next) {
+                refuse(arg, next, "a file of pad commands");
+                return cl;
+            }
             cl.virtualPadScript = argv[++i];
-        } else if ((arg == "--ia-speed" || arg == "--frames") && i + 1 < argc &&
-                   readPositive(argv[i + 1], value)) {
+        } else if (arg == "--ia-speed" || arg == "--frames" || arg == "--games") {
+            if (!next || !readPositive(next, value)) {
+                refuse(arg, next,
+                       "a whole number " +
+                           std::string(arg == "--ia-speed" ? "of milliseconds " : "") + "in " +
+                           wholeNumberRange());
+                return cl;
+            }
             if (arg == "--ia-speed")
                 cl.form.iaSpeed = static_cast<int>(value);
-            else
+            else if (arg == "--frames")
                 cl.frameLimit = value;
+            else
+                cl.form.games = value;
             ++i;
         } else {
             cl.ok = false;

@@ -70,8 +70,16 @@ int runGenerate(const Arguments& args, std::ostream& out) {
     return 0;
 }
 
-int runChoose(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+// A failed read of the input is the fault, whatever the text read before it looks like.
+int choose(const Arguments& args, std::istream& in, const StandardInput* input, std::ostream& out,
+           std::ostream& err) {
     BoardTextResult r = readBoardText(in);
+    if (input != nullptr && !input->error().empty()) {
+        err << "vortalix3d-cli: " << input->error() << '\n';
+        return exitBadInput;
+    }
     if (!r.board) {
         err << "vortalix3d-cli: " << r.error << '\n';
         return exitBadInput;
@@ -83,6 +91,17 @@ int runChoose(const Arguments& args, std::istream& in, std::ostream& out, std::o
     else
         out << "none\n";
     return 0;
+}
+
+} // namespace
+
+int runChoose(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    return choose(args, in, nullptr, out, err);
+}
+
+int runChoose(const Arguments& args, StandardInput& input, std::ostream& out, std::ostream& err) {
+    std::istream in(&input);
+    return choose(args, in, &input, out, err);
 }
 
 } // namespace vx::cli

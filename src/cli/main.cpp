@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/standardinput.h"
 #include "core/version.h"
 
 int main(int argc, char** argv) {
@@ -37,9 +38,11 @@ int main(int argc, char** argv) {
         case Command::generate:
             status = runGenerate(parsed.arguments, std::cout);
             break;
-        case Command::choose:
-            status = runChoose(parsed.arguments, std::cin, std::cout, std::cerr);
+        case Command::choose: {
+            StandardInput input;
+            status = runChoose(parsed.arguments, input, std::cout, std::cerr);
             break;
+        }
         }
     } catch (const std::exception& e) {
         // A broken invariant in the rules: reported, never carried on.

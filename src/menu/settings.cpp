@@ -107,6 +107,20 @@ void loadGame(const IniFile& ini, const SettingsContext& context, Settings& sett
     }
 }
 
+// "line 5 holds a control byte ..." or "lines 5, 9, 12 and 4 more hold control bytes ...".
+std::string badLinesText(const std::vector<int>& lines) {
+    constexpr std::size_t kLinesNamed = 3;
+    std::string numbers;
+    for (std::size_t i = 0; i < lines.size() && i < kLinesNamed; ++i)
+        numbers += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    if (lines.size() > kLinesNamed)
+        numbers += " and " + std::to_string(lines.size() - kLinesNamed) + " more";
+    const bool one = lines.size() == 1;
+    return (one ? "line " : "lines ") + numbers +
+           (one ? " holds a control byte" : " hold control bytes") + ": not read, and kept as " +
+           (one ? "it is" : "they are") + "; the other lines are read";
+}
+
 // The one line telling the player what became of a settings file that was there.
 void noteFileState(const IniFile& ini, SettingsFileState& state) {
     const std::string& path = ini.path();
@@ -119,6 +133,8 @@ void noteFileState(const IniFile& ini, SettingsFileState& state) {
         state.messages.push_back(fileMessage(path, "unreadable settings, defaults used"));
     } else if (ini.wasRead() && ini.sectionNames().empty()) {
         state.messages.push_back(fileMessage(path, "empty settings file, defaults used"));
+    } else if (!ini.badLines().empty()) {
+        state.messages.push_back(fileMessage(path, badLinesText(ini.badLines())));
     }
 }
 

@@ -37,6 +37,8 @@ struct CliCase {
     // What the one line on standard error holds (after "vortalix3d-cli: "); for status 0 the
     // standard output must match instead.
     std::string says;
+    // Standard input from this path instead of a file holding input.
+    std::string inputPath = {};
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) {
@@ -52,7 +54,7 @@ TEST_P(CliBadInput, OneShortLineAndTheRightStatus) {
     ProgramSpec job;
     job.args = {cli};
     job.args.insert(job.args.end(), c.args.begin(), c.args.end());
-    job.input = in.string();
+    job.input = c.inputPath.empty() ? in.string() : c.inputPath;
     ProgramRun r = runProgram(job);
     fs::remove(in);
     ASSERT_FALSE(r.hung) << "the tool did not end";
@@ -125,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"choose"},
                 "\r\r\n\n",
                 2,
-                "line 4: the planet count is missing"}),
+                "line 4: the planet count is missing"},
+        // A read that fails is named, not taken for an empty board.
+        CliCase{"folderAsInput",
+                {"choose"},
+                "",
+                2,
+                "vortalix3d-cli: cannot read the standard input: Is a directory",
+                "/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,17 +151,43 @@ struct LoadCase {
     std::string content;
     // Part of the one message, empty for none.
     std::string says;
+    // The planet count read: 20 is the default.
+    int planets = 20;
+    // Text the close's rewrite keeps from the file.
+    std::vector<std::string> kept = {};
 };
 
 TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
+    const std::string strayEscape =
+        "[game]\nnodes=33\nplayer1human=0\nlang=francais\n; my note \033\n[mine]\nk=v\n";
     const LoadCase cases[] = {
-        {"good", "[game]\nnodes=33\n", ""},
-        {"commentsOnly", "; nothing yet\n", "empty settings file, defaults used"},
+        {"good", "[game]\nnodes=33\n", "", 33},
+        {"commentsOnly",
+         "; nothing yet\n",
+         "empty settings file, defaults used",
+         20,
+         {"; nothing yet\n"}},
         {"empty", "", "empty settings file, defaults used"},
         {"blank", " \n\r\n\t\n", "empty settings file, defaults used"},
         {"garbage", "hello\nworld\n", "unreadable settings, defaults used"},
-        {"nul", std::string("[game]\nnodes=3\0\n", 16), "unreadable settings, defaults used"},
-        {"escape", "[game]\n\x1b[2J\n", "unreadable settings, defaults used"},
+        {"onlyControlBytes", "\x1b[2J\n\x01\x02\n", "unreadable settings, defaults used"},
+        // One bad line spoils that line only: it is named, kept, and the rest is read.
+        {"nul",
+         std::string("[game]\nnodes=3\0\n", 16),
+         "line 2 holds a control byte: not read, and kept as it is",
+         20,
+         {std::string("nodes=3\0\n", 9)}},
+        {"escape", "[game]\n\x1b[2J\nnodes=33\n", "line 2 holds a control byte", 33, {"\x1b[2J\n"}},
+        {"strayEscapeInAComment",
+         strayEscape,
+         "line 5 holds a control byte",
+         33,
+         {"; my note \033\n", "[mine]\nk=v\n", "lang=francais\n", "player1human=0\n"}},
+        {"manyBadLines",
+         "[game]\na\x01\nnodes=33\nb\x01\nc\x01\nd\x01\ne\x01\n",
+         "lines 2, 4, 5 and 2 more hold control bytes",
+         33,
+         {"e\x01\n"}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,22 +195,27 @@ TEST(SettingsFile, WhatWasWrongIsOneLineNamingTheFile) {
         FakeTarget target;
         SettingsFileState state = loadSettings(dir.write(settingsFileName, c.content), target);
         EXPECT_FALSE(state.keepFile);
+        EXPECT_EQ(target.s.match.planetCount, c.planets);
         if (c.says.empty()) {
             EXPECT_TRUE(state.messages.empty());
-            EXPECT_EQ(target.s.match.planetCount, 33);
             continue;
         }
         ASSERT_EQ(state.messages.size(), 1u);
-        EXPECT_EQ(state.messages[0], "vortalix3d: " + dir.file(settingsFileName) + ": " + c.says);
-        // Defaults, and the close writes a whole settings file in place of the damaged one.
-        EXPECT_EQ(target.s.match.planetCount, 20);
+        EXPECT_EQ(
+            state.messages[0].rfind("vortalix3d: " + dir.file(settingsFileName) + ": " + c.says, 0),
+            0u)
+            << state.messages[0];
+        // The close writes a whole settings file, with what the player wrote kept.
         std::string message;
         EXPECT_EQ(writeSettings(dir.file(settingsFileName), target, state, message),
                   SettingsSave::saved)
             << message;
         IniFile again(dir.file(settingsFileName));
         EXPECT_FALSE(again.damaged());
-        EXPECT_EQ(again.readInteger("game", "nodes", 0), 20);
+        EXPECT_EQ(again.readInteger("game", "nodes", 0), c.planets);
+        const std::string text = dir.read(settingsFileName);
+        for (const std::string& part : c.kept)
+            EXPECT_NE(text.find(part), std::string::npos) << "lost " << part << " from:\n" << text;
     }
 }
 

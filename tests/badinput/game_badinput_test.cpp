@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include "gamesession.h"
 #include "menu/languages.h"
 #include "runprogram.h"
 #include "xvfbserver.h"
@@ -54,6 +56,47 @@ void fontsOnlyFromTheCopy(const fs::path& d) {
                                 "\"fonts.dtd\">\n<fontconfig><dir>" +
                                     (d / "fonts").string() + "</dir><cachedir>" +
                                     (d / "fontcache").string() + "</cachedir></fontconfig>\n");
+}
+
+// A copy of a font with its glyph table overwritten: its names and letter map still read, so
+// the font is found and opened, but no letter's outline loads.
+void damageGlyphTable(const fs::path& from, const fs::path& to) {
+    std::string font = slurp(from);
+    ASSERT_GT(font.size(), 12u) << from << " is missing";
+    auto number = [&font](std::size_t at, int bytes) {
+        std::size_t v = 0;
+        for (int k = 0; k < bytes; ++k)
+            v = v << 8 | static_cast<unsigned char>(font.at(at + static_cast<std::size_t>(k)));
+        return v;
+    };
+    const std::size_t tables = number(4, 2);
+    bool found = false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t record = 12 + 16 * t;
+        if (font.compare(record, 4, "glyf") != 0)
+            continue;
+        const std::size_t offset = number(record + 8, 4), length = number(record + 12, 4);
+        ASSERT_LE(offset + length, font.size());
+        font.replace(offset, length, std::string(length, '\xff'));
+        found = true;
+    }
+    ASSERT_TRUE(found) << from << " has no glyph table";
+    writeFile(to, font);
+}
+
+// Processes still running the given executable: a child the game forked and left behind.
+std::vector<pid_t> processesRunning(const fs::path& exe) {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code gone;
+        if (fs::read_symlink(entry.path() / "exe", gone) == exe)
+            found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
 }
 
 const std::string playerSettings = "[game]\nnodes=33\nlang=english\n\n[mine]\nnote=my own key\n";
@@ -193,6 +236,11 @@ TEST_P(GameBadInput, OneClearLineAndNothingLost) {
     FileState before = stateOf(settings);
 
     ProgramRun r = runGame(c);
+    // Nothing of the game outlives it: no child keeps a window or a box on the screen.
+    std::vector<pid_t> left = processesRunning(dir_ / "vortalix3d");
+    for (pid_t pid : left)
+        ::kill(pid, SIGKILL);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the game left behind";
     ASSERT_FALSE(r.hung) << "the game did not end; it said:\n" << r.err.substr(0, 2000);
     EXPECT_EQ(r.status, c.status) << r.err.substr(0, 2000);
     // Standard output carries only what --autostart reports.
@@ -223,7 +271,9 @@ TEST_P(GameBadInput, OneClearLineAndNothingLost) {
         EXPECT_TRUE(sameState(before, after)) << "the settings file was changed";
     } else {
         ASSERT_TRUE(after.exists && S_ISREG(after.mode)) << "no settings file after the close";
-        EXPECT_EQ(after.head.rfind("[", 0), 0u) << after.head.substr(0, 200);
+        // A section first, or the player's own comment kept where it was.
+        EXPECT_TRUE(after.head.rfind("[", 0) == 0 || after.head.rfind(";", 0) == 0)
+            << after.head.substr(0, 200);
         EXPECT_NE(after.head.find("[game]\n"), std::string::npos) << after.head.substr(0, 400);
     }
     // A save never leaves its scratch file behind.
@@ -255,11 +305,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{ini, "unreadable settings, defaults used"}}}),
         makeCase("binaryBytes", [](const fs::path& d) { writeFile(d / ini, seededBytes(3000, 1)); },
                  0, {{{ini, "unreadable settings, defaults used"}}}),
-        makeCase("binaryInsideGoodLines",
-                 [](const fs::path& d) {
-                     writeFile(d / ini, playerSettings + std::string("x=\0\x01\n", 5));
-                 },
-                 0, {{{ini, "unreadable settings, defaults used"}}}),
+        // A line with a control byte is named and kept; the rest of the file is read.
+        makeCase(
+            "binaryInsideGoodLines",
+            [](const fs::path& d) {
+                writeFile(d / ini, playerSettings + std::string("x=\0\x01\n", 5));
+            },
+            0, {{{ini, "line 7 holds a control byte", "kept as it is"}}}, SettingsAfter::rewritten,
+            false, {}, keepsPlayersKeys),
+        makeCase(
+            "strayEscapeInAComment",
+            [](const fs::path& d) {
+                writeFile(d / ini, "[game]\nnodes=33\nplayer1human=0\nlang=francais\n"
+                                   "; my note \033\n[mine]\nk=v\n");
+            },
+            0, {{{ini, "line 5 holds a control byte"}}}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                std::string text = settingsText(d);
+                for (const char* kept : {"nodes=33\n", "player1human=0\n", "lang=francais\n",
+                                         "; my note \033\n", "[mine]\nk=v\n"})
+                    EXPECT_NE(text.find(kept), std::string::npos) << kept << " lost:\n" << text;
+            }),
+        makeCase(
+            "commentsAreKept",
+            [](const fs::path& d) {
+                writeFile(d / ini, "; my settings\n[game]\n; more planets\nnodes=33\n\n"
+                                   "; mine\n[mine]\nnote=my own key\n");
+            },
+            0, {}, SettingsAfter::rewritten, false, {},
+            [](const fs::path& d) {
+                std::string text = settingsText(d);
+                EXPECT_EQ(text.rfind("; my settings\n[game]\n; more planets\nnodes=33\n", 0), 0u)
+                    << text;
+                EXPECT_NE(text.find("\n; mine\n[mine]\nnote=my own key\n"), std::string::npos)
+                    << text;
+            }),
         makeCase("emptyFile", [](const fs::path& d) { writeFile(d / ini, ""); }, 0,
                  {{{ini, "empty settings file, defaults used"}}}),
         makeCase(
@@ -297,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
         makeCase(
             "readOnlyFileForRoot", [](const fs::path& d) { ::chmod((d / ini).c_str(), 0444); }, 0,
             {{{ini, "read-only", "not saved"}}}, SettingsAfter::untouched, false),
-        // A copy in a folder the player cannot write keeps its file as it is and saves in the
-        // player's own settings folder instead.
+        // A copy in a folder the player cannot write keeps its file as it is, reads it, and
+        // saves in the player's own settings folder instead.
         makeCase(
             "readOnlyFolder",
             [](const fs::path& d) {
@@ -307,8 +387,32 @@ INSTANTIATE_TEST_SUITE_P(
             },
             0, {}, SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"},
             [](const fs::path& d) {
-                EXPECT_TRUE(fs::exists(d / "home/vortalix3d" / settingsName));
+                std::string text = slurp(d / "home/vortalix3d" / settingsName);
+                EXPECT_NE(text.find("note=my own key\n"), std::string::npos) << text;
+                EXPECT_NE(text.find("nodes=33\n"), std::string::npos) << text;
             }),
+        // Nowhere to save: the file beside the game is read, left as it is, and the close says
+        // so in one line.
+        makeCase(
+            "readOnlyFolderAndSettingsFolder",
+            [](const fs::path& d) {
+                fs::create_directory(d / "home");
+                ASSERT_EQ(::chmod((d / "home").c_str(), 0555), 0);
+                ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+            },
+            0, {{{ini, "is read-only", "not saved"}}}, SettingsAfter::untouched, true,
+            {"XDG_CONFIG_HOME={dir}/home"},
+            [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "home/vortalix3d")); }),
+        // No settings file and none can be made: one line, and the game ends at once.
+        makeCase("settingsCannotBeSaved",
+                 [](const fs::path& d) {
+                     fs::remove(d / ini);
+                     fs::create_directory(d / "home");
+                     ASSERT_EQ(::chmod((d / "home").c_str(), 0555), 0);
+                     ASSERT_EQ(::chmod(d.c_str(), 0555), 0);
+                 },
+                 0, {{{"Cannot create the folder", "home/vortalix3d", "Permission denied"}}},
+                 SettingsAfter::untouched, true, {"XDG_CONFIG_HOME={dir}/home"}),
         makeCase(
             "staleNewFileFromAKilledSave",
             [](const fs::path& d) { writeFile(d / (ini + ".new"), "[game]\nnodes="); }, 0, {},
@@ -327,8 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                 for (const char* name : {"english", "francais"})
                     fs::remove(d / "lang" / name);
             },
-            0,
-            {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
+            0, {{{"language \"english\" not found"}}}, SettingsAfter::rewritten, false, {},
             [](const fs::path& d) {
                 EXPECT_NE(settingsText(d).find("lang=english\n"), std::string::npos);
             })),
@@ -394,6 +497,17 @@ INSTANTIATE_TEST_SUITE_P(
                      writeFile(d / "meshes/planet.obj", seededBytes(4000, 4));
                  },
                  0, {{{"meshes/planet.obj", "not a readable mesh"}}}),
+        makeCase("missingAsteroidFolder",
+                 [](const fs::path& d) { fs::remove_all(d / "meshes/asteroids"); }, 0,
+                 {{{"meshes/asteroids", "no asteroid meshes", "not found"}}}),
+        // Cut at a line's end, the file still reads: the hole it leaves is what tells.
+        makeCase("shellMeshCutInHalf",
+                 [](const fs::path& d) {
+                     std::string text = slurp(d / "meshes/planet.obj");
+                     writeFile(d / "meshes/planet.obj",
+                               text.substr(0, text.find('\n', text.size() / 2) + 1));
+                 },
+                 0, {{{"meshes/planet.obj", "shell mesh has holes"}}}),
         makeCase("randomBytesAsteroidMesh",
                  [](const fs::path& d) {
                      writeFile(d / "meshes/asteroids/zz.3ds", seededBytes(4000, 5));
@@ -435,6 +549,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1, {{{"no font found for DejaVu Sans", "fonts-dejavu-core"}}},
                  SettingsAfter::untouched, false, {"FONTCONFIG_FILE={dir}/fonts.conf"}),
+        // FreeType opens the font but cannot load its letters: said once, and the game goes on.
+        makeCase("damagedGlyphTable",
+                 [](const fs::path& d) {
+                     fontsOnlyFromTheCopy(d);
+                     damageGlyphTable("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                      d / "fonts/DejaVuSans-Bold.ttf");
+                 },
+                 0, {{{"fonts/DejaVuSans-Bold.ttf", "damaged glyph data (FreeType: "}}},
+                 SettingsAfter::rewritten, false, {"FONTCONFIG_FILE={dir}/fonts.conf"}),
         makeCase("truncatedFont",
                  [](const fs::path& d) {
                      fontsOnlyFromTheCopy(d);
@@ -446,22 +569,55 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingsAfter::untouched, false, {"FONTCONFIG_FILE={dir}/fonts.conf"})),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Settings that cannot be saved never hold the game at its close: a SIGTERM then ends it at
+// once, and nothing of it is left on the screen or in the process list.
+TEST(GameSignals, ATermSignalEndsTheGameWhenItsSettingsCannotBeSaved) {
+    testing::XvfbServer xvfb(1024, 768);
+    ASSERT_TRUE(xvfb.running()) << "Xvfb did not start";
+    testing::PrivateGame copy(VX_GAME);
+    ASSERT_TRUE(copy.ready());
+    // A folder where the save's scratch file goes: the save fails, even for root.
+    fs::create_directories(copy.folder() / (std::string(settingsName) + ".new") / "in the way");
+    testing::GameProcess game(copy, xvfb.display(), {"--report"});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.waitForLine(testing::restLinePattern("menu"), 60)) << game.transcript();
+    const std::vector<pid_t> running = processesRunning(copy.executable());
+    ASSERT_EQ(running.size(), 1u);
+    ::kill(running[0], SIGTERM);
+    const int status = game.waitForExit(30);
+    std::vector<pid_t> left = processesRunning(copy.executable());
+    for (pid_t pid : left)
+        ::kill(pid, SIGKILL);
+    EXPECT_EQ(status, 0) << "the game did not end on SIGTERM";
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the game left behind";
+}
+
 // The game's own options: a bad one is one short, escaped line and status 2, before any window.
+// A bad value is named with its option and the values the option takes.
 TEST(GameCommandLine, ABadOptionIsOneQuotedLineAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
-        std::string shown;
+        std::string says;
     };
     const Case cases[] = {
-        {{"--planets", "99999999999999999999"}, "\"--planets\""},
+        {{"--planets", "999999"}, "--planets: \"999999\" is not a whole number in 1..100"},
+        {{"--planets", "99999999999999999999"},
+         "--planets: \"99999999999999999999\" is not a whole number in 1..100"},
+        {{"--planets"}, "--planets needs a value (a whole number in 1..100)"},
         // Past the largest delay the timer takes: refused, never wrapped round.
-        {{"--ia-speed", "4294967296"}, "\"--ia-speed\""},
-        {{"--frames", "-1"}, "\"--frames\""},
-        {{std::string(100000, 'x')}, "\"" + std::string(60, 'x') + "\"..."},
-        {{"\x01\xff\x1b[2J"}, "\"\\x01\\xff\\x1b[2J\""},
+        {{"--ia-speed", "4294967296"},
+         "--ia-speed: \"4294967296\" is not a whole number of milliseconds in 0..2147483647"},
+        {{"--frames", "-1"}, "--frames: \"-1\" is not a whole number in 0..2147483647"},
+        {{"--seed", "x"}, "--seed: \"x\" is not a whole number in 0..18446744073709551615"},
+        {{"--p2", "alien"}, "--p2: \"alien\" is not human or computer"},
+        {{"--planets", std::string(100000, '9')},
+         "--planets: \"" + std::string(60, '9') + "\"... is not a whole number in 1..100"},
+        {{std::string(100000, 'x')},
+         "unknown or incomplete option: \"" + std::string(60, 'x') + "\"..."},
+        {{"\x01\xff\x1b[2J"}, "unknown or incomplete option: \"\\x01\\xff\\x1b[2J\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.says);
         ProgramSpec job;
         job.args = {VX_GAME};
         job.args.insert(job.args.end(), c.args.begin(), c.args.end());
@@ -471,7 +627,7 @@ TEST(GameCommandLine, ABadOptionIsOneQuotedLineAndStatusTwo) {
         ASSERT_FALSE(r.hung);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "vortalix3d: unknown or incomplete option: " + c.shown + "\n");
+        EXPECT_EQ(r.err, "vortalix3d: " + c.says + "\n");
     }
 }
 

@@ -31,7 +31,8 @@ TEST(IniFileSave, LoadsWhatIsThereAndReplacesItWhole) {
     std::string error = "stale";
     ASSERT_TRUE(ini.save(error)) << error;
     EXPECT_EQ(error, "");
-    EXPECT_EQ(dir.read("v.ini"), "[game]\nnodes=8\n\n");
+    // The comment stays: the player's own lines survive the rewrite.
+    EXPECT_EQ(dir.read("v.ini"), "[game]\nnodes=8\n; keep me until a good write\n");
     // Nothing but the settings file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

@@ -41,6 +41,18 @@ TEST(IniFile, ReadsSectionsKeysAndValuesByTheFileRules) {
     EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"Game", "sound"}));
 }
 
+TEST(IniFile, AControlByteSpoilsItsOwnLineOnly) {
+    IniFile ini = parsed(std::string("[game]\nnodes=33\nlang=fran\x1b"
+                                     "cais\n; a note \x1b\n"
+                                     "debug=1\0\n[mine]\nk=v\n",
+                                     62));
+    EXPECT_EQ(ini.readInteger("game", "nodes", 20), 33);
+    EXPECT_FALSE(ini.hasKey("game", "lang"));
+    EXPECT_FALSE(ini.hasKey("game", "debug"));
+    EXPECT_EQ(ini.keyNames("game"), (std::vector<std::string>{"nodes"}));
+    EXPECT_EQ(ini.readString("mine", "k", ""), "v");
+}
+
 TEST(IniFile, ValuesThatAreNotTheirTypeGiveTheDefault) {
     IniFile ini = parsed("[t]\n"
                          "hex=0x7D0\nbad=12abc\nhuge=4294967296\nneg=-3\n"
@@ -87,11 +99,25 @@ TEST(IniFile, RewritesWholeInFirstAppearanceOrder) {
          "[graphics]\nwindow_width=800\nvsync=0\n\n"
          "[game]\nnodes=20\nlang=english\n\n"
          "[sound]\nvolume=0.5\nmusic=1\n\n"},
-        {"comments, blanks and orphan lines dropped; unknown section and key kept",
-         "top=1\n; my settings\n\n[game]\n  nodes = 7 \n; old=1\nmykey = Mine \n\n"
+        {"comments, blanks, orphan lines, unknown sections and keys kept in their places",
+         "top=1\n; my settings\n\n[game]\n  nodes = 7 \n; old=1\nmykey = Mine \nno equals\n\n"
          "[my own]\nfavourite=blue\n",
          [](IniFile& ini) { ini.writeInteger("game", "nodes", 30); },
-         "[game]\nnodes=30\nmykey=Mine\n\n[my own]\nfavourite=blue\n\n"},
+         "top=1\n; my settings\n\n[game]\nnodes=30\n; old=1\nmykey=Mine\nno equals\n\n"
+         "[my own]\nfavourite=blue\n\n"},
+        {"a new key goes after the last key, before what speaks of the next section",
+         "[game]\nnodes=7\n\n; the sound\n[sound]\n; nothing yet\n\n",
+         [](IniFile& ini) {
+             ini.writeInteger("game", "ia_speed", 500);
+             ini.writeBool("sound", "music", true);
+         },
+         "[game]\nnodes=7\nia_speed=500\n\n; the sound\n[sound]\n; nothing yet\nmusic=1\n\n"},
+        {"a line with a control byte is kept as it is and never read",
+         "[game]\nlang=fr\x1b"
+         "cais\n; note \x1b\n[mine]\nk=v\n",
+         [](IniFile& ini) { ini.writeString("game", "lang", "english"); },
+         "[game]\nlang=fr\x1b"
+         "cais\n; note \x1b\nlang=english\n\n[mine]\nk=v\n\n"},
         {"old sections first, new ones appended; written key keeps the old spelling",
          "[Sound]\nVOLUME=1\n[extra]\na=b\n",
          [](IniFile& ini) {

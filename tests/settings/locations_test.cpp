@@ -183,6 +183,54 @@ TEST(SettingsFilePath, BesideAWritablePortableCopyElseInTheHome) {
     }
 }
 
+// A read-only copy's own file: copied to where the settings now go, or read in place.
+TEST(AdoptSettingsFile, CopiedWhileNoneIsThereElseReadInPlace) {
+    const std::string players = "; mine\n[game]\nnodes=33\n";
+    struct Case {
+        const char* name;
+        bool besideThere, targetThere, copy;
+        // The target lies below a plain file: no folder can be made for it.
+        bool targetBlocked;
+        bool usesBeside;
+    };
+    const Case cases[] = {
+        {"copiedOnce", true, false, true, false, false},
+        {"aRunThatSavesNothingReadsInPlace", true, false, false, false, true},
+        {"theNewFileWinsOnceThere", true, true, true, false, false},
+        {"nothingBesideTheGame", false, false, true, false, false},
+        {"noFolderForTheCopy", true, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string beside = dir.file("vortalix3d.ini");
+        if (c.besideThere)
+            dir.write("vortalix3d.ini", players);
+        if (c.targetBlocked)
+            dir.write("plain", "");
+        const std::string target = dir.file(c.targetBlocked ? "plain/vortalix3d/vortalix3d.ini"
+                                                            : "home/vortalix3d/vortalix3d.ini");
+        if (c.targetThere) {
+            fs::create_directories(fs::path(target).parent_path());
+            dir.write("home/vortalix3d/vortalix3d.ini", "[game]\nnodes=44\n");
+        }
+        const std::string used = adoptSettingsFile(beside, target, c.copy);
+        EXPECT_EQ(used, c.usesBeside ? beside : target);
+        if (c.besideThere) {
+            EXPECT_EQ(dir.read("vortalix3d.ini"), players) << "the file beside the game changed";
+        }
+        if (c.besideThere && !c.targetThere && !c.usesBeside) {
+            EXPECT_EQ(dir.read("home/vortalix3d/vortalix3d.ini"), players);
+        }
+        if (c.targetThere) {
+            EXPECT_EQ(dir.read("home/vortalix3d/vortalix3d.ini"), "[game]\nnodes=44\n");
+        }
+        if (!c.copy) {
+            EXPECT_FALSE(fs::exists(target));
+        }
+    }
+}
+
 TEST(CreateParentFolder, MakesEveryMissingLevelForTheUserOnly) {
     test::TempDir dir;
     std::string file = dir.path() + "/config/vortalix3d/vortalix3d.ini";

@@ -242,7 +242,7 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
     EXPECT_NE(dir.read(settingsFileName).find("volume=0.4375\n"), std::string::npos);
 }
 
-TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
+TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndTheComments) {
     TempDir dir;
     std::string path =
         dir.write(settingsFileName, "; written by hand\n\n[mine]\nnote = keep this \n\n"
@@ -253,8 +253,8 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndDropsComments) {
     std::string error;
     ASSERT_TRUE(saveSettings(path, target, error)) << error;
     EXPECT_EQ(dir.read(settingsFileName),
-              "[mine]\nnote=keep this\n\n"
-              "[game]\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
+              "; written by hand\n\n[mine]\nnote=keep this\n\n"
+              "[game]\n; the planets\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
               "p1_level=normal\np2_level=normal\nia_speed=4000\nlang=english\n\n"
               "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
               "vsync=0\nanti_aliasing=default\nstay_on_top=0\n\n"

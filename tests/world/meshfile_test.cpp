@@ -203,10 +203,21 @@ TEST(AsteroidMeshes, LoadedInNameOrderWithTheirScalesAndBrokenFilesSkipped) {
     }
 }
 
-TEST(AsteroidMeshes, NoFolderMeansNoMeshes) {
-    Node asteroids;
-    EXPECT_EQ(loadAsteroidMeshes(asteroids, "/nonexistent/vx/asteroids"), 0);
-    EXPECT_EQ(asteroids.childCount(), 0u);
+// A folder that is missing or holds no mesh is said once, as a missing samples folder is.
+TEST(AsteroidMeshes, NoFolderOrAnEmptyOneMeansNoMeshesAndOneLine) {
+    TempDir dir;
+    writeText(dir.file("notes.txt"), "not listed");
+    for (const std::string& folder :
+         {std::string("/nonexistent/vx/asteroids"), dir.path.string()}) {
+        SCOPED_TRACE(folder);
+        Node asteroids;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(loadAsteroidMeshes(asteroids, folder), 0);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(asteroids.childCount(), 0u);
+        EXPECT_NE(err.find(folder + ": no asteroid meshes"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 TEST(ShellMesh, MissingShellIsReportedOnceAndGivesNoShape) {
@@ -216,6 +227,24 @@ TEST(ShellMesh, MissingShellIsReportedOnceAndGivesNoShape) {
     EXPECT_EQ(g, nullptr);
     EXPECT_NE(err.find("planet.obj"), std::string::npos);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+// The shell is closed: one cut short at a line's end still reads, and is refused for its hole.
+TEST(ShellMesh, AShellWithAHoleIsReportedOnceAndGivesNoShape) {
+    const std::string corners = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n";
+    const std::string threeFaces = corners + "f 1 3 2\nf 1 2 4\nf 2 3 4\n";
+    TempDir dir;
+    writeText(dir.file("whole.obj"), threeFaces + "f 3 1 4\n");
+    writeText(dir.file("cut.obj"), threeFaces);
+    ::testing::internal::CaptureStderr();
+    auto whole = loadShellMesh(dir.file("whole.obj"));
+    auto cut = loadShellMesh(dir.file("cut.obj"));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(whole, nullptr) << err;
+    EXPECT_EQ(whole->faceCount(), 4u);
+    EXPECT_EQ(cut, nullptr);
+    EXPECT_NE(err.find("cut.obj: shell mesh has holes (3 edges"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 } // namespace

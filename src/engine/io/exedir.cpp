@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/io/inifile.h"
+#include "engine/io/safefile.h"
+
 namespace vx {
 
 namespace fs = std::filesystem;
@@ -88,6 +91,21 @@ std::string settingsFilePath(const std::string& exeDir, const std::string& dataD
     if (portable && writableFolder(exeDir))
         return beside;
     return userSettingsDirectory() + "/" + fileName;
+}
+
+std::string adoptSettingsFile(const std::string& beside, const std::string& path, bool copy) {
+    struct stat info {};
+    if (beside == path || ::lstat(beside.c_str(), &info) != 0 || ::lstat(path.c_str(), &info) == 0)
+        return path;
+    if (!copy)
+        return beside;
+    std::string content, error;
+    FileProblem problem;
+    // A file that cannot be read is named by the reader, in place; the close leaves it alone.
+    if (!readRegularFile(beside, content, IniFile::sizeLimit, problem) ||
+        !createParentFolder(path, error) || !IniFile::saveText(path, content, error))
+        return beside;
+    return path;
 }
 
 bool createParentFolder(const std::string& filePath, std::string& error) {

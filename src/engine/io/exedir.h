@@ -31,6 +31,13 @@ std::string userSettingsDirectory();
 std::string settingsFilePath(const std::string& exeDir, const std::string& dataDir,
                              const std::string& fileName);
 
+// The settings file of a portable copy whose folder is read-only: settingsFilePath gave `path`
+// elsewhere, but the player's file is still `beside` the executable. While `path` does not exist
+// yet, `beside` is copied there when `copy` is true, so that its settings are read now and the
+// new file is written at `path`; without the copy (a run that saves nothing, or one that
+// cannot be made) `beside` is read in place and left as it is. Returns the file to use.
+std::string adoptSettingsFile(const std::string& beside, const std::string& path, bool copy);
+
 // Creates the folder a file is to be written in, and its missing parents (private to the
 // user, as the desktop's rules for configuration folders ask). False with a reason when it
 // cannot.

@@ -113,6 +113,10 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+template <typename Entry> bool isBlankLine(const Entry& entry) {
+    return entry.keptAsIs && trim(entry.text).empty();
+}
+
 } // namespace
 
 // ---- 2. Reading and saving the file ---------------------------------------------------------
@@ -146,49 +150,80 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
         return;
     }
     wasRead_ = true;
-    if (hasBinaryBytes(content)) {
-        damaged_ = true;
-        return;
-    }
     parse(content);
-    // Text with lines of its own but not one section is not a settings file either.
+    // Text with lines of its own but not one section is not a settings file (random bytes
+    // are such text): nothing of it is kept.
     if (sections_.empty()) {
-        for (const std::string& raw : splitLines(content)) {
+        for (const std::string& raw : preamble_) {
             std::string_view line = trim(raw);
             if (!line.empty() && line.front() != ';')
                 damaged_ = true;
+        }
+        if (!badLines_.empty())
+            damaged_ = true;
+        if (damaged_) {
+            preamble_.clear();
+            badLines_.clear();
         }
     }
 }
 
 void IniFile::parse(std::string_view text) {
     sections_.clear();
+    preamble_.clear();
+    badLines_.clear();
     Section* current = nullptr;
+    int number = 0;
     for (const std::string& raw : splitLines(text)) {
-        std::string_view line = trim(raw);
-        if (line.empty() || line.front() == ';')
+        ++number;
+        // Whatever is not a section or a key stays where it was for the rewrite.
+        auto keep = [&] {
+            if (current != nullptr)
+                current->entries.push_back(keptLine(raw));
+            else
+                preamble_.push_back(raw);
+        };
+        // One stray control byte spoils its own line only.
+        if (hasBinaryBytes(raw)) {
+            badLines_.push_back(number);
+            keep();
             continue;
+        }
+        std::string_view line = trim(raw);
+        if (line.empty() || line.front() == ';') {
+            keep();
+            continue;
+        }
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             // A section named twice continues the first one, so its first key still wins.
             current = &sectionForWrite(trim(line.substr(1, line.size() - 2)));
             continue;
         }
         std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos)
+        if (current == nullptr || equals == std::string_view::npos) {
+            keep();
             continue;
+        }
         // Later lines of an already known key are kept for the rewrite but never read.
         current->entries.push_back({std::string(trim(line.substr(0, equals))),
-                                    std::string(trim(line.substr(equals + 1)))});
+                                    std::string(trim(line.substr(equals + 1))),
+                                    false,
+                                    {}});
     }
 }
 
 std::string IniFile::text() const {
     std::string out;
+    for (const std::string& line : preamble_)
+        out += line + '\n';
     for (const Section& section : sections_) {
         out += '[' + section.name + "]\n";
         for (const Entry& entry : section.entries)
-            out += entry.key + '=' + entry.value + '\n';
-        out += '\n';
+            out += entry.keptAsIs ? entry.text + '\n' : entry.key + '=' + entry.value + '\n';
+        // Sections are set apart by a blank line, unless the file had its own way of ending
+        // this one (a blank line, or a comment that may well be about the next section).
+        if (section.entries.empty() || !section.entries.back().keptAsIs)
+            out += '\n';
     }
     return out;
 }
@@ -199,7 +234,12 @@ bool IniFile::save(std::string& error) const {
         error = "No file name to write the settings to";
         return false;
     }
-    std::string fresh = path_ + ".new";
+    return saveText(path_, text(), error);
+}
+
+bool IniFile::saveText(const std::string& path, const std::string& text, std::string& error) {
+    error.clear();
+    std::string fresh = path + ".new";
     // A save killed half-way leaves its new file behind: it is only ever a stale copy.
     if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) {
         error = systemError("Cannot remove", fresh);
@@ -208,19 +248,19 @@ bool IniFile::save(std::string& error) const {
     // The replacement keeps the old file's permissions (a private file stays private).
     struct stat old {};
     mode_t mode = 0666 & ~currentUmask();
-    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         mode = old.st_mode & 07777;
     // Only a complete new file may replace the old one.
-    bool saved = writeWholeFile(fresh, text(), mode, error);
-    if (saved && ::rename(fresh.c_str(), path_.c_str()) != 0) {
+    bool saved = writeWholeFile(fresh, text, mode, error);
+    if (saved && ::rename(fresh.c_str(), path.c_str()) != 0) {
         saved = false;
-        error = systemError("Cannot replace", path_);
+        error = systemError("Cannot replace", path);
     }
     if (!saved) {
         ::unlink(fresh.c_str());
         return false;
     }
-    syncDirectoryOf(path_);
+    syncDirectoryOf(path);
     return true;
 }
 
@@ -248,7 +288,7 @@ const std::string* IniFile::findValue(std::string_view section, std::string_view
     if (found == nullptr)
         return nullptr;
     for (const Entry& entry : found->entries) {
-        if (sameName(entry.key, key))
+        if (!entry.keptAsIs && sameName(entry.key, key))
             return &entry.value;
     }
     return nullptr;
@@ -273,7 +313,8 @@ std::vector<std::string> IniFile::keyNames(std::string_view section) const {
     std::vector<std::string> names;
     if (const Section* found = findSection(section)) {
         for (const Entry& entry : found->entries)
-            names.push_back(entry.key);
+            if (!entry.keptAsIs)
+                names.push_back(entry.key);
     }
     return names;
 }
@@ -308,13 +349,24 @@ double IniFile::readReal(std::string_view section, std::string_view key, double 
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     Section& target = sectionForWrite(section);
-    for (Entry& entry : target.entries) {
-        if (sameName(entry.key, key)) {
+    auto& entries = target.entries;
+    for (Entry& entry : entries) {
+        if (!entry.keptAsIs && sameName(entry.key, key)) {
             entry.value = std::string(value);
             return;
         }
     }
-    target.entries.push_back({std::string(key), std::string(value)});
+    // A new key goes after the section's last key (what follows it may speak of the next
+    // section), or before its closing blank lines when it has no key yet.
+    auto at = entries.end();
+    while (at != entries.begin() && (at - 1)->keptAsIs)
+        --at;
+    if (at == entries.begin()) {
+        at = entries.end();
+        while (at != entries.begin() && isBlankLine(*(at - 1)))
+            --at;
+    }
+    entries.insert(at, Entry{std::string(key), std::string(value), false, {}});
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {

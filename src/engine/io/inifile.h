@@ -1,7 +1,8 @@
 #pragma once
 // A settings file of "[section]" lines and "key=value" lines, read whole, changed in memory and
 // written back whole. Section and key names match without regard to letter case; values are
-// kept exactly. Unknown sections and keys survive a rewrite; comments and blank lines do not.
+// kept exactly. Unknown sections and keys, comments, blank lines and lines the game does not
+// read (no "=", a control byte) survive a rewrite in their places.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class IniFile {
     // lost; false with a readable reason in error when it fails. A leftover of an interrupted
     // save is removed first; the new file keeps the permissions of the one it replaces.
     bool save(std::string& error) const;
+    // The same safe save of any text at path (a settings file copied as it is, say).
+    static bool saveText(const std::string& path, const std::string& text, std::string& error);
 
     // Why the file at path cannot be replaced: "" when it can, otherwise "read-only" for a file
     // without any write permission (even for root, who could write it anyway) or the reason the
@@ -42,9 +45,12 @@ class IniFile {
     bool wasRead() const { return wasRead_; }
     // What kept the file from being read; none when it was read or simply does not exist.
     const FileProblem& readProblem() const { return readProblem_; }
-    // The text read is no settings file (binary bytes, or lines but no section at all): none of
-    // it was kept.
+    // The text read is no settings file (lines but no section at all, binary bytes included):
+    // none of it was kept.
     bool damaged() const { return damaged_; }
+    // Numbers (from 1) of the lines holding bytes no text has (NUL, escape and the other control
+    // bytes): they are not read, and a rewrite keeps them as they were.
+    const std::vector<int>& badLines() const { return badLines_; }
 
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
@@ -68,21 +74,29 @@ class IniFile {
     void writeReal(std::string_view section, std::string_view key, double value);
 
   private:
+    // A key line, or a line kept as the file had it (a comment, a blank line, a line that is
+    // not read): that one is written back unchanged and never read.
     struct Entry {
         std::string key;
         std::string value;
+        bool keptAsIs = false;
+        std::string text;
     };
     struct Section {
         std::string name;
         std::vector<Entry> entries;
     };
+    static Entry keptLine(std::string text) { return Entry{{}, {}, true, std::move(text)}; }
 
     const Section* findSection(std::string_view name) const;
     Section& sectionForWrite(std::string_view name);
     const std::string* findValue(std::string_view section, std::string_view key) const;
 
     std::string path_;
+    // The lines before the first section, kept as they were.
+    std::vector<std::string> preamble_;
     std::vector<Section> sections_;
+    std::vector<int> badLines_;
     bool wasRead_ = false;
     bool damaged_ = false;
     FileProblem readProblem_;

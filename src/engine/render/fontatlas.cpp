@@ -1,11 +1,14 @@
 #include "engine/render/fontatlas.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
 
+#include "core/quote.h"
 #include "core/utf8.h"
 #include "engine/io/safefile.h"
 #include <ft2build.h>
@@ -28,6 +31,43 @@ const std::vector<char32_t>& atlasCharacters() {
     }();
     return characters;
 }
+
+namespace {
+
+// FreeType's own words for its error codes, from its list of them (FT_Error_String gives them
+// only in builds made with them).
+struct FreeTypeError {
+    int code;
+    const char* text;
+};
+// clang-format off
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) {v, s},
+#define FT_ERROR_START_LIST constexpr FreeTypeError freeTypeErrors[] = {
+#define FT_ERROR_END_LIST {0, nullptr}};
+#include FT_ERRORS_H
+// clang-format on
+
+std::string freeTypeErrorText(FT_Error error) {
+    if (const char* text = FT_Error_String(error))
+        return printableText(text, 80);
+    for (const FreeTypeError& e : freeTypeErrors)
+        if (e.code == error && e.text != nullptr)
+            return e.text;
+    return "error " + std::to_string(error);
+}
+
+// Said once for each font file, however many sizes of it the game draws.
+void reportDamagedGlyphs(const std::string& file, int count, FT_Error error) {
+    static std::set<std::string> reported;
+    if (!reported.insert(file).second)
+        return;
+    reportFile(file, "damaged glyph data (FreeType: " + freeTypeErrorText(error) + "), " +
+                         std::to_string(count) + (count == 1 ? " letter is" : " letters are") +
+                         " not drawn");
+}
+
+} // namespace
 
 FontMissing::FontMissing(const std::string& family)
     : std::runtime_error("no font found for " + family +
@@ -88,10 +128,19 @@ FontAtlas::FontAtlas(const Font& font) {
     const std::vector<char32_t>& characters = atlasCharacters();
     glyphs_.assign(characters.size(), Glyph{});
     std::vector<std::vector<unsigned char>> bitmaps(glyphs_.size());
+    int damagedGlyphs = 0;
+    FT_Error firstError = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         Glyph& g = glyphs_[i];
         g.inFace = FT_Get_Char_Index(face, characters[i]) != 0;
-        if (FT_Load_Char(face, static_cast<FT_ULong>(characters[i]), FT_LOAD_RENDER)) {
+        if (FT_Error error =
+                FT_Load_Char(face, static_cast<FT_ULong>(characters[i]), FT_LOAD_RENDER)) {
+            // The face lists the letter but FreeType cannot draw it: its glyph data is damaged.
+            if (g.inFace) {
+                ++damagedGlyphs;
+                if (firstError == 0)
+                    firstError = error;
+            }
             g.inFace = false;
             continue;
         }
@@ -116,6 +165,8 @@ FontAtlas::FontAtlas(const Font& font) {
             bm.insert(bm.end(), src, src + g.width);
         }
     }
+    if (damagedGlyphs > 0)
+        reportDamagedGlyphs(file_, damagedGlyphs, firstError);
     height_ = penY + shelf + 1;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width_) * height_, 0);
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
