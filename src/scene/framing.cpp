@@ -87,15 +87,22 @@ Framing frameView(const std::vector<FramedPoint>& points, const Lens& lens, cons
         fr.distance = w;
         return fr;
     };
+    // Whether every point, placed as placed(w) puts the camera, stays clear of the holes. The
+    // camera's axes are the points' own: a point lands F (a - s) / z across and F (b - t) / z
+    // up from the window's middle, z = c + w deep. This runs every frame and up to a hundred
+    // times in a row, so it works on the points' local terms rather than projecting each one.
     auto clearOfHoles = [&](double w) {
         if (area.holes.empty()) return true;
-        const Framing fr = placed(w);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const double z = local[i].c + w;
-            const float reach = static_cast<float>(F * local[i].radius / z);
-            const glm::vec2 p = projectThrough(fr, lens, points[i].position);
-            for (const FreeArea::Hole& h : area.holes)
-                if (glm::length(p - h.centre) < h.radius + reach) return false;
+        const Ranges r = ranges(w);
+        const double s = (r.sLow + r.sHigh) / 2, t = (r.tLow + r.tHigh) / 2;
+        for (const Local& p : local) {
+            const double z = p.c + w;
+            const double reach = F * p.radius / z;
+            const double x = cx + F * (p.a - s) / z, y = cy - F * (p.b - t) / z;
+            for (const FreeArea::Hole& h : area.holes) {
+                const double dx = x - h.centre.x, dy = y - h.centre.y, room = h.radius + reach;
+                if (dx * dx + dy * dy < room * room) return false;
+            }
         }
         return true;
     };
