@@ -67,17 +67,20 @@ Framing frameView(const std::vector<FramedPoint>& points, const Lens& lens, cons
     const double kTop = (cy - area.top) / F, kBottom = (cy - area.bottom) / F;
     // A point at depth z (in front of the camera) projects at cx + F (a - s) / z across; it stays
     // inside with its radius when a - s - radius >= kLeft z and a - s + radius <= kRight z.
+    // Every side's slope is the same for all the points, so the tightest point of a side is the
+    // same at any distance w: one pass finds the ranges at w = 0, and each w only shifts them.
+    // The searches below ask for them a couple of hundred times a frame.
+    const double inf = std::numeric_limits<double>::infinity();
+    Ranges atZero{-inf, inf, -inf, inf};
+    for (const Local& p : local) {
+        atZero.sLow = std::max(atZero.sLow, p.a + p.radius - kRight * p.c);
+        atZero.sHigh = std::min(atZero.sHigh, p.a - p.radius - kLeft * p.c);
+        atZero.tLow = std::max(atZero.tLow, p.b + p.radius - kTop * p.c);
+        atZero.tHigh = std::min(atZero.tHigh, p.b - p.radius - kBottom * p.c);
+    }
     auto ranges = [&](double w) {
-        const double inf = std::numeric_limits<double>::infinity();
-        Ranges r{-inf, inf, -inf, inf};
-        for (const Local& p : local) {
-            const double z = p.c + w;
-            r.sLow = std::max(r.sLow, p.a + p.radius - kRight * z);
-            r.sHigh = std::min(r.sHigh, p.a - p.radius - kLeft * z);
-            r.tLow = std::max(r.tLow, p.b + p.radius - kTop * z);
-            r.tHigh = std::min(r.tHigh, p.b - p.radius - kBottom * z);
-        }
-        return r;
+        return Ranges{atZero.sLow - kRight * w, atZero.sHigh - kLeft * w, atZero.tLow - kTop * w,
+                      atZero.tHigh - kBottom * w};
     };
     auto placed = [&](double w) {
         const Ranges r = ranges(w);
