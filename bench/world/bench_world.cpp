@@ -107,6 +107,21 @@ void BM_PickArete(benchmark::State& state) {
 }
 BENCHMARK(BM_PickArete)->Unit(benchmark::kMicrosecond);
 
+// Lighting the link under a pointer by its line, as every frame does while a player's pointer
+// rests on the moving board: every live link measured on the screen.
+void BM_PickLinkAlongLine(benchmark::State& state) {
+    vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
+    WorldScene world(frame, 100, 0);
+    const vx::Camera& camera = *world.form->cameraRig.camera;
+    // A pixel near the corner, clear of every asteroid: each live link is measured.
+    const glm::vec2 pixel(20, 20);
+    const glm::vec3 start = camera.unproject(pixel.x, pixel.y, 0);
+    const glm::vec3 ray = glm::normalize(camera.unproject(pixel.x, pixel.y, 1) - start);
+    for (auto _ : state)
+        world.form->matchLink.board()->pickArete(camera, pixel, start, ray, 8);
+}
+BENCHMARK(BM_PickLinkAlongLine)->Unit(benchmark::kMicrosecond);
+
 constexpr int kWarmUpFrames = 20;
 // How far the drawing cases' camera stands from the middle of the board.
 constexpr float kHeldDistance = 55;
