@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -33,11 +34,20 @@ struct WorldScene {
     vx::Tgraphe board;
     vx::Tplayer player;
     double t = 10;
-    WorldScene(vx::WindowFrame& frame, int planets, int burning) {
+    // place: where and how large the window stays, whatever size the settings ask for (by
+    // default where the frame is when the case starts).
+    WorldScene(vx::WindowFrame& frame, int planets, int burning,
+               std::optional<vx::Bounds> place = std::nullopt) {
+        if (!place)
+            place = frame.bounds();
         vx::FormOptions options;
         options.frameSleep = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
+        form->windowGlide.targetLeft = place->left;
+        form->windowGlide.targetTop = place->top;
+        form->windowGlide.targetWidth = place->width;
+        form->windowGlide.targetHeight = place->height;
         vx::seedRandom(99);
         form->matchLink.boardCreated(board);
         board.generate(planets);
@@ -159,7 +169,8 @@ void BM_DrawBurningBoard(benchmark::State& state) {
         return;
     }
     vx::Renderer renderer;
-    WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     vx::Bounds{0, 0, width, height});
     world.holdViewHere(kHeldDistance);
     auto frame = [&] {
         world.tick();
