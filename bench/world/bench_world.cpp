@@ -1,9 +1,13 @@
 // Speed of the board's views on a 100-planet board: the per-frame step of every planet, edge
 // line and asteroid without drawing, picking an edge, and drawing the game view while planets
 // burn and shells burst.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -11,25 +15,39 @@
 #include "app/mainform.h"
 #include "board/graphe.h"
 #include "core/random.h"
+#include "engine/io/exedir.h"
 #include "engine/platform/memorywindowframe.h"
 #include "engine/platform/window.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "xvfbserver.h"
 
 namespace {
 
-std::string assetDirectory = ".";
+// --assets DIR: where textures/ and meshes/ are; the executable's folder unless given.
+std::string assetDirectory = vx::executableDirectory();
+// --frames DIR: each drawing case saves its last frame there as a PNG, to compare views.
+std::string frameDirectory;
 
 struct WorldScene {
     std::unique_ptr<vx::TForm1> form;
     vx::Tgraphe board;
     vx::Tplayer player;
     double t = 10;
-    WorldScene(vx::WindowFrame& frame, int planets, int burning) {
+    // place: where and how large the window stays, whatever size the settings ask for (by
+    // default where the frame is when the case starts).
+    WorldScene(vx::WindowFrame& frame, int planets, int burning,
+               std::optional<vx::Bounds> place = std::nullopt) {
+        if (!place)
+            place = frame.bounds();
         vx::FormOptions options;
         options.frameSleep = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
+        form->windowGlide.targetLeft() = place->left;
+        form->windowGlide.targetTop() = place->top;
+        form->windowGlide.targetWidth() = place->width;
+        form->windowGlide.targetHeight() = place->height;
         vx::seedRandom(99);
         form->matchLink.boardCreated(board);
         board.generate(planets);
@@ -49,6 +67,22 @@ struct WorldScene {
     void tick() {
         form->tick(1.0 / 60, t);
         t += 1.0 / 60;
+    }
+    // The drawing cases look at the board from one place, whatever the game's camera did in
+    // the warm-up: from the corner it starts in, at a fixed distance from the planets' middle.
+    glm::vec3 heldEye{0.0f}, heldTarget{0.0f};
+    void holdViewHere(float distance) {
+        glm::vec3 centre(0.0f);
+        const auto& planets = board.listSommets;
+        for (const auto& s : planets)
+            centre += form->matchLink.board()->planet(s->index).absolutePosition();
+        centre /= static_cast<float>(std::max<std::size_t>(planets.size(), 1));
+        heldTarget = centre;
+        heldEye = centre + glm::normalize(glm::vec3(60, 40, 60)) * distance;
+    }
+    void holdView() {
+        form->cameraRig.camera().target->setAbsolutePosition(heldTarget);
+        form->cameraRig.camera().setAbsolutePosition(heldEye);
     }
 };
 
@@ -83,42 +117,118 @@ void BM_PickArete(benchmark::State& state) {
 }
 BENCHMARK(BM_PickArete)->Unit(benchmark::kMicrosecond);
 
-// Frames per second of the game view at 800 x 600, after some captures.
-void BM_DrawBurningBoard(benchmark::State& state) {
-    std::unique_ptr<vx::testing::XvfbServer> xvfb;
+// Lighting the link under a pointer by its line, as every frame does while a player's pointer
+// rests on the moving board: every live link measured on the screen.
+void BM_PickLinkAlongLine(benchmark::State& state) {
+    vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
+    WorldScene world(frame, 100, 0);
+    const vx::Camera& camera = world.form->cameraRig.camera();
+    // A pixel near the corner, clear of every asteroid: each live link is measured.
+    const glm::vec2 pixel(20, 20);
+    const glm::vec3 start = camera.unproject(pixel.x, pixel.y, 0);
+    const glm::vec3 ray = glm::normalize(camera.unproject(pixel.x, pixel.y, 1) - start);
+    for (auto _ : state)
+        world.form->matchLink.board()->pickArete(camera, pixel, start, ray, 8);
+}
+BENCHMARK(BM_PickLinkAlongLine)->Unit(benchmark::kMicrosecond);
+
+constexpr int kWarmUpFrames = 20;
+// How far the drawing cases' camera stands from the middle of the board.
+constexpr float kHeldDistance = 55;
+// The frame rate a 100-planet board with 20 planets burning must keep at 1024 x 768 on the
+// software renderer.
+constexpr double kBudgetFps = 60;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A display for the drawing cases when there is none: one server for the whole run, since a
+// case's window must find the display the case before it left.
+void ensureDisplay() {
+    static std::unique_ptr<vx::testing::XvfbServer> xvfb;
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        xvfb = std::make_unique<vx::testing::XvfbServer>(1024, 768);
-        setenv("DISPLAY", xvfb->display().c_str(), 1);
-    }
+    if (xvfb || (display && *display))
+        return;
+    xvfb = std::make_unique<vx::testing::XvfbServer>(1280, 1024);
+    setenv("DISPLAY", xvfb->display().c_str(), 1);
+}
+
+// Frames per second of the game view after some captures, each frame a whole tick of the game
+// and a drawing of its scene, with the window's width in pixels as the third argument (4:3).
+// The camera stands still at one place so that every build draws the same picture.
+void BM_DrawBurningBoard(benchmark::State& state) {
+    ensureDisplay();
+    const int width = static_cast<int>(state.range(2)), height = width * 3 / 4;
     std::string error;
-    auto window = vx::Window::open("bench", {112, 84, 800, 600}, error);
+    auto window = vx::Window::open("bench", {0, 0, width, height}, error);
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
     vx::Renderer renderer;
-    WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) {
+    WorldScene world(*window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     vx::Bounds{0, 0, width, height});
+    world.holdViewHere(kHeldDistance);
+    auto frame = [&] {
         world.tick();
-        renderer.draw(world.form->world.scene(), 800, 600);
+        world.holdView();
+        renderer.draw(world.form->world.scene(), width, height);
+    };
+    // The first frames build the programs and load the textures: leave them out.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        frame();
         window->swap();
     }
     glFinish();
+    const double cpuStart = processCpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        frame();
+        window->swap();
+    }
+    glFinish();
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // The processor time of every thread (the rasteriser's included) per frame: steadier than
+    // the frame rate on a machine shared with other work.
+    state.counters["cpu_ms"] =
+        1000 * (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (width == 1024 && state.range(0) == 100 && state.range(1) == 20) {
+        state.counters["budget_fps"] = kBudgetFps;
+        state.counters["within_budget"] =
+            static_cast<double>(state.iterations()) >= kBudgetFps * elapsed ? 1 : 0;
+    }
+    if (!frameDirectory.empty()) {
+        frame();
+        vx::savePng(frameDirectory + "/draw_" + std::to_string(state.range(0)) + "_" +
+                        std::to_string(state.range(1)) + "_" + std::to_string(width) + ".png",
+                    renderer.readFrame());
+        window->swap();
+    }
 }
-// Arguments: planets, burning planets. Two planets show what the rest of the scene costs.
-// One case per run: a second window in one process is refused by the video layer.
-BENCHMARK(BM_DrawBurningBoard)->Args({100, 0})->Args({100, 20})->Args({2, 0})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: planets, burning planets, window width. Two planets show what the rest of the
+// scene costs; the 1024-pixel case is the one held to the frame-rate budget.
+BENCHMARK(BM_DrawBurningBoard)
+    ->Args({100, 0, 800})
+    ->Args({100, 20, 800})
+    ->Args({2, 0, 800})
+    ->Args({100, 20, 1024})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // --assets DIR is where textures/ and meshes/ are.
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--assets") == 0) assetDirectory = argv[i + 1];
+        if (std::strcmp(argv[i], "--assets") == 0)
+            assetDirectory = argv[i + 1];
+        else if (std::strcmp(argv[i], "--frames") == 0)
+            frameDirectory = argv[i + 1];
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

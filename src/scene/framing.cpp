@@ -67,17 +67,20 @@ Framing frameView(const std::vector<FramedPoint>& points, const Lens& lens, cons
     const double kTop = (cy - area.top) / F, kBottom = (cy - area.bottom) / F;
     // A point at depth z (in front of the camera) projects at cx + F (a - s) / z across; it stays
     // inside with its radius when a - s - radius >= kLeft z and a - s + radius <= kRight z.
+    // Every side's slope is the same for all the points, so the tightest point of a side is the
+    // same at any distance w: one pass finds the ranges at w = 0, and each w only shifts them.
+    // The searches below ask for them a couple of hundred times a frame.
+    const double inf = std::numeric_limits<double>::infinity();
+    Ranges atZero{-inf, inf, -inf, inf};
+    for (const Local& p : local) {
+        atZero.sLow = std::max(atZero.sLow, p.a + p.radius - kRight * p.c);
+        atZero.sHigh = std::min(atZero.sHigh, p.a - p.radius - kLeft * p.c);
+        atZero.tLow = std::max(atZero.tLow, p.b + p.radius - kTop * p.c);
+        atZero.tHigh = std::min(atZero.tHigh, p.b - p.radius - kBottom * p.c);
+    }
     auto ranges = [&](double w) {
-        const double inf = std::numeric_limits<double>::infinity();
-        Ranges r{-inf, inf, -inf, inf};
-        for (const Local& p : local) {
-            const double z = p.c + w;
-            r.sLow = std::max(r.sLow, p.a + p.radius - kRight * z);
-            r.sHigh = std::min(r.sHigh, p.a - p.radius - kLeft * z);
-            r.tLow = std::max(r.tLow, p.b + p.radius - kTop * z);
-            r.tHigh = std::min(r.tHigh, p.b - p.radius - kBottom * z);
-        }
-        return r;
+        return Ranges{atZero.sLow - kRight * w, atZero.sHigh - kLeft * w, atZero.tLow - kTop * w,
+                      atZero.tHigh - kBottom * w};
     };
     auto placed = [&](double w) {
         const Ranges r = ranges(w);
@@ -87,15 +90,22 @@ Framing frameView(const std::vector<FramedPoint>& points, const Lens& lens, cons
         fr.distance = w;
         return fr;
     };
+    // Whether every point, placed as placed(w) puts the camera, stays clear of the holes. The
+    // camera's axes are the points' own: a point lands F (a - s) / z across and F (b - t) / z
+    // up from the window's middle, z = c + w deep. This runs every frame and up to a hundred
+    // times in a row, so it works on the points' local terms rather than projecting each one.
     auto clearOfHoles = [&](double w) {
         if (area.holes.empty()) return true;
-        const Framing fr = placed(w);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const double z = local[i].c + w;
-            const float reach = static_cast<float>(F * local[i].radius / z);
-            const glm::vec2 p = projectThrough(fr, lens, points[i].position);
-            for (const FreeArea::Hole& h : area.holes)
-                if (glm::length(p - h.centre) < h.radius + reach) return false;
+        const Ranges r = ranges(w);
+        const double s = (r.sLow + r.sHigh) / 2, t = (r.tLow + r.tHigh) / 2;
+        for (const Local& p : local) {
+            const double z = p.c + w;
+            const double reach = F * p.radius / z;
+            const double x = cx + F * (p.a - s) / z, y = cy - F * (p.b - t) / z;
+            for (const FreeArea::Hole& h : area.holes) {
+                const double dx = x - h.centre.x, dy = y - h.centre.y, room = h.radius + reach;
+                if (dx * dx + dy * dy < room * room) return false;
+            }
         }
         return true;
     };

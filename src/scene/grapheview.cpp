@@ -77,12 +77,29 @@ void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
 namespace {
 
 // How far a pixel is from the part of a link's line between its planets' rims, in pixels; a
-// large number when that part is out of sight.
-float lineDistance(const Camera& camera, glm::vec2 pixel, const glm::vec3& a, float radiusA,
+// large number when that part is out of sight. The camera's matrices come made: a pick measures
+// every live link, every frame while the pointer rests on the moving board.
+struct PickView {
+    glm::mat4 view, projection;
+    float width, height, nearest, focal;
+    explicit PickView(const Camera& camera)
+        : view(camera.viewMatrix()), projection(camera.projectionMatrix()),
+          width(static_cast<float>(camera.viewportWidth)),
+          height(static_cast<float>(camera.viewportHeight)),
+          nearest(static_cast<float>(camera.nearPlane()) * 10),
+          focal(static_cast<float>(camera.focalPixels())) {}
+    // A point in the camera's own frame to window pixels, y down, as Camera::project puts it.
+    glm::vec2 pixelOf(const glm::vec3& inView) const {
+        const glm::vec4 clip = projection * glm::vec4(inView, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {(ndc.x * 0.5f + 0.5f) * width, height - (ndc.y * 0.5f + 0.5f) * height};
+    }
+};
+
+float lineDistance(const PickView& camera, glm::vec2 pixel, const glm::vec3& a, float radiusA,
                    const glm::vec3& b, float radiusB) {
-    const glm::mat4 view = camera.viewMatrix();
-    const float nearest = static_cast<float>(camera.nearPlane()) * 10;
-    glm::vec3 va(view * glm::vec4(a, 1.0f)), vb(view * glm::vec4(b, 1.0f));
+    const float nearest = camera.nearest;
+    glm::vec3 va(camera.view * glm::vec4(a, 1.0f)), vb(camera.view * glm::vec4(b, 1.0f));
     // In front of the camera is -z in its own frame: cut the line where it passes behind.
     const float depthA = -va.z, depthB = -vb.z;
     if (depthA < nearest && depthB < nearest) return std::numeric_limits<float>::max();
@@ -94,14 +111,13 @@ float lineDistance(const Camera& camera, glm::vec2 pixel, const glm::vec3& a, fl
         vb = va + (vb - va) * ((nearest - depthA) / (depthB - depthA));
         rimB = 0;
     }
-    const glm::mat4 back = glm::inverse(view);
-    const glm::vec2 pa(camera.project(glm::vec3(back * glm::vec4(va, 1.0f))));
-    const glm::vec2 pb(camera.project(glm::vec3(back * glm::vec4(vb, 1.0f))));
+    const glm::vec2 pa = camera.pixelOf(va);
+    const glm::vec2 pb = camera.pixelOf(vb);
     const glm::vec2 ab = pb - pa;
     const float length = glm::length(ab);
     if (length < 1e-3f) return glm::length(pixel - pa);
     // The planets hide the ends of the line: a pointer on a planet is not on its links.
-    const float focal = static_cast<float>(camera.focalPixels());
+    const float focal = camera.focal;
     const float from = rimA > 0 ? focal * rimA / -va.z / length : 0.0f;
     const float to = 1.0f - (rimB > 0 ? focal * rimB / -vb.z / length : 0.0f);
     if (from >= to) return std::numeric_limits<float>::max();
@@ -122,12 +138,13 @@ AretePick GrapheView::areteUnder(const Camera& camera, glm::vec2 pixel, const gl
     if (onAsteroid.kind != AretePick::Kind::none) return onAsteroid;
     TArete* nearest = nullptr;
     float best = reach;
+    const PickView lens(camera);
     for (AreteView* view : aretes_) {
         TArete& link = view->arete();
         if (link.removed) continue;
         const PlanetView& a = planet(link.sommet1->index);
         const PlanetView& b = planet(link.sommet2->index);
-        const float d = lineDistance(camera, pixel, a.absolutePosition(), link.sommet1->radius,
+        const float d = lineDistance(lens, pixel, a.absolutePosition(), link.sommet1->radius,
                                      b.absolutePosition(), link.sommet2->radius);
         if (d <= best) {
             best = d;
