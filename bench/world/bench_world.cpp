@@ -44,10 +44,7 @@ struct WorldScene {
         options.frameSleep = false;
         options.assetDirectory = assetDirectory;
         form = std::make_unique<vx::TForm1>(frame, options);
-        form->windowGlide.targetLeft() = place->left;
-        form->windowGlide.targetTop() = place->top;
-        form->windowGlide.targetWidth() = place->width;
-        form->windowGlide.targetHeight() = place->height;
+        form->windowGlide.setTargets(place->left, place->top, place->width, place->height);
         vx::seedRandom(99);
         form->matchLink.boardCreated(board);
         board.generate(planets);

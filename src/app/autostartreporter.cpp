@@ -36,7 +36,7 @@ bool AutostartReporter::reportingGames() const {
 void AutostartReporter::reportMenuState() {
     std::map<std::string, std::string> now;
     now["focus"] = "";
-    collectControls(form_.world.GLBaseControl1(), now);
+    collectControls(form_.world.controls(), now);
     // The level buttons step through the computer's levels; their state is the level.
     now["p1LevelButton"] =
         std::string("level ") + levelName(ComputerLevel(form_.menuBridge.menu().computerLevel(0)));

@@ -48,7 +48,7 @@ void CameraRig::buildCamera(Node& root, Node& aim) {
     camera_->dpi = frame_.dpi();
 }
 
-void CameraRig::attachTarget(Tcameratarget& target) {
+void CameraRig::attachTarget(CameraTarget& target) {
     cameraTarget_ = &target;
     camera_->target = cameraTarget_;
 }

@@ -24,7 +24,7 @@ class CameraRig {
     // Adds the camera under the root, aimed at `aim` until the aim point is attached.
     void buildCamera(Node& root, Node& aim);
     // The point the camera aims at from now on.
-    void attachTarget(Tcameratarget& target);
+    void attachTarget(CameraTarget& target);
     // The board shown from now on (null: none); a new board is framed afresh.
     void showBoard(const GrapheView* board);
 
@@ -69,7 +69,7 @@ class CameraRig {
     void setDesiredDistance(double distance) { desiredDistance_ = distance; }
 
     Camera& camera() const { return *camera_; }
-    Tcameratarget& target() const { return *cameraTarget_; }
+    CameraTarget& target() const { return *cameraTarget_; }
     float spinX() const { return spinX_; }
     float spinY() const { return spinY_; }
     float wheelAccum() const { return wheelAccum_; }
@@ -79,7 +79,7 @@ class CameraRig {
 
   private:
     Camera* camera_ = nullptr;
-    Tcameratarget* cameraTarget_ = nullptr;
+    CameraTarget* cameraTarget_ = nullptr;
     float spinX_ = 0, spinY_ = 0;
     float wheelAccum_ = 0;
     double desiredDistance_ = 30;

@@ -58,7 +58,7 @@ void GameScene::buildMaterials() {
     star.alphaFromIntensity = true;
     star.textureMode = TextureMode::Replace;
 
-    Material& banner = textured("banniere");
+    Material& banner = textured("banner");
     banner.lit = false;
     banner.textureMode = TextureMode::Replace;
 

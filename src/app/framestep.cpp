@@ -49,7 +49,7 @@ void TForm1::frameStep(double dt, double time) {
     pointer.followStillPointer();
     if (matchLink.board())
         pointer.updateHoverHalo(dt, time);
-    menuBridge.menu().FPSdisplay->visible = view_.debugMode;
+    menuBridge.menu().frameRateLabel->visible = view_.debugMode;
     menuBridge.menu().updateResetVisibility();
     menuBridge.updateScorePanel();
     menuBridge.placeVolumeBar();
@@ -105,7 +105,7 @@ void TForm1::computerTimerFired() {
     if (!settled && now_ - timers.computerArmedAt() < computerSettleSeconds)
         return;
     timers.armComputer(false, now_);
-    cutArete(match.plannedCut(), LightSource::pointer);
+    cutArete(match.plannedCut(), LightSource::computer);
 }
 
 void TForm1::placeGameControls() {

@@ -31,28 +31,28 @@ void GameScene::buildBackdrop() {
     skysphere_->stacks = 16;
     skysphere_->material = "stars";
 
-    planetsel_ = &root.add<Sphere>("planetsel");
-    planetsel_->radius = 0.5f;
-    planetsel_->visible = false;
-    planetsel_->material = "planetesel";
+    hoverHalo_ = &root.add<Sphere>("hoverHalo");
+    hoverHalo_->radius = 0.5f;
+    hoverHalo_->visible = false;
+    hoverHalo_->material = "planetesel";
 
     stars_ = &root.add<Node>("stars");
 
-    GLBaseControl1_ = &root.add<GuiRoot>("GLBaseControl1");
+    controls_ = &root.add<GuiRoot>("controls");
 }
 
 void GameScene::buildAimPoint() {
-    ciblefactice_ = &scene_.root.add<Node>("ciblefactice");
-    ciblefactice_->visible = false;
+    menuAimPoint_ = &scene_.root.add<Node>("menuAimPoint");
+    menuAimPoint_->visible = false;
 }
 
 void GameScene::buildFarAsteroid() {
-    far_asteroid_ = &scene_.root.add<Sphere>("far_asteroid");
-    far_asteroid_->radius = 60;
-    far_asteroid_->slices = 4;
-    far_asteroid_->stacks = 3;
-    far_asteroid_->material = "asteroid";
-    far_asteroid_->visible = false;
+    farAsteroid_ = &scene_.root.add<Sphere>("farAsteroid");
+    farAsteroid_->radius = 60;
+    farAsteroid_->slices = 4;
+    farAsteroid_->stacks = 3;
+    farAsteroid_->material = "asteroid";
+    farAsteroid_->visible = false;
 }
 
 void GameScene::makeStars() {
@@ -88,7 +88,7 @@ WorldContext GameScene::worldContext(Camera* camera) {
     world.fireManager = &fireManager_;
     world.shell = shellMesh_;
     world.asteroidMeshes = asteroids_;
-    world.farAsteroid = far_asteroid_;
+    world.farAsteroid = farAsteroid_;
     world.camera = camera;
     return world;
 }

@@ -49,12 +49,12 @@ class GameScene {
     OmniLight& mainlight() const { return *mainlight_; }
     Sphere& skysphere() const { return *skysphere_; }
     // The hover halo.
-    Sphere& planetsel() const { return *planetsel_; }
+    Sphere& hoverHalo() const { return *hoverHalo_; }
     Node& stars() const { return *stars_; }
     // The root of the menu's and the game view's controls.
-    GuiRoot& GLBaseControl1() const { return *GLBaseControl1_; }
+    GuiRoot& controls() const { return *controls_; }
     // The menu view's aim point at the scene's origin.
-    Node& ciblefactice() const { return *ciblefactice_; }
+    Node& menuAimPoint() const { return *menuAimPoint_; }
     // Drives every planet's fire; stepped once per tick after the scene.
     FireManager& fireManager() { return fireManager_; }
     // The shell shape; null when meshes/planet.obj could not be read.
@@ -66,11 +66,11 @@ class GameScene {
     OmniLight* mainlight_ = nullptr;
     Node* asteroids_ = nullptr;
     Sphere* skysphere_ = nullptr;
-    Sphere* planetsel_ = nullptr;
+    Sphere* hoverHalo_ = nullptr;
     Node* stars_ = nullptr;
-    GuiRoot* GLBaseControl1_ = nullptr;
-    Node* ciblefactice_ = nullptr;
-    Sphere* far_asteroid_ = nullptr;
+    GuiRoot* controls_ = nullptr;
+    Node* menuAimPoint_ = nullptr;
+    Sphere* farAsteroid_ = nullptr;
     FireManager fireManager_;
     std::shared_ptr<MeshGeometry> shellMesh_;
 };

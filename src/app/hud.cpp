@@ -51,22 +51,22 @@ void HeadsUpDisplay::p2scoreProgress(double dt, bool gameView) {
     approachPlanePoint(*p2score_, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
 }
 
-void HeadsUpDisplay::traitProgress(double dt) {
+void HeadsUpDisplay::turnMarkerProgress(double dt) {
     // No one is to move once the game is over.
     if (!match_.board() || !match_.board()->hasAreteLeft()) {
-        trait_->visible = false;
+        turnMarker_->visible = false;
         return;
     }
-    trait_->visible = true;
+    turnMarker_->visible = true;
     const HudText* score = match_.currentSeat() == 0 ? p1score_ : p2score_;
     glm::vec3 s = score->position;
-    approachPlanePoint(*trait_, s.x + markerOffsetX, s.y + markerOffsetY, dt, markerGlideRate,
+    approachPlanePoint(*turnMarker_, s.x + markerOffsetX, s.y + markerOffsetY, dt, markerGlideRate,
                        glideEpsilon);
     // Player 1's turn rests at 0 and player 2's at 360: the marker spins one way to the
     // second player's score and back the other way.
     double goal = match_.currentSeat() == 0 ? 0 : 360;
-    trait_->rotation.z = static_cast<float>(
-        approachValue(trait_->rotation.z, goal, dt, markerTurnRate, glideEpsilon));
+    turnMarker_->rotation.z = static_cast<float>(
+        approachValue(turnMarker_->rotation.z, goal, dt, markerTurnRate, glideEpsilon));
 }
 
 namespace {
@@ -98,11 +98,11 @@ void HeadsUpDisplay::resultProgress(bool showing, const std::string& announcemen
     resultScore2_->position = {x + 30, y - 35, 0};
 }
 
-void HeadsUpDisplay::banniereProgress() {
+void HeadsUpDisplay::bannerProgress() {
     int w = frame_.bounds().width;
-    banniere_->position.x = static_cast<float>(w / 2);
-    banniere_->position.y = bannerRow;
-    banniere_->width = static_cast<float>(w);
+    banner_->position.x = static_cast<float>(w / 2);
+    banner_->position.y = bannerRow;
+    banner_->width = static_cast<float>(w);
 }
 
 namespace {
@@ -113,24 +113,24 @@ void placeBorder(HudSprite& border, int x, int y, int length) {
 }
 } // namespace
 
-void HeadsUpDisplay::BorderTopProgress() {
+void HeadsUpDisplay::topBorderProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderTop_, b.width / 2, static_cast<int>(borderHalfWidth), b.width);
+    placeBorder(*topBorder_, b.width / 2, static_cast<int>(borderHalfWidth), b.width);
 }
 
-void HeadsUpDisplay::BorderBottomProgress() {
+void HeadsUpDisplay::bottomBorderProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderBottom_, b.width / 2, b.height - static_cast<int>(borderHalfWidth), b.width);
+    placeBorder(*bottomBorder_, b.width / 2, b.height - static_cast<int>(borderHalfWidth), b.width);
 }
 
-void HeadsUpDisplay::BorderLeftProgress() {
+void HeadsUpDisplay::leftBorderProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderLeft_, static_cast<int>(borderHalfWidth), b.height / 2, b.height);
+    placeBorder(*leftBorder_, static_cast<int>(borderHalfWidth), b.height / 2, b.height);
 }
 
-void HeadsUpDisplay::BorderRightProgress() {
+void HeadsUpDisplay::rightBorderProgress() {
     Bounds b = frame_.bounds();
-    placeBorder(*BorderRight_, b.width - static_cast<int>(borderHalfWidth), b.height / 2, b.height);
+    placeBorder(*rightBorder_, b.width - static_cast<int>(borderHalfWidth), b.height / 2, b.height);
 }
 
 HudSprite& addHudSprite(Node& root, const char* name, float width, float height,
@@ -145,27 +145,27 @@ HudSprite& addHudSprite(Node& root, const char* name, float width, float height,
 }
 
 void HeadsUpDisplay::buildFrame(Node& root) {
-    banniere_ = &addHudSprite(root, "banniere", 800, 50, "banniere", {400, 33}, 0);
+    banner_ = &addHudSprite(root, "banner", 800, 50, "banner", {400, 33}, 0);
     // The game's name on the banner's middle plate, in the light of the frame's rules; it
     // rides on the banner, so it stays in the middle whatever the window's width.
-    bannerTitle_ = &banniere_->add<HudText>("bannerTitle");
+    bannerTitle_ = &banner_->add<HudText>("bannerTitle");
     bannerTitle_->text = "Vortalix 3D";
     bannerTitle_->font = Font{"DejaVu Sans Condensed", true, 20};
     bannerTitle_->colour = {0.35f, 0.85f, 1.0f, 1.0f};
     bannerTitle_->centred = true;
-    BorderTop_ = &addHudSprite(root, "BorderTop", 8, 800, "bordure", {400, 0}, 90);
-    BorderBottom_ = &addHudSprite(root, "BorderBottom", 8, 800, "bordure", {400, 600}, -90);
-    BorderBottom_->mirrorU = BorderBottom_->mirrorV = true;
-    BorderLeft_ = &addHudSprite(root, "BorderLeft", 8, 800, "bordure", {4, 300}, 0);
-    BorderRight_ = &addHudSprite(root, "BorderRight", 8, 600, "bordure", {800, 300}, 180);
-    trait_ = &addHudSprite(root, "trait", 128, 128, "score", {0, 0}, 0);
-    trait_->visible = false;
-    banniere_->onProgress = [this](double, double) { banniereProgress(); };
-    BorderTop_->onProgress = [this](double, double) { BorderTopProgress(); };
-    BorderBottom_->onProgress = [this](double, double) { BorderBottomProgress(); };
-    BorderLeft_->onProgress = [this](double, double) { BorderLeftProgress(); };
-    BorderRight_->onProgress = [this](double, double) { BorderRightProgress(); };
-    trait_->onProgress = [this](double dt, double) { traitProgress(dt); };
+    topBorder_ = &addHudSprite(root, "topBorder", 8, 800, "bordure", {400, 0}, 90);
+    bottomBorder_ = &addHudSprite(root, "bottomBorder", 8, 800, "bordure", {400, 600}, -90);
+    bottomBorder_->mirrorU = bottomBorder_->mirrorV = true;
+    leftBorder_ = &addHudSprite(root, "leftBorder", 8, 800, "bordure", {4, 300}, 0);
+    rightBorder_ = &addHudSprite(root, "rightBorder", 8, 600, "bordure", {800, 300}, 180);
+    turnMarker_ = &addHudSprite(root, "turnMarker", 128, 128, "score", {0, 0}, 0);
+    turnMarker_->visible = false;
+    banner_->onProgress = [this](double, double) { bannerProgress(); };
+    topBorder_->onProgress = [this](double, double) { topBorderProgress(); };
+    bottomBorder_->onProgress = [this](double, double) { bottomBorderProgress(); };
+    leftBorder_->onProgress = [this](double, double) { leftBorderProgress(); };
+    rightBorder_->onProgress = [this](double, double) { rightBorderProgress(); };
+    turnMarker_->onProgress = [this](double dt, double) { turnMarkerProgress(dt); };
 }
 
 void HeadsUpDisplay::buildScores(Node& root, Queries queries) {

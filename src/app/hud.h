@@ -38,24 +38,24 @@ class HeadsUpDisplay {
     void p1scoreProgress(double dt, bool gameView);
     void p2scoreProgress(double dt, bool gameView);
     // The marker glides to the score of the player to move.
-    void traitProgress(double dt);
+    void turnMarkerProgress(double dt);
     // Places the result texts, headed by the game's announcement, in the middle of the view
     // while they show.
     void resultProgress(bool shown, const std::string& announcement);
-    void banniereProgress();
-    void BorderTopProgress();
-    void BorderBottomProgress();
-    void BorderLeftProgress();
-    void BorderRightProgress();
+    void bannerProgress();
+    void topBorderProgress();
+    void bottomBorderProgress();
+    void leftBorderProgress();
+    void rightBorderProgress();
 
-    HudSprite& banniere() const { return *banniere_; }
+    HudSprite& banner() const { return *banner_; }
     HudText& bannerTitle() const { return *bannerTitle_; }
-    HudSprite& BorderTop() const { return *BorderTop_; }
-    HudSprite& BorderBottom() const { return *BorderBottom_; }
-    HudSprite& BorderLeft() const { return *BorderLeft_; }
-    HudSprite& BorderRight() const { return *BorderRight_; }
+    HudSprite& topBorder() const { return *topBorder_; }
+    HudSprite& bottomBorder() const { return *bottomBorder_; }
+    HudSprite& leftBorder() const { return *leftBorder_; }
+    HudSprite& rightBorder() const { return *rightBorder_; }
     // The turn marker.
-    HudSprite& trait() const { return *trait_; }
+    HudSprite& turnMarker() const { return *turnMarker_; }
     HudText& p1score() const { return *p1score_; }
     HudText& p2score() const { return *p2score_; }
     // The result at the end of a game: who won, and the two scores in the players' colours.
@@ -67,13 +67,13 @@ class HeadsUpDisplay {
   private:
     const WindowFrame& frame_;
     const MatchController& match_;
-    HudSprite* banniere_ = nullptr;
+    HudSprite* banner_ = nullptr;
     HudText* bannerTitle_ = nullptr;
-    HudSprite* BorderTop_ = nullptr;
-    HudSprite* BorderBottom_ = nullptr;
-    HudSprite* BorderLeft_ = nullptr;
-    HudSprite* BorderRight_ = nullptr;
-    HudSprite* trait_ = nullptr;
+    HudSprite* topBorder_ = nullptr;
+    HudSprite* bottomBorder_ = nullptr;
+    HudSprite* leftBorder_ = nullptr;
+    HudSprite* rightBorder_ = nullptr;
+    HudSprite* turnMarker_ = nullptr;
     HudText* p1score_ = nullptr;
     HudText* p2score_ = nullptr;
     HudText* resultTitle_ = nullptr;

@@ -39,7 +39,6 @@ enum class IntentKind {
     showMenu,
     showGame,
     endResult,
-    closeWindow,
     // A press of the pointer anywhere: the window's press sound.
     pointerPressed,
     // The menu view's keys and wheel: its help, language list and about box take them first,
@@ -52,8 +51,9 @@ enum class IntentKind {
 };
 
 // Where a lit link came from: the pointer leads the light until the keys, the pad or a hint
-// take it; then the pointer lights nothing until it really moves.
-enum class LightSource { pointer, keys, hint };
+// take it; then the pointer lights nothing until it really moves. The computer lights the link
+// it is about to cut.
+enum class LightSource { pointer, keys, hint, computer };
 
 inline constexpr int kClearLight = -1;
 inline constexpr int kKeepLight = -2;

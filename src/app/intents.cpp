@@ -37,7 +37,6 @@ void TForm1::apply(const Intent& intent) {
     case IntentKind::showMenu: setView(false); break;
     case IntentKind::showGame: setView(true); break;
     case IntentKind::endResult: setView(false); break;
-    case IntentKind::closeWindow: close(); break;
     case IntentKind::pointerPressed: sound.pointerPressed(inGameView_); break;
     case IntentKind::menuKey: menuKey(intent.number); break;
     case IntentKind::menuWheel:
@@ -106,7 +105,7 @@ void TForm1::reportLight(const TArete* before) const {
 void TForm1::cutArete(int number, LightSource source) {
     // What the pointer rests on after a cut by the keys is not its choice: it lights again
     // once it moves.
-    if (source != LightSource::pointer)
+    if (source == LightSource::keys)
         lightLead_.keysLead = true;
     lightLead_.hintShown = false;
     const int seat = match.currentSeat();
@@ -174,7 +173,7 @@ void TForm1::menuKey(int key) {
             close();
         return;
     }
-    world.GLBaseControl1().keyDown(key);
+    world.controls().keyDown(key);
 }
 
 } // namespace vx

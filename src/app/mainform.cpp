@@ -32,14 +32,14 @@ void TForm1::buildScene() {
     world.mainlight().onProgress = [this](double, double) {
         cameraRig.mainlightProgress(world.mainlight());
     };
-    menuBridge.buildMenu(world.GLBaseControl1());
-    keyPlay.buildGameControls(world.GLBaseControl1());
+    menuBridge.buildMenu(world.controls());
+    keyPlay.buildGameControls(world.controls());
     world.buildAimPoint();
 
     hud.buildFrame(root);
-    HudSprite& sprite = addHudSprite(root, "mousecursor", 48, 48, "mouse", {0, 0}, 0);
+    HudSprite& sprite = addHudSprite(root, "pointerSprite", 48, 48, "mouse", {0, 0}, 0);
     sprite.tint.a = 0.95f;
-    pointer.attach(world.GLBaseControl1(), sprite, world.planetsel());
+    pointer.attach(world.controls(), sprite, world.hoverHalo());
 
     world.buildFarAsteroid();
 
@@ -47,7 +47,7 @@ void TForm1::buildScene() {
                            [this] { return matchLink.resultShowing(); },
                            [this] { return menuBridge.resultTexts().announcement; }});
 
-    cameraRig.buildCamera(root, world.ciblefactice());
+    cameraRig.buildCamera(root, world.menuAimPoint());
     cameraRig.camera().onProgress = [this](double dt, double) {
         cameraRig.cameraProgress(dt, inGameView_, pointer.scrollBand(), now_);
     };
@@ -70,7 +70,7 @@ void TForm1::FormCreate() {
     windowGlide.holdPlace();
     world.loadAsteroidMeshes();
     world.loadShellMesh();
-    cameraRig.attachTarget(world.scene().root.add<Tcameratarget>());
+    cameraRig.attachTarget(world.scene().root.add<CameraTarget>());
     cameraRig.setDesiredDistance(30);
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
@@ -108,7 +108,7 @@ void TForm1::setView(bool game) {
         // next time the menu opens.
         menuBridge.menu().closeOverlays();
     } else {
-        cameraRig.aimAt(world.ciblefactice().absolutePosition());
+        cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }
     inGameView_ = game;

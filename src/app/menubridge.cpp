@@ -101,7 +101,7 @@ void MenuBridge::attachButtonSounds() {
 
 void MenuBridge::placeMenu(double dt) {
     GameScene& world = form_.world;
-    Material* gui = world.scene().materials.find(world.GLBaseControl1().material);
+    Material* gui = world.scene().materials.find(world.controls().material);
     float alpha = gui ? gui->diffuse.a : 1.0f;
     Bounds b = form_.frame().bounds();
     menu_->placeMenu(dt, b.width, b.height, form_.inGameView(), alpha);
@@ -120,7 +120,7 @@ void MenuBridge::unpressButtons() {
 void MenuBridge::showFrameRate(double framesPerSecond) {
     char text[64];
     std::snprintf(text, sizeof text, "FPS: %.2f", framesPerSecond);
-    menu_->FPSdisplay->caption = text;
+    menu_->frameRateLabel->caption = text;
 }
 
 void MenuBridge::updateScorePanel() {

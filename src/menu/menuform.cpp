@@ -65,7 +65,7 @@ bool fileExists(const std::string& path) {
 
 // ===== 2. Building =====
 
-MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(host) {
+MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : controls(root), host_(host) {
     root.rect = GuiRect{0, 0, 800, 600};
     build();
     wireHandlers();
@@ -73,14 +73,14 @@ MenuForm::MenuForm(GuiRoot& root, MenuHost& host) : GLBaseControl1(root), host_(
 }
 
 void MenuForm::build() {
-    menuWindow = make<GuiWindow>(GLBaseControl1, "menuWindow", 0, 50, 800, 600, "Menu");
+    menuWindow = make<GuiWindow>(controls, "menuWindow", 0, 50, 800, 600, "Menu");
     Node& f = *menuWindow;
     aboutButton = make<GuiButton>(f, "aboutButton", 290, 470, 130, 50, "À propos…");
     quitButton = make<GuiButton>(f, "quitButton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
-    FPSdisplay = make<GuiLabel>(f, "FPSdisplay", 15, 50, 50, 30, "FPS: 4");
-    FPSdisplay->colour = rgb255(0, 255, 0);
-    FPSdisplay->visible = false;
+    frameRateLabel = make<GuiLabel>(f, "frameRateLabel", 15, 50, 50, 30, "FPS: 4");
+    frameRateLabel->colour = rgb255(0, 255, 0);
+    frameRateLabel->visible = false;
     backButton = make<GuiButton>(f, "backButton", 430, 470, 120, 50, "Revenir");
     helpButton = make<GuiButton>(f, "helpButton", 160, 470, 120, 50, "Aide");
     buildScorePanel();
@@ -448,7 +448,7 @@ void MenuForm::setAntiAliasing(AntiAliasing mode) {
 }
 
 bool MenuForm::setCaption(const std::string& controlName, const std::string& text) {
-    auto* c = dynamic_cast<GuiControl*>(GLBaseControl1.find(controlName));
+    auto* c = dynamic_cast<GuiControl*>(controls.find(controlName));
     if (!c) return false;
     c->caption = text;
     return true;
@@ -527,11 +527,11 @@ void MenuForm::translateMenu(int clientWidth, int clientHeight) {
 
 void MenuForm::attachButtonSounds(GuiButton& button) {
     button.onEnter = [this](GuiControl& c) {
-        GLBaseControl1.setFocus(&c);
+        controls.setFocus(&c);
         host_.controlSound(c, ControlSound::buttonEnter);
     };
     button.onLeave = [this](GuiControl& c) {
-        if (GLBaseControl1.focus() == &c) GLBaseControl1.setFocus(nullptr);
+        if (controls.focus() == &c) controls.setFocus(nullptr);
         host_.controlSound(c, ControlSound::buttonLeave);
     };
 }
@@ -611,7 +611,7 @@ void MenuForm::showHelpInScene(const std::string& path) {
     helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
     languageList->visible = false;
     helpWindow->visible = true;
-    GLBaseControl1.setFocus(helpText);
+    controls.setFocus(helpText);
 }
 
 bool MenuForm::overlayKeyDown(int key) {

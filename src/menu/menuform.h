@@ -39,7 +39,7 @@ public:
     MenuForm& operator=(const MenuForm&) = delete;
 
     // --- the controls by name ---
-    GuiRoot& GLBaseControl1;
+    GuiRoot& controls;
     GuiWindow* menuWindow = nullptr;
     GuiButton *aboutButton = nullptr, *quitButton = nullptr, *backButton = nullptr,
               *helpButton = nullptr;
@@ -61,7 +61,7 @@ public:
     GuiLabel* paceLabel = nullptr;
     GuiButton* paceButton = nullptr;
     GuiButton* newGameButton = nullptr;
-    GuiLabel *gameLabel = nullptr, *FPSdisplay = nullptr;
+    GuiLabel *gameLabel = nullptr, *frameRateLabel = nullptr;
     GuiPanel* scorePanel = nullptr;
     GuiLabel *resultLabel = nullptr, *scorePlayer1Label = nullptr, *player1TotalLabel = nullptr,
              *scorePlayer2Label = nullptr, *player2TotalLabel = nullptr;

@@ -14,12 +14,12 @@ namespace vx {
 namespace {
 glm::vec3 homeOf(const TArete& a, int k) {
     glm::vec3 p1 = toGlm(a.sommet1->position), p2 = toGlm(a.sommet2->position);
-    return p1 + (static_cast<float>(k) / (TAreteLine::nodeCount - 1)) * (p2 - p1);
+    return p1 + (static_cast<float>(k) / (AreteLine::nodeCount - 1)) * (p2 - p1);
 }
 } // namespace
 
-TAreteLine::TAreteLine(TArete& arete) : Lines("line"), arete_(&arete) {
-    check(arete.sommet1 != nullptr && arete.sommet2 != nullptr, "TAreteLine.Create");
+AreteLine::AreteLine(TArete& arete) : Lines("line"), arete_(&arete) {
+    check(arete.sommet1 != nullptr && arete.sommet2 != nullptr, "AreteLine.Create");
     useLineColour = false;
     lineWidth = 4;
     float hue = 0.5f + 0.1f * randomFloat();
@@ -34,7 +34,7 @@ TAreteLine::TAreteLine(TArete& arete) : Lines("line"), arete_(&arete) {
     }
 }
 
-void TAreteLine::doProgress(double dt, double time) {
+void AreteLine::doProgress(double dt, double time) {
     if (arete_->removed) return;
     float amplitude = 0.3f;
     if (arete_->selected) {

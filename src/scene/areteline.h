@@ -10,10 +10,10 @@
 
 namespace vx {
 
-class TAreteLine : public Lines {
+class AreteLine : public Lines {
 public:
     static constexpr int nodeCount = 10;
-    explicit TAreteLine(TArete& arete);
+    explicit AreteLine(TArete& arete);
 
     TArete& arete() const { return *arete_; }
     // Each node's home on the straight segment, one per point.

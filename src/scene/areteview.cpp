@@ -4,8 +4,8 @@ namespace vx {
 
 AreteView::AreteView(TArete& arete, const WorldContext& world, const BoardFrame& frame)
     : Node("arete" + std::to_string(arete.number)), arete_(&arete) {
-    for (auto& a : listAsteroids) a = &add<Tasteroid>(arete, world, frame);
-    line = &add<TAreteLine>(arete);
+    for (auto& a : listAsteroids) a = &add<Asteroid>(arete, world, frame);
+    line = &add<AreteLine>(arete);
 }
 
 } // namespace vx

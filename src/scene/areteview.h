@@ -16,8 +16,8 @@ public:
     AreteView(TArete& arete, const WorldContext& world, const BoardFrame& frame);
 
     TArete& arete() const { return *arete_; }
-    std::array<Tasteroid*, asteroidCount> listAsteroids{};
-    TAreteLine* line = nullptr;
+    std::array<Asteroid*, asteroidCount> listAsteroids{};
+    AreteLine* line = nullptr;
 
 private:
     TArete* arete_;

@@ -9,7 +9,7 @@
 
 namespace vx {
 
-Tasteroid::Tasteroid(TArete& arete, const WorldContext& world, const BoardFrame& frame)
+Asteroid::Asteroid(TArete& arete, const WorldContext& world, const BoardFrame& frame)
     : Proxy("asteroid"), planetA(arete.sommet1), planetB(arete.sommet2), target(arete.sommet1),
       arete_(&arete), world_(&world), frame_(&frame) {
     shrinkRate = 0.2f + 0.3f * randomFloat();
@@ -28,19 +28,19 @@ Tasteroid::Tasteroid(TArete& arete, const WorldContext& world, const BoardFrame&
     target = randomFloat() < 0.5f ? planetA : planetB;
 }
 
-void Tasteroid::revive() {
+void Asteroid::revive() {
     scale = baseScale_;
     visible = true;
     velocity = glm::vec3(0.0f);
 }
 
-Node* Tasteroid::nearMaster() const {
+Node* Asteroid::nearMaster() const {
     Node* meshes = world_->asteroidMeshes;
     if (!meshes || masterIndex >= static_cast<int>(meshes->childCount())) return nullptr;
     return &meshes->child(static_cast<std::size_t>(masterIndex));
 }
 
-void Tasteroid::doProgress(double dt, double) {
+void Asteroid::doProgress(double dt, double) {
     if (!arete_->removed) {
         glm::vec3 d = toGlm(target->position) - position;
         float distance = glm::length(d);

@@ -21,10 +21,10 @@ struct BoardFrame {
     bool hasCamera = false;
 };
 
-class Tasteroid : public Proxy {
+class Asteroid : public Proxy {
 public:
     static constexpr float farDistance = 25;
-    Tasteroid(TArete& arete, const WorldContext& world, const BoardFrame& frame);
+    Asteroid(TArete& arete, const WorldContext& world, const BoardFrame& frame);
 
     glm::vec3 velocity{0.0f};
     Tsommet* planetA;

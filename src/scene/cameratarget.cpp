@@ -4,7 +4,7 @@
 
 namespace vx {
 
-void Tcameratarget::doProgress(double dt, double) {
+void CameraTarget::doProgress(double dt, double) {
     approachPoint(*this, goal, dt, 0.3, 0.00001);
 }
 

@@ -6,9 +6,9 @@
 
 namespace vx {
 
-class Tcameratarget : public Node {
+class CameraTarget : public Node {
   public:
-    explicit Tcameratarget(std::string name = "cameratarget") : Node(std::move(name)) {
+    explicit CameraTarget(std::string name = "cameraTarget") : Node(std::move(name)) {
         visible = false;
     }
     glm::vec3 goal{0.0f};

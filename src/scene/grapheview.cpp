@@ -9,7 +9,15 @@
 namespace vx {
 
 GrapheView::GrapheView(Tgraphe& board, WorldContext world)
-    : Node("graphe"), board_(&board), world_(std::move(world)) {}
+    : Node("graphe"), board_(&board), world_(std::move(world)) {
+    // A board made beforehand (a position read from text, a recorded game) already has its
+    // planets and links: they get their views as a generated board's get them one by one.
+    for (const auto& s : board.listSommets) sommetCreated(*s);
+    for (const auto& a : board.listAretes) {
+        areteCreated(*a);
+        if (a->removed) arete(a->number).line->visible = false;
+    }
+}
 
 GrapheView::~GrapheView() {
     if (board_->observer() == this) board_->setObserver(nullptr);
@@ -45,7 +53,7 @@ void GrapheView::captureCredited(Tsommet& s) { planet(s.index).captureBurst(); }
 void GrapheView::areteRestored(TArete& a) {
     AreteView& view = arete(a.number);
     view.line->visible = true;
-    for (Tasteroid* asteroid : view.listAsteroids) asteroid->revive();
+    for (Asteroid* asteroid : view.listAsteroids) asteroid->revive();
 }
 
 void GrapheView::sommetRestored(Tsommet& s) { planet(s.index).revive(); }
@@ -53,7 +61,7 @@ void GrapheView::sommetRestored(Tsommet& s) { planet(s.index).revive(); }
 AretePick GrapheView::asteroidUnder(const glm::vec3& start, const glm::vec3& direction) const {
     const Vec3 p = toVec3(start), d = toVec3(direction);
     for (AreteView* view : aretes_) {
-        for (const Tasteroid* asteroid : view->listAsteroids) {
+        for (const Asteroid* asteroid : view->listAsteroids) {
             if (!raySphereHit(p, d, toVec3(asteroid->position), 0.2f)) continue;
             if (view->arete().removed) return {AretePick::Kind::keep, nullptr};
             return {AretePick::Kind::arete, &view->arete()};

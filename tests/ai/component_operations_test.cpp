@@ -93,7 +93,9 @@ TEST(AnalysisChecks, BrokenInvariantsRaiseTheUnitsAssertion) {
             c.run();
             ADD_FAILURE() << "no assertion failure";
         } catch (const AssertFailure& failure) {
-            EXPECT_EQ(failure.unit(), "composantes");
+            // The failure names the file of the computer's analysis and the line of the check.
+            EXPECT_EQ(failure.unit().rfind("src/ai/", 0), 0u) << failure.unit();
+            EXPECT_NE(failure.unit().find(".cpp:"), std::string::npos) << failure.unit();
             EXPECT_NE(std::string(failure.what()).find("Echec de l'assert"), std::string::npos);
         }
     }

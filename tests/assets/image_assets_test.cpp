@@ -31,7 +31,7 @@ const std::vector<ImageCase> kImages = {
     {"star1", 64, 64, Blend::Additive},        {"metal", 256, 256, Blend::Opaque},
     {"planetesel", 128, 128, Blend::Additive}, {"gui", 256, 256, Blend::Translucent},
     {"bordure", 16, 256, Blend::Opaque},       {"score", 128, 128, Blend::Additive},
-    {"banniere", 800, 50, Blend::Opaque},      {"mouse", 48, 48, Blend::Additive},
+    {"banner", 800, 50, Blend::Opaque},      {"mouse", 48, 48, Blend::Additive},
     {"mousedestroy", 48, 48, Blend::Additive}, {"mousedrag", 48, 48, Blend::Additive},
     {"mousesel", 48, 48, Blend::Additive},     {"mouseturn", 48, 48, Blend::Additive},
     {"mouseattend", 48, 48, Blend::Additive},  {"mousedir", 48, 48, Blend::Additive},

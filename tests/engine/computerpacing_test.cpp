@@ -88,8 +88,8 @@ TEST(ComputerPacing, EdgeOutOfSightIsNotCut) {
     // The camera aimed far to the side of the edge, then straight away from it.
     const glm::vec3 side = glm::normalize(glm::cross(mid - eye, glm::vec3(0, 1, 0)));
     for (glm::vec3 aim : {eye + 3.0f * glm::length(mid - eye) * side, eye + (eye - mid)}) {
-        m.form->cameraRig.camera().target = &m.form->world.ciblefactice();
-        m.form->world.ciblefactice().position = aim;
+        m.form->cameraRig.camera().target = &m.form->world.menuAimPoint();
+        m.form->world.menuAimPoint().position = aim;
         m.form->computerTimerFired();
         EXPECT_EQ(m.liveEdges(), held);
         EXPECT_TRUE(m.form->timers.computerArmed());

@@ -72,8 +72,8 @@ std::string readAll(std::FILE* file) {
 
 TEST(GameLoopFailedCheck, HandlerFailsAndTheGameGoesOn) {
     FormFixture f;
-    auto& broken = f.form->world.GLBaseControl1().add<BrokenControl>("broken");
-    f.form->world.GLBaseControl1().setFocus(&broken);
+    auto& broken = f.form->world.controls().add<BrokenControl>("broken");
+    f.form->world.controls().setFocus(&broken);
     RecordingSurface surface;
     // The same failure in two frames, then a key after it in the same frame as the second.
     surface.framesOfEvents = {{keyDown('a')}, {keyDown('b'), keyDown('c')}, {}, {}};

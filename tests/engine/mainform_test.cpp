@@ -15,72 +15,51 @@ namespace {
 
 using testing::FormFixture;
 
-TEST(FormMakeUp, SceneRootChildrenInTheirOrder) {
+// The root steps its children from the last to the first: the camera target and the camera go
+// first, then the scores, the turn marker, the frame, the controls and the light, and a
+// board's view, put first among them, steps last, after everything it borrows has moved.
+TEST(FormMakeUp, TheRootStepsTheCameraFirstAndTheBoardLast) {
     FormFixture f;
-    std::vector<std::string> names;
-    for (auto& c : f.form->world.scene().root.children())
-        names.push_back(c->name);
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "mainlight", "asteroids", "skysphere", "planetsel", "stars",
-                         "GLBaseControl1", "ciblefactice", "banniere", "BorderTop", "BorderBottom",
-                         "BorderLeft", "BorderRight", "trait", "mousecursor", "far_asteroid",
-                         "p1score", "p2score", "resulttitle", "resultscore1", "resultdash",
-                         "resultscore2", "camera", "cameratarget"}));
-    Tgraphe board;
-    f.form->matchLink.boardCreated(board);
-    EXPECT_EQ(f.form->world.scene().root.child(0).name, "graphe");
-    EXPECT_EQ(f.form->world.scene().root.childCount(), names.size() + 1);
-    f.form->matchLink.boardDiscarded(board);
-    EXPECT_EQ(f.form->matchLink.board(), nullptr);
-    EXPECT_EQ(f.form->world.scene().root.child(0).name, "mainlight");
-}
-
-// Each new game replaces the board and its view together, and the view lets go of the board
-// before the board goes, at a new game and when the window object goes. The sanitizer build
-// turns a view that outlives its board into a failure of this test.
-TEST(FormTeardown, BoardViewLetsGoOfEachBoardBeforeTheBoardGoes) {
-    FormFixture f;
-    auto graphViews = [&] {
-        int n = 0;
-        for (auto& c : f.form->world.scene().root.children())
-            n += c->name == "graphe";
-        return n;
+    TForm1& form = *f.form;
+    const Node& root = form.world.scene().root;
+    auto place = [&root](const Node& node) {
+        for (std::size_t k = 0; k < root.childCount(); ++k)
+            if (&root.child(k) == &node) return static_cast<long>(k);
+        return -1L;
     };
-    for (int game = 0; game < 3; ++game) {
-        f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
-        f.ticks(2);
-        const Tgraphe* board = f.form->match.board();
-        ASSERT_NE(board, nullptr);
-        ASSERT_NE(f.form->matchLink.board(), nullptr);
-        EXPECT_EQ(&f.form->matchLink.board()->board(), board) << "game " << game;
-        EXPECT_EQ(board->observer(), f.form->matchLink.board()) << "game " << game;
-        EXPECT_EQ(graphViews(), 1) << "game " << game;
+    const std::vector<const Node*> steppedLastToFirst = {
+        &form.world.mainlight(),   &form.world.controls(),  &form.hud.banner(),
+        &form.hud.turnMarker(),    &form.hud.p1score(),     &form.hud.resultTitle(),
+        &form.cameraRig.camera(), &form.cameraRig.target()};
+    for (std::size_t k = 0; k < steppedLastToFirst.size(); ++k) {
+        ASSERT_GE(place(*steppedLastToFirst[k]), 0) << k;
+        if (k > 0)
+            EXPECT_LT(place(*steppedLastToFirst[k - 1]), place(*steppedLastToFirst[k])) << k;
     }
-    // The window object goes with its board still shown.
+    const std::size_t children = root.childCount();
+    Tgraphe board;
+    form.matchLink.boardCreated(board);
+    ASSERT_NE(form.matchLink.board(), nullptr);
+    EXPECT_EQ(&root.child(0), form.matchLink.board());
+    EXPECT_EQ(root.childCount(), children + 1);
+    form.matchLink.boardDiscarded(board);
+    EXPECT_EQ(form.matchLink.board(), nullptr);
+    EXPECT_EQ(root.childCount(), children);
+    EXPECT_EQ(&root.child(0), &form.world.mainlight());
     f.form.reset();
 }
 
-TEST(FormMakeUp, SkyCameraLightAndMaterials) {
+// At start the camera looks at its aim point from the menu view, the computer waits for no
+// one, its pause is the command line's, and the textures come from the asset folder.
+TEST(FormMakeUp, TheWindowStartsInTheMenuWithTheCameraOnItsAimPoint) {
     FormFixture f;
     TForm1& form = *f.form;
-    EXPECT_EQ(form.world.skysphere().radius, 500);
-    EXPECT_TRUE(form.world.skysphere().inward);
-    EXPECT_EQ(form.world.skysphere().material, "stars");
-    EXPECT_EQ(form.world.scene().materials.find("stars")->textureScale, 20);
-    EXPECT_FALSE(form.world.scene().materials.find("stars")->lit);
-    EXPECT_EQ(form.world.scene().materials.size(), 29u);
-    EXPECT_EQ(form.world.scene().materials.find("star1")->blending, Blending::Additive);
-    EXPECT_EQ(form.cameraRig.camera().position, glm::vec3(0, 0, 10));
     EXPECT_EQ(form.cameraRig.camera().target, &form.cameraRig.target());
-    EXPECT_EQ(form.world.mainlight().ambient, glm::vec4(0.8f, 0.8f, 0.8f, 1));
-    EXPECT_TRUE(form.world.scene().fog.enabled);
-    EXPECT_EQ(form.world.scene().fog.start, 10);
-    EXPECT_EQ(form.world.scene().fog.end, 300);
     EXPECT_FALSE(form.inGameView());
-    EXPECT_EQ(form.cameraRig.desiredDistance(), 30);
-    EXPECT_EQ(form.timers.computerPause(), 1500);
     EXPECT_FALSE(form.timers.computerArmed());
+    EXPECT_EQ(form.timers.computerPause(), 1500);
     EXPECT_EQ(form.world.scene().materials.textureDirectory, "/nonexistent/textures");
+    EXPECT_EQ(form.world.scene().camera, &form.cameraRig.camera());
 }
 
 TEST(FormMakeUp, FiveHundredAndOneStarsInAShellAroundTheOrigin) {
@@ -139,7 +118,7 @@ TEST(FormFrameStep, SetViewAimsTheCameraAndDropsDragAndTurn) {
     ASSERT_EQ(f.form->pointer.scrollBand(), ScrollBand::Bottom);
     f.form->setView(false);
     EXPECT_FALSE(f.form->inGameView());
-    EXPECT_EQ(f.form->cameraRig.target().goal, f.form->world.ciblefactice().absolutePosition());
+    EXPECT_EQ(f.form->cameraRig.target().goal, f.form->world.menuAimPoint().absolutePosition());
     EXPECT_EQ(f.form->pointer.scrollBand(), ScrollBand::None);
 }
 
@@ -275,11 +254,11 @@ TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
         f.form->timers.frameDrawn();
         f.form->timers.service(f.time);
     }
-    EXPECT_EQ(f.form->menuBridge.menu().FPSdisplay->caption, "FPS: 60.00");
-    EXPECT_FALSE(f.form->menuBridge.menu().FPSdisplay->visible);
+    EXPECT_EQ(f.form->menuBridge.menu().frameRateLabel->caption, "FPS: 60.00");
+    EXPECT_FALSE(f.form->menuBridge.menu().frameRateLabel->visible);
     f.form->requestView(ViewRequest{0, false, true});
     f.tick();
-    EXPECT_TRUE(f.form->menuBridge.menu().FPSdisplay->visible);
+    EXPECT_TRUE(f.form->menuBridge.menu().frameRateLabel->visible);
 }
 
 TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {

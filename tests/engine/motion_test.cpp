@@ -65,8 +65,8 @@ TEST(ApproachPlanePoint, GlidesInThePlaneOfTheWindow) {
     EXPECT_NEAR(n.position.z, 1.8, 1e-5);
 }
 
-TEST(Tcameratarget, ClosesThirtyPercentPerSecondOfTheGap) {
-    Tcameratarget t;
+TEST(CameraTarget, ClosesThirtyPercentPerSecondOfTheGap) {
+    CameraTarget t;
     t.goal = {10, 0, 0};
     t.progress(0.1, 0);
     EXPECT_NEAR(t.position.x, 0.3, 1e-5);

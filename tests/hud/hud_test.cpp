@@ -73,7 +73,7 @@ TEST(HudScores, MenuViewRestsTheScoresOffBothSidesAndHidesTheMarker) {
     EXPECT_FLOAT_EQ(f.form->hud.p1score().position.y, 90);
     EXPECT_FLOAT_EQ(f.form->hud.p2score().position.x, static_cast<float>(w + 55));
     EXPECT_FLOAT_EQ(f.form->hud.p2score().position.y, 90);
-    EXPECT_FALSE(f.form->hud.trait().visible);
+    EXPECT_FALSE(f.form->hud.turnMarker().visible);
 }
 
 TEST(HudScores, GameViewTargetsFollowTheWindowSize) {
@@ -102,36 +102,36 @@ TEST(HudScores, ScoresGlideAFractionOfTheGapPerFrame) {
 TEST(HudMarker, FliesToTheScoreOfThePlayerToMoveInTheSameFrame) {
     HudGame g;
     TForm1& form = *g.form;
-    const glm::vec3 t = form.hud.trait().position;
+    const glm::vec3 t = form.hud.turnMarker().position;
     g.tick(0.1);
-    EXPECT_TRUE(form.hud.trait().visible);
+    EXPECT_TRUE(form.hud.turnMarker().visible);
     // The marker aims at where the score is after this frame's step, 4 tenths of the way.
     glm::vec3 s = form.hud.p1score().position;
-    EXPECT_NEAR(form.hud.trait().position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
-    EXPECT_NEAR(form.hud.trait().position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.x, t.x + (s.x + 29 - t.x) * 0.4, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.y, t.y + (s.y + 28 - t.y) * 0.4, 1e-3);
 
     g.ticks(600);
-    EXPECT_NEAR(form.hud.trait().position.x, 40 + 29, 1e-3);
-    EXPECT_NEAR(form.hud.trait().position.y, 90 + 28, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.x, 40 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.y, 90 + 28, 1e-3);
     g.cut();
     ASSERT_EQ(form.match.currentSeat(), 1);
     g.ticks(600);
     const int w = g.frame.bounds().width;
-    EXPECT_NEAR(form.hud.trait().position.x, w - 95 + 29, 1e-3);
-    EXPECT_NEAR(form.hud.trait().position.y, 90 + 28, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.x, w - 95 + 29, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().position.y, 90 + 28, 1e-3);
     // The turn is kept in single precision, so it rests within a few thousandths of 360.
-    EXPECT_NEAR(form.hud.trait().rotation.z, 360, 1e-3);
+    EXPECT_NEAR(form.hud.turnMarker().rotation.z, 360, 1e-3);
 }
 
 TEST(HudMarker, RotationReversesWhenTheTurnPassesTwiceQuickly) {
     HudGame g;
     TForm1& form = *g.form;
     g.ticks(600);
-    ASSERT_FLOAT_EQ(form.hud.trait().rotation.z, 0);
+    ASSERT_FLOAT_EQ(form.hud.turnMarker().rotation.z, 0);
     g.cut();
     ASSERT_EQ(form.match.currentSeat(), 1);
     g.ticks(10);
-    const float midTurn = form.hud.trait().rotation.z;
+    const float midTurn = form.hud.turnMarker().rotation.z;
     EXPECT_GT(midTurn, 0);
     EXPECT_LT(midTurn, 360);
     g.cut();
@@ -139,10 +139,10 @@ TEST(HudMarker, RotationReversesWhenTheTurnPassesTwiceQuickly) {
     float prev = midTurn;
     for (int i = 0; i < 600; ++i) {
         g.tick();
-        EXPECT_LE(form.hud.trait().rotation.z, prev);
-        prev = form.hud.trait().rotation.z;
+        EXPECT_LE(form.hud.turnMarker().rotation.z, prev);
+        prev = form.hud.turnMarker().rotation.z;
     }
-    EXPECT_FLOAT_EQ(form.hud.trait().rotation.z, 0);
+    EXPECT_FLOAT_EQ(form.hud.turnMarker().rotation.z, 0);
 }
 
 struct FrameCase {
@@ -157,19 +157,19 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
     g.resize(w, h);
     g.tick();
     TForm1& form = *g.form;
-    EXPECT_FLOAT_EQ(form.hud.banniere().position.x, static_cast<float>(w / 2));
-    EXPECT_FLOAT_EQ(form.hud.banniere().position.y, 33);
-    EXPECT_FLOAT_EQ(form.hud.banniere().width, static_cast<float>(w));
-    EXPECT_FLOAT_EQ(form.hud.banniere().height, 50);
+    EXPECT_FLOAT_EQ(form.hud.banner().position.x, static_cast<float>(w / 2));
+    EXPECT_FLOAT_EQ(form.hud.banner().position.y, 33);
+    EXPECT_FLOAT_EQ(form.hud.banner().width, static_cast<float>(w));
+    EXPECT_FLOAT_EQ(form.hud.banner().height, 50);
     struct Expect {
         HudSprite* sprite;
         int x, y, length;
         float turn;
     };
-    for (const Expect& e : {Expect{&form.hud.BorderTop(), w / 2, 4, w, 90},
-                            Expect{&form.hud.BorderBottom(), w / 2, h - 4, w, -90},
-                            Expect{&form.hud.BorderLeft(), 4, h / 2, h, 0},
-                            Expect{&form.hud.BorderRight(), w - 4, h / 2, h, 180}}) {
+    for (const Expect& e : {Expect{&form.hud.topBorder(), w / 2, 4, w, 90},
+                            Expect{&form.hud.bottomBorder(), w / 2, h - 4, w, -90},
+                            Expect{&form.hud.leftBorder(), 4, h / 2, h, 0},
+                            Expect{&form.hud.rightBorder(), w - 4, h / 2, h, 180}}) {
         SCOPED_TRACE(e.sprite->name);
         EXPECT_FLOAT_EQ(e.sprite->position.x, static_cast<float>(e.x));
         EXPECT_FLOAT_EQ(e.sprite->position.y, static_cast<float>(e.y));
@@ -177,8 +177,8 @@ TEST_P(HudFrame, BannerAndBordersFollowTheWindowOnTheNextFrame) {
         EXPECT_FLOAT_EQ(e.sprite->width, 8);
         EXPECT_FLOAT_EQ(e.sprite->rotation.z, e.turn);
     }
-    EXPECT_TRUE(form.hud.BorderBottom().mirrorU && form.hud.BorderBottom().mirrorV);
-    EXPECT_FALSE(form.hud.BorderTop().mirrorU || form.hud.BorderTop().mirrorV);
+    EXPECT_TRUE(form.hud.bottomBorder().mirrorU && form.hud.bottomBorder().mirrorV);
+    EXPECT_FALSE(form.hud.topBorder().mirrorU || form.hud.topBorder().mirrorV);
 }
 
 // Undo and Hint ride on the two ends of the menu's strip along the bottom; in a window wider

@@ -70,7 +70,7 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_NEAR(form.hud.p1score().position.x, 40, 0.01);
     EXPECT_EQ(form.hud.p1score().text, EndGame::shown(s1));
     EXPECT_EQ(form.hud.p2score().text, EndGame::shown(s2));
-    EXPECT_FALSE(form.hud.trait().visible) << "no one is to move";
+    EXPECT_FALSE(form.hud.turnMarker().visible) << "no one is to move";
     EXPECT_TRUE(form.hud.resultTitle().visible);
     EXPECT_EQ(form.hud.resultTitle().text, announcement);
     EXPECT_EQ(form.menuBridge.menu().resultLabel->caption, announcement);
@@ -149,7 +149,7 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
         EXPECT_TRUE(planet.visible) << "planet " << s->index;
         EXPECT_GT(planet.scale.x, 0.5f) << "planet " << s->index;
     }
-    EXPECT_FALSE(form.hud.trait().visible);
+    EXPECT_FALSE(form.hud.turnMarker().visible);
     EXPECT_EQ(form.hud.p1score().text, EndGame::shown(form.match.score(0)));
     EXPECT_EQ(form.hud.p2score().text, EndGame::shown(form.match.score(1)));
     // The whole board in view, the last planets among it.
@@ -174,7 +174,7 @@ TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     EXPECT_FALSE(f.form->hud.resultTitle().text.empty());
     EXPECT_EQ(f.form->hud.resultScore1().text, "0");
     EXPECT_EQ(f.form->hud.resultScore2().text, "0");
-    EXPECT_FALSE(f.form->hud.trait().visible);
+    EXPECT_FALSE(f.form->hud.turnMarker().visible);
     f.ticks(3 * 60 + 10);
     EXPECT_FALSE(f.form->inGameView()) << "the menu came back by itself";
 }

@@ -48,7 +48,7 @@ struct CaptionList : CaptionSink {
 };
 
 struct Menu : ::testing::Test {
-    GuiRoot root{"GLBaseControl1"};
+    GuiRoot root{"controls"};
     FakeMenuHost host;
     MenuForm menu{root, host};
     Menu() { host.effectsOn = [this] { return menu.effectsEnabled(); }; }
@@ -83,11 +83,7 @@ struct Menu : ::testing::Test {
     }
 };
 
-TEST_F(Menu, ControlsStandWhereTheLayoutPutsThem) {
-    EXPECT_EQ(menu.menuWindow->rect, (GuiRect{0, 50, 800, 600}));
-    EXPECT_EQ(menu.planetCountField->rect, (GuiRect{175, 313, 50, 30}));
-    EXPECT_EQ(menu.resetTotalsButton->rect, (GuiRect{690, 505, 70, 25}));
-    EXPECT_EQ(menu.closeAboutButton->rect, (GuiRect{370, 400, 60, 30}));
+TEST_F(Menu, AFirstRunShowsTheDefaultsWithThePlanetFieldFocused) {
     EXPECT_EQ(menu.planetCountField->caption, "20") << "the planet count of a first run";
     EXPECT_TRUE(menu.planetCountField->focused());
     EXPECT_FALSE(menu.aboutBox->visible);

@@ -135,9 +135,9 @@ TEST(ViewFraming, TheFreeAreaIsWhatTheOverlayLeaves) {
                     }
             ASSERT_EQ(f.form->match.currentSeat(), seat);
             f.ticks(600);
-            const glm::vec2 marker(f.form->hud.trait().position);
+            const glm::vec2 marker(f.form->hud.turnMarker().position);
             EXPECT_NEAR(glm::distance(marker, a.holes[seat].centre), 0, 0.5) << size.x;
-            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->hud.trait().width) << size.x;
+            EXPECT_GE(a.holes[seat].radius, 0.45f * f.form->hud.turnMarker().width) << size.x;
         }
     }
 }

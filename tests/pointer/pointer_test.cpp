@@ -32,7 +32,7 @@ struct PointerGame : FormFixture {
         for (int n = 0; n < static_cast<int>(form->matchLink.board()->areteCount()); ++n) {
             AreteView& view = form->matchLink.board()->arete(n);
             if (view.arete().removed) continue;
-            for (Tasteroid* a : view.listAsteroids) {
+            for (Asteroid* a : view.listAsteroids) {
                 glm::vec3 w = a->absolutePosition();
                 if (!camera.inFront(w)) continue;
                 glm::vec3 p = camera.project(w);
@@ -361,12 +361,23 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
     EXPECT_EQ(g.form->cameraRig.target().goal, framed);
     EXPECT_GT(glm::distance(framed, hovered), 0.5f);
     g.ticks(60);
-    EXPECT_TRUE(g.form->world.planetsel().visible);
-    EXPECT_NEAR(glm::distance(g.form->world.planetsel().absolutePosition(), hovered), 0, 0.01);
-    const double r = g.form->world.planetsel().radius - g.form->pointer.hoveredPlanet()->radius;
+    EXPECT_TRUE(g.form->world.hoverHalo().visible);
+    EXPECT_NEAR(glm::distance(g.form->world.hoverHalo().absolutePosition(), hovered), 0, 0.01);
+    const double r = g.form->world.hoverHalo().radius - g.form->pointer.hoveredPlanet()->radius;
     EXPECT_GE(r, 0.19);
     EXPECT_LE(r, 0.31);
-    // The computer to move hides it: the person's cut elsewhere passes the turn.
+    // Off every planet: no planet is hovered.
+    auto empty = g.emptyPixel();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(g.form->pointer.hoveredPlanet(), nullptr);
+    g.tick();
+    EXPECT_FALSE(g.form->world.hoverHalo().visible);
+    // Back on the planet, then the computer to move hides the halo: the person's cut
+    // elsewhere passes the turn.
+    g.form->pointer.pointerMove(x, y);
+    ASSERT_NE(g.form->pointer.hoveredPlanet(), nullptr);
+    g.tick();
+    EXPECT_TRUE(g.form->world.hoverHalo().visible);
     for (const auto& link : g.board().listAretes)
         if (!link->removed && link->sommet1 != &planet && link->sommet2 != &planet) {
             g.form->apply(Intent::cut(link->number, LightSource::pointer));
@@ -374,13 +385,7 @@ TEST(PointerHover, ThePlanetUnderThePointerDrawsTheHaloButNotTheCamera) {
         }
     ASSERT_TRUE(g.form->match.computerToMove());
     g.tick();
-    EXPECT_FALSE(g.form->world.planetsel().visible);
-    // Off every planet: no planet is hovered.
-    auto empty = g.emptyPixel();
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(g.form->pointer.hoveredPlanet(), nullptr);
-    g.tick();
-    EXPECT_FALSE(g.form->world.planetsel().visible);
+    EXPECT_FALSE(g.form->world.hoverHalo().visible);
 }
 
 TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecond) {
@@ -393,8 +398,8 @@ TEST(PointerCamera, EachPlanetPushesTheCameraAwayAtAboutTwoNinthsOfAUnitPerSecon
     glm::vec3 side = glm::normalize(glm::cross(away, glm::vec3(0, 1, 0.3f)));
     glm::vec3 c = pa + 0.5f * away;
     // Aimed at a still marker, so that the framing of the board leaves the camera alone.
-    g.form->cameraRig.camera().target = &g.form->world.ciblefactice();
-    g.form->world.ciblefactice().setAbsolutePosition(c + 30.0f * side);
+    g.form->cameraRig.camera().target = &g.form->world.menuAimPoint();
+    g.form->world.menuAimPoint().setAbsolutePosition(c + 30.0f * side);
     g.form->cameraRig.camera().setAbsolutePosition(c);
     g.form->cameraRig.setDesiredDistance(30);
     g.ticks(120);

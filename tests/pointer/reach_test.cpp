@@ -104,7 +104,7 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
             for (std::size_t n = 0; n < g.form->matchLink.board()->areteCount(); ++n) {
                 AreteView& other = g.form->matchLink.board()->arete(static_cast<int>(n));
                 if (&other.arete() == link.get()) continue;
-                for (const Tasteroid* a : other.listAsteroids)
+                for (const Asteroid* a : other.listAsteroids)
                     covered = covered || raySphereHit(toVec3(ray.start), toVec3(ray.direction),
                                                       toVec3(a->position), 0.2f);
             }

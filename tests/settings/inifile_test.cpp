@@ -49,7 +49,7 @@ TEST(IniFile, AControlByteSpoilsItsOwnLineOnly) {
     EXPECT_EQ(ini.readInteger("game", "nodes", 20), 33);
     EXPECT_FALSE(ini.hasKey("game", "lang"));
     EXPECT_FALSE(ini.hasKey("game", "debug"));
-    EXPECT_EQ(ini.keyNames("game"), (std::vector<std::string>{"nodes"}));
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"game", "mine"}));
     EXPECT_EQ(ini.readString("mine", "k", ""), "v");
 }
 

@@ -15,7 +15,7 @@ using testing::WorldBoard;
 
 struct AsteroidTest : ::testing::Test {
     WorldBoard w{{{0, 0, 0}, {10, 0, 0}}};
-    Tasteroid* rock = nullptr;
+    Asteroid* rock = nullptr;
     void SetUp() override {
         seedRandom(7);
         w.link(0, 1);
@@ -25,7 +25,7 @@ struct AsteroidTest : ::testing::Test {
 };
 
 TEST_F(AsteroidTest, StartsOnTheSegmentWithItsRandomSettingsInRange) {
-    for (Tasteroid* a : w.view->arete(0).listAsteroids) {
+    for (Asteroid* a : w.view->arete(0).listAsteroids) {
         EXPECT_GE(a->position.x, -0.011f);
         EXPECT_LE(a->position.x, 10.011f);
         EXPECT_LE(std::hypot(a->position.y, a->position.z), 0.0101f);
@@ -135,7 +135,7 @@ TEST(AsteroidMaster, SwitchesToTheFarSphereBeyondTwentyFiveUnitsFromTheCamera) {
     board.addSommet(0, 0, 0);
     board.addSommet(1, 0, 0);
     board.addArete(0, 1);
-    Tasteroid& rock = *view.arete(0).listAsteroids[0];
+    Asteroid& rock = *view.arete(0).listAsteroids[0];
     EXPECT_EQ(rock.master, &meshes.child(0));
     rock.position = {1, 0, 0};
     camera.position = {1, 0, 26};

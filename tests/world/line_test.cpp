@@ -13,7 +13,7 @@ using testing::WorldBoard;
 
 struct LineTest : ::testing::Test {
     WorldBoard w{{{1, 2, 3}, {10, -4, 6}, {0, 8, 0}}};
-    TAreteLine* line = nullptr;
+    AreteLine* line = nullptr;
     void SetUp() override {
         seedRandom(11);
         w.link(0, 1);

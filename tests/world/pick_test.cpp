@@ -21,10 +21,10 @@ struct PickTest : ::testing::Test {
         w.view->playSelectionSample = [this] { ++samples; };
         // Park every asteroid far away, then put chosen ones on the test rays.
         for (std::size_t e = 0; e < w.view->areteCount(); ++e)
-            for (Tasteroid* a : w.view->arete(static_cast<int>(e)).listAsteroids)
+            for (Asteroid* a : w.view->arete(static_cast<int>(e)).listAsteroids)
                 a->position = {100.0f + 10 * e, 100, 100};
     }
-    Tasteroid& rock(int edge, int k) { return *w.view->arete(edge).listAsteroids[k]; }
+    Asteroid& rock(int edge, int k) { return *w.view->arete(edge).listAsteroids[k]; }
     // A ray down the z axis through (x, y).
     void pick(float x, float y) { w.view->pickArete({x, y, 50}, {0, 0, -1}); }
 };
@@ -70,7 +70,7 @@ TEST_F(PickTest, FirstHitInEdgeOrderWinsAndACutFirstHitLeavesTheSelection) {
 
 TEST_F(PickTest, AHiddenShrunkAsteroidOfACutEdgeStillTakesPart) {
     w.cut(1);
-    Tasteroid& gone = rock(1, 2);
+    Asteroid& gone = rock(1, 2);
     gone.position = {7, 7, 0};
     gone.visible = false;
     rock(2, 1).position = {7, 7, -3};

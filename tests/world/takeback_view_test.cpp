@@ -31,7 +31,7 @@ TEST_P(TakeBackView, TheCutEdgeAndItsCapturedPlanetLookAsBeforeTheCut) {
     AreteView& edge = w.view->arete(0);
     const std::string skin = captured.material;
     std::vector<glm::vec3> sizes;
-    for (const Tasteroid* a : edge.listAsteroids) sizes.push_back(a->scale);
+    for (const Asteroid* a : edge.listAsteroids) sizes.push_back(a->scale);
     const std::size_t keptChildren = kept.childCount(), capturedChildren = captured.childCount();
 
     w.cut(0);

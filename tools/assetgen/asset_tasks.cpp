@@ -41,7 +41,7 @@ std::vector<AssetTask> allTasks() {
                                       {"textures/score.png", writeTurnMarker},
                                       {"textures/gui.png", writeGuiSkin},
                                       {"textures/bordure.png", writeBorder},
-                                      {"textures/banniere.png", writeBanner},
+                                      {"textures/banner.png", writeBanner},
                                       {"textures/flag_english.png", writeEnglishFlag},
                                       {"textures/flag_francais.png", writeFrenchFlag},
                                       {"meshes/planet.obj", writeShellMesh}};

@@ -76,7 +76,7 @@ bool writeBanner(const std::string& dir) {
             c.fill([&](float x, float y) { return sdf::polyline(x, y, ch, 1.3f); },
                    withAlpha(line, 0.85f - 0.15f * k));
         }
-    return c.writePng(dir + "/textures/banniere.png", AlphaOut::Opaque);
+    return c.writePng(dir + "/textures/banner.png", AlphaOut::Opaque);
 }
 
 } // namespace vx::assetgen

@@ -294,10 +294,6 @@ const std::string* IniFile::findValue(std::string_view section, std::string_view
     return nullptr;
 }
 
-bool IniFile::hasSection(std::string_view section) const {
-    return findSection(section) != nullptr;
-}
-
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
     return findValue(section, key) != nullptr;
 }
@@ -306,16 +302,6 @@ std::vector<std::string> IniFile::sectionNames() const {
     std::vector<std::string> names;
     for (const Section& section : sections_)
         names.push_back(section.name);
-    return names;
-}
-
-std::vector<std::string> IniFile::keyNames(std::string_view section) const {
-    std::vector<std::string> names;
-    if (const Section* found = findSection(section)) {
-        for (const Entry& entry : found->entries)
-            if (!entry.keptAsIs)
-                names.push_back(entry.key);
-    }
     return names;
 }
 

@@ -52,10 +52,8 @@ class IniFile {
     // bytes): they are not read, and a rewrite keeps them as they were.
     const std::vector<int>& badLines() const { return badLines_; }
 
-    bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
     std::vector<std::string> sectionNames() const;
-    std::vector<std::string> keyNames(std::string_view section) const;
 
     std::string readString(std::string_view section, std::string_view key,
                            const std::string& fallback) const;
