@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ai/levels.h"
+#include "app/aimpoints.h"
 #include "app/mainform.h"
 #include "core/random.h"
 #include "engine/gui/checkbox.h"
@@ -80,6 +81,34 @@ void AutostartReporter::reportMenuState() {
     reportedRest_ = rest;
     if (changed)
         std::fflush(stdout);
+}
+
+void AutostartReporter::reportAimPoints() {
+    const TForm1& f = form_;
+    const GrapheView* board = f.matchLink.board();
+    if (!f.options().report || !board || !f.inGameView() || !f.match.gameInProgress() ||
+        !f.match.personToMove() || f.cameraRig.gliding() || f.matchLink.resultShowing())
+        return;
+    const Camera& camera = f.cameraRig.camera();
+    const Bounds b = f.frame().bounds();
+    AimKey key{camera.absolutePosition(), camera.lookPoint(), f.match.cutHistory().size(),
+               b.width, b.height};
+    // Once the view has held still for a frame, and not again until it or the turn changes.
+    const bool still = key == lastFrameAim_;
+    lastFrameAim_ = key;
+    if (!still || key == reportedAim_)
+        return;
+    reportedAim_ = key;
+    const std::vector<AimPoint> points = aimPoints(*board, camera, f.cameraRig.freeArea());
+    std::size_t live = 0;
+    for (const auto& a : board->board().listAretes)
+        live += a->removed ? 0 : 1;
+    std::printf("aim view: %zu cuts, %zu of %zu live links in view, window %dx%d at %d,%d\n",
+                key.cuts, points.size(), live, b.width, b.height, b.left, b.top);
+    for (const AimPoint& p : points)
+        std::printf("aim %d %.1f %.1f %.1f\n", p.number, p.pixel.x, p.pixel.y, p.clearance);
+    std::printf("aim ready\n");
+    std::fflush(stdout);
 }
 
 void AutostartReporter::reportView(bool game) const {

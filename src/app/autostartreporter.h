@@ -2,8 +2,11 @@
 // What the game says on the standard output when asked to (--autostart, --report): lines that a
 // test or a script waits for instead of watching the screen, and the back-to-back games of
 // --autostart. A part of the main window: it reads the menu, the match and the window's glide.
+#include <cstddef>
 #include <map>
 #include <string>
+
+#include <glm/glm.hpp>
 
 namespace vx {
 
@@ -18,6 +21,10 @@ class AutostartReporter {
     // With --report, a line for each change since the last frame: the menu coming to rest,
     // a box ticked or unticked, a field's text, the focus, the volume, the language.
     void reportMenuState();
+    // With --report, during a person's turn in a still view: where to point to cut each live
+    // link, once for each turn and view ("aim view: ..." with the window's place, then
+    // "aim N X Y CLEARANCE" in window pixels, then "aim ready").
+    void reportAimPoints();
     // With --report, a line when the frames slow down to the resting rate or come back.
     void reportFramePace(bool resting);
     // With autostart, a line when the view switches between the menu and the game.
@@ -44,6 +51,15 @@ class AutostartReporter {
     std::string reportedLanguage_;
     std::string reportedVolume_;
     bool reportedResting_ = false;
+    // The view and the turn the last aim points were for.
+    struct AimKey {
+        glm::vec3 eye{0.0f}, look{0.0f};
+        std::size_t cuts = 0;
+        int width = 0, height = 0;
+        bool operator==(const AimKey&) const = default;
+    };
+    AimKey reportedAim_;
+    AimKey lastFrameAim_;
     // Games begun in this run; with autostart, when the next game starts (negative: none due).
     long gamesStarted_ = 0;
     double nextGameAt_ = -1;

@@ -20,7 +20,218 @@ constexpr double nearestZoom = 20, farthestZoom = 100;
 constexpr double zoomKeyFactor = 1.25;
 // How long the player's own zoom holds after the last wheel turn or pointer move.
 constexpr double zoomHoldSeconds = 3;
+// The steady view: the nearest the camera comes to the point it looks at (a few planets fill
+// the view), and the farthest, as a multiple of the whole board's framing.
+constexpr double steadyNearest = 4, steadyFarthestFactor = 1.6, steadyFarthestAtLeast = 60;
+// One wheel notch (120) brings the camera this much closer.
+constexpr double notchZoomFactor = 1.15;
+// A drag's pixel turns the view by these degrees, across and up and down.
+constexpr double dragTurnAcross = 0.29, dragTurnUpDown = 0.145;
+// The glides of the steady view: the opening flight, the framing between turns and a lit link
+// brought into view, in seconds.
+constexpr double openingGlideSeconds = 1.0, framingGlideSeconds = 0.45, bringGlideSeconds = 0.3;
+// The edge bands pan the view by this share of the camera's distance per second.
+constexpr double bandPanRate = 0.6;
+// A point is in view when this many pixels inside the free area.
+constexpr float inViewMargin = 12;
+
+double eased(double s) { return s * s * (3 - 2 * s); }
 } // namespace
+
+void CameraRig::setSteady(bool steady) {
+    if (steady == steady_)
+        return;
+    steady_ = steady;
+    glide_.reset();
+    savedView_.reset();
+    ownView_ = false;
+    framePending_ = steady;
+    if (cameraTarget_)
+        cameraTarget_->goal = cameraTarget_->absolutePosition();
+}
+
+void CameraRig::place(const glm::vec3& eye, const glm::vec3& look) {
+    cameraTarget_->setAbsolutePosition(look);
+    cameraTarget_->goal = look;
+    camera_->setAbsolutePosition(eye);
+}
+
+void CameraRig::glideTo(const glm::vec3& eye, const glm::vec3& look, double seconds, double now) {
+    Glide g;
+    g.fromEye = camera_->absolutePosition();
+    g.fromLook = cameraTarget_->absolutePosition();
+    g.toEye = eye;
+    g.toLook = look;
+    g.start = now;
+    g.seconds = seconds;
+    glide_ = g;
+}
+
+void CameraRig::enterGameView() {
+    if (!steady_ || !cameraTarget_)
+        return;
+    if (savedView_ && ownView_) {
+        glideTo(savedView_->toEye, savedView_->toLook, framingGlideSeconds, lastNow_);
+    } else {
+        framePending_ = true;
+    }
+    savedView_.reset();
+}
+
+void CameraRig::leaveGameView() {
+    if (!steady_ || !cameraTarget_)
+        return;
+    glide_.reset();
+    Glide here;
+    here.toEye = camera_->absolutePosition();
+    here.toLook = cameraTarget_->absolutePosition();
+    savedView_ = here;
+}
+
+void CameraRig::dragTurn(float dx, float dy) {
+    glide_.reset();
+    orbitCamera(*camera_, -dragTurnUpDown * dy, -dragTurnAcross * dx);
+}
+
+void CameraRig::pan(float dx, float dy) {
+    if (!cameraTarget_)
+        return;
+    glide_.reset();
+    const glm::vec3 eye = camera_->absolutePosition(), look = cameraTarget_->absolutePosition();
+    const glm::vec3 forward = look - eye;
+    const float distance = glm::length(forward);
+    if (distance <= 0)
+        return;
+    const glm::vec3 right = glm::normalize(glm::cross(forward, camera_->absoluteUp()));
+    const glm::vec3 up = glm::cross(right, forward / distance);
+    // One pixel at the depth of the aim point is this much of the world.
+    const float perPixel = distance / static_cast<float>(camera_->focalPixels());
+    const glm::vec3 shift = (-dx * right + dy * up) * perPixel;
+    place(eye + shift, look + shift);
+    ownView_ = true;
+}
+
+void CameraRig::zoomAt(float notches, glm::vec2 pixel) {
+    if (!cameraTarget_ || notches == 0)
+        return;
+    glide_.reset();
+    const glm::vec3 eye = camera_->absolutePosition(), look = cameraTarget_->absolutePosition();
+    const float distance = glm::length(look - eye);
+    if (distance <= 0)
+        return;
+    // The point under the pixel on the plane through the aim point, across the view.
+    const Ray ray = screenToRay(*camera_, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    const glm::vec3 forward = (look - eye) / distance;
+    const float along = glm::dot(ray.direction, forward);
+    glm::vec3 anchor = look;
+    if (along > 1e-4f)
+        anchor = ray.start + ray.direction * (glm::dot(look - ray.start, forward) / along);
+    const double wanted =
+        std::clamp(distance * std::pow(notchZoomFactor, -notches), steadyNearest,
+                   std::max(farthestSteadyZoom(), static_cast<double>(distance)));
+    const float scale = static_cast<float>(wanted / distance);
+    place(anchor + (eye - anchor) * scale, anchor + (look - anchor) * scale);
+    ownView_ = true;
+}
+
+void CameraRig::frameBoard(double now) {
+    ownView_ = false;
+    const std::optional<Framing> framing = liveBoardFraming();
+    if (!framing)
+        return;
+    const glm::vec3 forward =
+        glm::normalize(cameraTarget_->absolutePosition() - camera_->absolutePosition());
+    glideTo(framing->target - forward * static_cast<float>(framing->distance), framing->target,
+            framingGlideSeconds, now);
+}
+
+void CameraRig::showComputerCut(const glm::vec3& point, double now) {
+    if (!steady_)
+        return;
+    if (ownView_)
+        bringIntoView(point, now);
+    else
+        frameBoard(now);
+}
+
+void CameraRig::bringIntoView(const glm::vec3& point, double now) {
+    if (!steady_ || !cameraTarget_)
+        return;
+    if (camera_->inFront(point) &&
+        freeArea().contains(glm::vec2(camera_->project(point)), inViewMargin))
+        return;
+    const glm::vec3 eye = camera_->absolutePosition(), look = cameraTarget_->absolutePosition();
+    glideTo(point + (eye - look), point, bringGlideSeconds, now);
+}
+
+bool CameraRig::readyForComputerCut(const glm::vec3& aim) const {
+    if (glide_ || framePending_)
+        return false;
+    return camera_->inFront(aim) && freeArea().contains(glm::vec2(camera_->project(aim)));
+}
+
+std::optional<Framing> CameraRig::liveBoardFraming() const {
+    if (!board_ || !cameraTarget_)
+        return std::nullopt;
+    const Bounds b = frame_.bounds();
+    Lens lens;
+    lens.forward = cameraTarget_->absolutePosition() - camera_->absolutePosition();
+    if (glm::length(lens.forward) <= 1e-6f)
+        return std::nullopt;
+    lens.focalPixels = camera_->focalPixels();
+    lens.width = b.width;
+    lens.height = b.height;
+    std::vector<FramedPoint> points = framedPoints();
+    if (points.empty())
+        for (const auto& s : board_->board().listSommets)
+            points.push_back({board_->planet(s->index).absolutePosition(), s->radius});
+    if (points.empty())
+        return std::nullopt;
+    return frameView(points, lens, freeArea(), framingMinDistance);
+}
+
+double CameraRig::farthestSteadyZoom() const {
+    double farthest = steadyFarthestAtLeast;
+    if (const std::optional<Framing> framing = liveBoardFraming())
+        farthest = std::max(farthest, steadyFarthestFactor * framing->distance);
+    return farthest;
+}
+
+void CameraRig::steadyProgress(double dt, ScrollBand band, double now) {
+    if (framePending_) {
+        framePending_ = false;
+        const std::optional<Framing> framing = liveBoardFraming();
+        if (framing) {
+            const glm::vec3 forward =
+                glm::normalize(cameraTarget_->absolutePosition() - camera_->absolutePosition());
+            // From afar (a new game) it is the opening flight.
+            const bool fromAfar =
+                glm::length(camera_->absolutePosition() - framing->target) > 2.5 * framing->distance;
+            glideTo(framing->target - forward * static_cast<float>(framing->distance),
+                    framing->target, fromAfar ? openingGlideSeconds : framingGlideSeconds, now);
+        }
+    }
+    if (glide_) {
+        const Glide& g = *glide_;
+        const double s = g.seconds > 0 ? std::clamp((now - g.start) / g.seconds, 0.0, 1.0) : 1.0;
+        const float e = static_cast<float>(eased(s));
+        place(g.fromEye + (g.toEye - g.fromEye) * e, g.fromLook + (g.toLook - g.fromLook) * e);
+        if (s >= 1)
+            glide_.reset();
+        return;
+    }
+    // Keep the aim point where it is: it glides only in a glide.
+    cameraTarget_->goal = cameraTarget_->absolutePosition();
+    if (band != ScrollBand::None) {
+        const float step = static_cast<float>(bandPanRate * dt * camera_->focalPixels());
+        static const glm::vec2 ways[5] = {{0, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+        const glm::vec2 way = ways[static_cast<int>(band)];
+        pan(way.x * step, way.y * step);
+    }
+    // The pad's right stick turns the view while it is held.
+    if (spinX_ != 0 || spinY_ != 0)
+        orbitCamera(*camera_, -0.1 * spinY_ * dt, -0.2 * spinX_ * dt);
+}
 
 void CameraRig::addSpin(float dx, float dy) {
     spinX_ += dx;
@@ -68,7 +279,13 @@ void CameraRig::resetSpin() {
     wheelAccum_ = 0;
 }
 
-void CameraRig::placeForNewGame() { camera_->setAbsolutePosition({100, 100, 100}); }
+void CameraRig::placeForNewGame() {
+    camera_->setAbsolutePosition({100, 100, 100});
+    glide_.reset();
+    savedView_.reset();
+    ownView_ = false;
+    framePending_ = steady_;
+}
 
 void CameraRig::zoomStep(int direction) {
     desiredDistance_ = std::clamp(desiredDistance_ * std::pow(zoomKeyFactor, -direction), nearestZoom,
@@ -84,6 +301,12 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
     Bounds b = frame_.bounds();
     camera_->viewportWidth = b.width;
     camera_->viewportHeight = b.height;
+    lastNow_ = now;
+    if (steady_ && gameView && board_ && cameraTarget_ && camera_->target == cameraTarget_) {
+        wheelAccum_ = 0;
+        steadyProgress(dt, band, now);
+        return;
+    }
     glm::vec3 t = camera_->lookPoint();
     if (wheelAccum_ != 0)
         desiredDistance_ = std::clamp(desiredDistance_ * std::pow(1.2, -wheelAccum_ * dt), nearestZoom,

@@ -1,7 +1,14 @@
 #pragma once
-// The camera rig: the camera and its aim point, the player's spin and zoom, the framing that
-// keeps the live board in the free part of the view, the scroll from the view's edges, and the
-// light that rides beside the camera.
+// The camera rig: the camera and its aim point, the player's spin, zoom and pan, the framing
+// that keeps the live board in the free part of the view, the scroll from the view's edges, and
+// the light that rides beside the camera.
+//
+// Two ways of looking at the game. The steady view (the default) holds still while a person
+// aims: the camera moves only when the person moves it (a drag turns it, the wheel zooms toward
+// the pointer, a right or middle drag, the edge bands and the keys pan it), and the framing of
+// the live board is a short glide between turns, over before the person can aim again. The
+// following view keeps framing the board all the time and lets the player's zoom hold only a
+// while.
 #include <optional>
 #include <vector>
 
@@ -39,6 +46,34 @@ class CameraRig {
     void resetSpin();
     // A new game's camera flies in from afar.
     void placeForNewGame();
+
+    // --- the steady view ---
+    // Off: the following view.
+    void setSteady(bool steady);
+    bool steady() const { return steady_; }
+    // The game view opens or closes: the steady view glides back to the person's own view, or
+    // frames the board, as it opens.
+    void enterGameView();
+    void leaveGameView();
+    // Turns the view by a drag's (dx, dy) pixels at once.
+    void dragTurn(float dx, float dy);
+    // Moves the view across by (dx, dy) pixels: the board under the pointer follows it.
+    void pan(float dx, float dy);
+    // Zooms by wheel notches toward the point of the board under the pixel; the zoom stays.
+    void zoomAt(float notches, glm::vec2 pixel);
+    // Frames the whole live board again with a short glide, the person's own view let go.
+    void frameBoard(double now);
+    // The computer is about to cut at `point`: the board is framed (or, in a view of the
+    // person's own, the point brought into it) by a glide that ends before the cut.
+    void showComputerCut(const glm::vec3& point, double now);
+    // A link lit by the keys or a hint: brought into the view when it is outside.
+    void bringIntoView(const glm::vec3& point, double now);
+    // Whether a glide is under way.
+    bool gliding() const { return glide_.has_value(); }
+    // The person zoomed or panned: the view is theirs until the board is framed again.
+    bool ownView() const { return ownView_; }
+    // Whether the computer may cut at `aim` now: the link in the free part of a still view.
+    bool readyForComputerCut(const glm::vec3& aim) const;
 
     // How deep the scroll bands reach in from the frame and the strips: 16 pixels for an
     // 800 x 600 window, 20 for 1024 x 768.
@@ -78,6 +113,29 @@ class CameraRig {
     const glm::vec3& computerAim() const { return computerAim_; }
 
   private:
+    // A move of the camera from one place and aim to another over a set time, eased at both
+    // ends.
+    struct Glide {
+        glm::vec3 fromEye{0.0f}, fromLook{0.0f}, toEye{0.0f}, toLook{0.0f};
+        double start = 0, seconds = 0;
+    };
+    void steadyProgress(double dt, ScrollBand band, double now);
+    void glideTo(const glm::vec3& eye, const glm::vec3& look, double seconds, double now);
+    // Places the camera and its aim point at once.
+    void place(const glm::vec3& eye, const glm::vec3& look);
+    // The framing of the live board for the way the camera looks now; none without a board.
+    std::optional<Framing> liveBoardFraming() const;
+    // How far out the player may zoom: well beyond the whole board's framing.
+    double farthestSteadyZoom() const;
+
+    bool steady_ = true;
+    bool ownView_ = false;
+    // The board is to be framed the next time the game view steps.
+    bool framePending_ = false;
+    std::optional<Glide> glide_;
+    // The person's own view as the game view closed, to come back to.
+    std::optional<Glide> savedView_;
+    double lastNow_ = 0;
     Camera* camera_ = nullptr;
     CameraTarget* cameraTarget_ = nullptr;
     float spinX_ = 0, spinY_ = 0;

@@ -1,6 +1,7 @@
-// The material library of the game's scene: the 29 named materials and their settings.
+// The material library of the game's scene: the named materials and their settings.
 #include "app/gamescene.h"
 #include "scene/planetview.h"
+#include "scene/playercolours.h"
 
 namespace vx {
 
@@ -51,6 +52,22 @@ void GameScene::buildMaterials() {
     halo.diffuse = {0.8f, 0.8f, 0.8f, 0.3f};
 
     textured("metal").diffuse = {1, 1, 1, 1};
+    // A captured planet's metal in its capturer's colour, and the ring round a planet a cut
+    // would capture.
+    for (int seat = 0; seat < 2; ++seat) {
+        const MarkColour& c = kPlayerMarkColours[seat];
+        Material& metal = lib.add(capturedMaterial(seat));
+        metal.texture = "metal";
+        metal.diffuse = {c.r, c.g, c.b, 1};
+        metal.ambient = {0.45f * c.r, 0.45f * c.g, 0.45f * c.b, 1};
+        metal.emission = {0.35f * c.r, 0.35f * c.g, 0.35f * c.b, 1};
+        Material& ring = lib.add(captureMarkMaterial(seat));
+        ring.texture = "planetesel";
+        ring.blending = Blending::Additive;
+        ring.lit = false;
+        ring.diffuse = {c.r, c.g, c.b, 0.9f};
+        ring.emission = {c.r, c.g, c.b, 1};
+    }
 
     Material& star = textured("star1");
     star.blending = Blending::Additive;

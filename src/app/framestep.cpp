@@ -49,14 +49,29 @@ void TForm1::frameStep(double dt, double time) {
     pointer.followStillPointer();
     if (matchLink.board())
         pointer.updateHoverHalo(dt, time);
+    updateBoardMarks();
     menuBridge.menu().frameRateLabel->visible = view_.debugMode;
     menuBridge.menu().updateResetVisibility();
     menuBridge.updateScorePanel();
     menuBridge.placeVolumeBar();
     reporter.startNextGameWhenDue();
     judgeViewMotion(dt);
-    if (options_.report)
+    if (options_.report) {
         reporter.reportMenuState();
+        reporter.reportAimPoints();
+    }
+}
+
+void TForm1::updateBoardMarks() {
+    BoardMarks::Frame marks;
+    marks.gameView = inGameView_;
+    marks.mover = match.currentSeat();
+    marks.preview = match.gameInProgress();
+    marks.atPointer = match.personToMove() && !lightLead_.keysLead;
+    int x = 0, y = 0;
+    windowGlide.pointerPosition(x, y);
+    marks.pointer = glm::vec2(static_cast<float>(x), static_cast<float>(y));
+    boardMarks.update(cameraRig.camera(), cameraRig.freeArea(), marks);
 }
 
 void TForm1::judgeViewMotion(double dt) {
@@ -91,17 +106,23 @@ void TForm1::computerTimerFired() {
         return;
     const Camera& camera = cameraRig.camera();
     const glm::vec3 aim = cameraRig.computerAim();
-    // A point behind the camera is out of sight even where its mirror image falls.
-    if (!camera.inFront(aim))
-        return;
-    glm::vec3 p = camera.project(aim);
-    if (!windowGlide.isOnScreen(p.x, p.y))
-        return;
-    // The person sees the cut: the link in the free part of the view and, unless their own
-    // zoom holds the view, the whole live board framed. A view that cannot settle holds the
-    // game up only for a while.
-    const bool settled = cameraRig.freeArea().contains(glm::vec2(p)) &&
-                         (!cameraRig.framingLeadsZoom(now_) || cameraRig.boardFramed());
+    bool settled = false;
+    if (cameraRig.steady()) {
+        // The steady view glides to show the cut before it is made, and holds still after.
+        settled = cameraRig.readyForComputerCut(aim);
+    } else {
+        // A point behind the camera is out of sight even where its mirror image falls.
+        if (!camera.inFront(aim))
+            return;
+        glm::vec3 p = camera.project(aim);
+        if (!windowGlide.isOnScreen(p.x, p.y))
+            return;
+        // The person sees the cut: the link in the free part of the view and, unless their own
+        // zoom holds the view, the whole live board framed.
+        settled = cameraRig.freeArea().contains(glm::vec2(p)) &&
+                  (!cameraRig.framingLeadsZoom(now_) || cameraRig.boardFramed());
+    }
+    // A view that cannot settle holds the game up only for a while.
     if (!settled && now_ - timers.computerArmedAt() < computerSettleSeconds)
         return;
     timers.armComputer(false, now_);

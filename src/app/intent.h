@@ -29,6 +29,11 @@ enum class IntentKind {
     wheelZoom,
     keyZoom,
     holdZoom,
+    // A press of the pointer on the board fell on link `number` (-1: on none); a report line.
+    pressOnLink,
+    // Pan the view by (dx, dy) pixels; frame the whole live board again.
+    pan,
+    frameBoard,
     // The window: a press stops its glide; a drag by its frame starts, moves it to (x, y) on
     // the screen, ends.
     holdWindow,
@@ -63,7 +68,8 @@ struct Intent {
     // A link's or a planet's number.
     int number = -1;
     LightSource source = LightSource::pointer;
-    // Pixels: a turn's or a stick's amount, or a window position.
+    // Pixels: a turn's, a pan's or a stick's amount, or a window position (or, for a zoom, the
+    // pointer's place in the window).
     float dx = 0, dy = 0;
     int x = 0, y = 0;
     float steps = 0;
@@ -78,6 +84,11 @@ struct Intent {
         Intent i{IntentKind::cutArete};
         i.number = number;
         i.source = source;
+        return i;
+    }
+    static Intent onLink(IntentKind kind, int number) {
+        Intent i{kind};
+        i.number = number;
         return i;
     }
     static Intent key(IntentKind kind, int key) {

@@ -21,11 +21,42 @@ void TForm1::apply(const Intent& intent) {
     case IntentKind::cutLitArete: keyPlay.cutLitArete(); break;
     case IntentKind::takeBack: takeBack(); break;
     case IntentKind::hint: showHint(); break;
-    case IntentKind::spin: cameraRig.addSpin(intent.dx, intent.dy); break;
+    case IntentKind::spin:
+        if (cameraRig.steady())
+            cameraRig.dragTurn(intent.dx, intent.dy);
+        else
+            cameraRig.addSpin(intent.dx, intent.dy);
+        break;
     case IntentKind::stickSpin: cameraRig.setStickSpin(intent.dx, intent.dy); break;
-    case IntentKind::wheelZoom: cameraRig.wheelZoom(intent.steps, now_); break;
-    case IntentKind::keyZoom: cameraRig.zoomStep(intent.steps > 0 ? 1 : -1); break;
+    case IntentKind::wheelZoom:
+        if (cameraRig.steady())
+            cameraRig.zoomAt(intent.steps / kWheelNotch,
+                             glm::vec2(static_cast<float>(intent.x), static_cast<float>(intent.y)));
+        else
+            cameraRig.wheelZoom(intent.steps, now_);
+        break;
+    case IntentKind::keyZoom:
+        if (cameraRig.steady()) {
+            // Toward the middle of the part of the window the board has.
+            const FreeArea area = cameraRig.freeArea();
+            cameraRig.zoomAt(intent.steps > 0 ? 1.0f : -1.0f,
+                             glm::vec2(area.left + area.right, area.top + area.bottom) * 0.5f);
+        } else {
+            cameraRig.zoomStep(intent.steps > 0 ? 1 : -1);
+        }
+        break;
     case IntentKind::holdZoom: cameraRig.holdZoom(now_); break;
+    case IntentKind::pressOnLink:
+        if (reporter.reportingGames()) {
+            if (intent.number >= 0)
+                std::printf("press on %d\n", intent.number);
+            else
+                std::printf("press on no link\n");
+            std::fflush(stdout);
+        }
+        break;
+    case IntentKind::pan: cameraRig.pan(intent.dx, intent.dy); break;
+    case IntentKind::frameBoard: cameraRig.frameBoard(now_); break;
     case IntentKind::holdWindow: {
         const Bounds b = frame_.bounds();
         windowGlide.moveTo(b.left, b.top);
@@ -83,11 +114,19 @@ void TForm1::lightArete(int number, LightSource source) {
     else if (number == kClearLight)
         board.clearSelection();
     if (source != LightSource::pointer && board.selectedArete) {
-        // The camera turns to a link the keys light, as it does to the computer's.
+        // The camera turns to a link the keys light, as it does to the computer's; the steady
+        // view only brings it in when it is out of sight.
         pointer.forgetHoveredPlanet();
-        cameraRig.aimAt(view->areteMiddle(*board.selectedArete));
+        showLitLink(view->areteMiddle(*board.selectedArete));
     }
     reportLight(before);
+}
+
+void TForm1::showLitLink(const glm::vec3& middle) {
+    if (cameraRig.steady())
+        cameraRig.bringIntoView(middle, now_);
+    else
+        cameraRig.aimAt(middle);
 }
 
 void TForm1::reportLight(const TArete* before) const {
@@ -123,7 +162,8 @@ void TForm1::cutArete(int number, LightSource source) {
 }
 
 void TForm1::takeBack() {
-    if (!keyPlayAllowed())
+    // In the computer's pause too: the match drops the cut it announced, and its timer stops.
+    if (!matchLink.board() || !inGameView_ || !match.canTakeBack())
         return;
     const std::vector<CutRecord> history = match.cutHistory();
     if (!match.takeBack())
@@ -153,7 +193,7 @@ void TForm1::showHint() {
     lightLead_.hintX = pointer.lastX();
     lightLead_.hintY = pointer.lastY();
     pointer.forgetHoveredPlanet();
-    cameraRig.aimAt(view.areteMiddle(*hinted));
+    showLitLink(view.areteMiddle(*hinted));
     reportLight(before);
     if (!options_.autostart)
         return;

@@ -84,7 +84,9 @@ void KeyPlay::cutLitArete() {
 }
 
 void KeyPlay::takeBack() {
-    if (personToMove()) sink_.apply(Intent{IntentKind::takeBack});
+    // In the computer's pause as well: its announced cut is dropped.
+    if (view_.boardView() && view_.inGameView() && view_.canTakeBack())
+        sink_.apply(Intent{IntentKind::takeBack});
 }
 
 void KeyPlay::showHint() {
@@ -112,6 +114,7 @@ void KeyPlay::padButtonDown(PadButton button) {
     case PadButton::A: cutLitArete(); break;
     case PadButton::B: takeBack(); break;
     case PadButton::Y: showHint(); break;
+    case PadButton::X: sink_.apply(Intent{IntentKind::frameBoard}); break;
     default: break;
     }
 }
@@ -168,7 +171,7 @@ void KeyPlay::placeGameControls(float stripLeft, float stripRight) {
     hintButton_->rect.top = top;
     const bool person = personToMove();
     hintButton_->visible = person;
-    undoButton_->visible = person && view_.canTakeBack();
+    undoButton_->visible = view_.inGameView() && view_.canTakeBack();
     const std::string hint = vx::text(TextId::hintButton), undo = vx::text(TextId::undoButton);
     if (!hint.empty()) hintButton_->caption = hint;
     if (!undo.empty()) undoButton_->caption = undo;

@@ -37,6 +37,7 @@ void TForm1::buildScene() {
     world.buildAimPoint();
 
     hud.buildFrame(root);
+    boardMarks.build(root, root);
     HudSprite& sprite = addHudSprite(root, "pointerSprite", 48, 48, "mouse", {0, 0}, 0);
     sprite.tint.a = 0.95f;
     pointer.attach(world.controls(), sprite, world.hoverHalo());
@@ -111,6 +112,10 @@ void TForm1::setView(bool game) {
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }
+    if (game && !inGameView_)
+        cameraRig.enterGameView();
+    else if (!game && inGameView_)
+        cameraRig.leaveGameView();
     inGameView_ = game;
     pointer.viewSwitched();
     windowGlide.setWindowDrag(false);

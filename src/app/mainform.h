@@ -25,6 +25,7 @@
 #include <glm/glm.hpp>
 
 #include "app/autostartreporter.h"
+#include "app/boardmarks.h"
 #include "app/camerarig.h"
 #include "app/formaudio.h"
 #include "app/formtimers.h"
@@ -107,6 +108,8 @@ class TForm1 : public InputView, public IntentSink {
 
     // --- the parts that show the match and take the input ---
     HeadsUpDisplay hud;
+    // The link counts beside the planets and the preview of a cut's captures.
+    BoardMarks boardMarks;
     CameraRig cameraRig;
     KeyPlay keyPlay{*this, *this};
     PointerInput pointer{*this, *this};
@@ -173,6 +176,8 @@ class TForm1 : public InputView, public IntentSink {
     };
 
     void buildScene();
+    // The board's marks follow the lit link and the view.
+    void updateBoardMarks();
     // Judges viewMoving() at the end of a frame step.
     void judgeViewMotion(double dt);
     // The game view's own controls on the ends of the menu strip.
@@ -186,6 +191,8 @@ class TForm1 : public InputView, public IntentSink {
     // A person is to move in the game view: the keys, the pad and the game view's controls
     // may light, cut, take back and ask for hints.
     bool keyPlayAllowed() const;
+    // The camera shows a link the keys or a hint lit.
+    void showLitLink(const glm::vec3& middle);
     // With --report, a line when the lit link changed since `before`.
     void reportLight(const TArete* before) const;
 

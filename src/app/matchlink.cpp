@@ -30,6 +30,7 @@ void MatchLink::boardCreated(Tgraphe& graphe) {
         std::make_unique<GrapheView>(graphe, form_.world.worldContext(&form_.cameraRig.camera()));
     boardView_ = view.get();
     form_.cameraRig.showBoard(boardView_);
+    form_.boardMarks.showBoard(boardView_);
     graphe.setObserver(boardView_);
     form_.sound.wireBoard(*boardView_);
     form_.world.showBoard(std::move(view));
@@ -44,6 +45,7 @@ void MatchLink::boardDiscarded(Tgraphe& graphe) {
     form_.world.dropBoard(*boardView_);
     boardView_ = nullptr;
     form_.cameraRig.showBoard(nullptr);
+    form_.boardMarks.showBoard(nullptr);
 }
 
 void MatchLink::boardGenerated(Tgraphe&) {
@@ -57,14 +59,18 @@ void MatchLink::gameStarted() {
     form_.reporter.gameStarted();
 }
 
-void MatchLink::turnStarted(int, const TArete* plannedCut) {
+void MatchLink::turnStarted(int seat, const TArete* plannedCut) {
     form_.pointer.forgetHoveredPlanet();
+    // A planet captured in this turn is this seat's.
+    if (boardView_)
+        boardView_->mover = seat;
     if (plannedCut && boardView_) {
         // The computer's link is lit; the camera keeps the whole live board in view and the
         // computer waits for this link to be in it.
         Tgraphe& board = boardView_->board();
         board.selectArete(&board.arete(plannedCut->number));
         form_.cameraRig.setComputerAim(toGlm(plannedCut->midpoint()));
+        form_.cameraRig.showComputerCut(toGlm(plannedCut->midpoint()), form_.now());
     }
     form_.timers.armComputer(plannedCut != nullptr, form_.now());
 }

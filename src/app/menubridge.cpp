@@ -95,7 +95,7 @@ void MenuBridge::attachButtonSounds() {
     MenuForm& m = *menu_;
     for (GuiCheckBox* box :
          {m.player1PersonBox, m.player1ComputerBox, m.player2PersonBox, m.player2ComputerBox,
-          m.aaDefaultBox, m.aaNoneBox, m.aa2xBox, m.aa4xBox, m.effectsBox, m.musicBox})
+          m.aaDefaultBox, m.aaNoneBox, m.aa2xBox, m.aa4xBox, m.effectsBox, m.musicBox, m.cameraFollowsBox})
         menu_->attachCheckBoxSound(*box);
 }
 

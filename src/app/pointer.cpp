@@ -3,6 +3,7 @@
 // menu's share of the input, each sent on as an intent.
 #include "app/pointer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/utils.h"
@@ -14,9 +15,17 @@
 namespace vx {
 
 namespace {
-// How near a link's line the pointer lights it, in pixels.
-constexpr float linkReach = 8;
+// How near a link's line the pointer lights it, in pixels of an 800 x 600 window; a larger
+// window reaches as much farther.
+constexpr float kLinkReach = 10;
+// A key press pans the view by this many pixels.
+constexpr float kKeyPanPixels = 60;
 } // namespace
+
+float PointerInput::linkReach() const {
+    const Bounds b = view_.window().bounds();
+    return kLinkReach * static_cast<float>(std::max(std::max(b.width, b.height), 800)) / 800.0f;
+}
 
 void PointerInput::attach(GuiRoot& controls, HudSprite& pointerSprite, Sphere& hoverHalo) {
     controls_ = &controls;
@@ -50,8 +59,9 @@ void PointerInput::viewSwitched() {
     turning_ = false;
 }
 
-void PointerInput::pointerDown(PointerButton, int x, int y) {
+void PointerInput::pointerDown(PointerButton button, int x, int y) {
     buttonDown_ = true;
+    pressedArete_ = -1;
     // A press stops any glide of the window's position.
     sink_.apply(Intent{IntentKind::holdWindow});
     sink_.apply(Intent{IntentKind::pointerPressed});
@@ -64,6 +74,15 @@ void PointerInput::pointerDown(PointerButton, int x, int y) {
         sink_.apply(Intent{IntentKind::endResult});
         return;
     }
+    const bool onBoard = gameView && !inFrameZone(x, y) &&
+                         y < view_.window().bounds().height - kMenuStripHeight &&
+                         !view_.onGameControl(x, y);
+    // The right and the middle button pan the board.
+    if (button == PointerButton::Right || button == PointerButton::Middle) {
+        pressOnGameControl_ = false;
+        panning_ = onBoard;
+        return;
+    }
     pressOnGameControl_ = gameView && view_.onGameControl(x, y);
     controls_->mouseDown(static_cast<float>(x), static_cast<float>(y));
     if (pressOnGameControl_) {
@@ -73,9 +92,20 @@ void PointerInput::pointerDown(PointerButton, int x, int y) {
     } else if (gameView && y >= view_.window().bounds().height - kMenuStripHeight) {
         sink_.apply(Intent{IntentKind::showMenu});
     } else if (gameView) {
-        // A press on the link a person has lit is the first half of the cut.
+        // A press on a link a person may cut is the first half of the cut: the link under the
+        // pointer now, whatever the keys or a hint lit, is the one its release cuts. A press
+        // anywhere else turns the view and cuts nothing.
         const GrapheView* board = view_.boardView();
-        turning_ = !(board && board->board().selectedArete && view_.personToMove());
+        const TArete* link = nullptr;
+        if (board && view_.personToMove())
+            link = board->linkUnder(view_.camera(), glm::vec2(x, y), linkReach(),
+                                    board->board().selectedArete);
+        if (link) {
+            pressedArete_ = link->number;
+            sink_.apply(Intent::light(link->number, LightSource::pointer));
+        }
+        sink_.apply(Intent::onLink(IntentKind::pressOnLink, link ? link->number : -1));
+        turning_ = link == nullptr;
     }
     // The drag follows the pointer on the screen from here, whatever the window does meanwhile.
     view_.window().eventPointer(dragPointerX_, dragPointerY_);
@@ -105,7 +135,10 @@ void PointerInput::pointerMove(int x, int y) {
         controls_->mouseMove(static_cast<float>(x), static_cast<float>(y));
         if (view_.inGameView()) {
             scrollBand_ = edgeBand(x, y);
-            if (turning_)
+            if (panning_)
+                sink_.apply(Intent::turn(IntentKind::pan, static_cast<float>(x - lastX_),
+                                         static_cast<float>(y - lastY_)));
+            else if (turning_)
                 sink_.apply(Intent::turn(IntentKind::spin, static_cast<float>(x - lastX_),
                                          static_cast<float>(y - lastY_)));
             else if (view_.boardView() && view_.personToMove() && !view_.keysLeadLight())
@@ -122,16 +155,12 @@ void PointerInput::pointerMove(int x, int y) {
 
 void PointerInput::lightUnder(int x, int y, bool hover) {
     const GrapheView& board = *view_.boardView();
-    const Ray ray = screenToRay(view_.camera(), x, y);
-    const AretePick pick =
-        board.areteUnder(view_.camera(), glm::vec2(x, y), ray.start, ray.direction, linkReach);
-    const int number = pick.kind == AretePick::Kind::arete  ? pick.arete->number
-                       : pick.kind == AretePick::Kind::keep ? kKeepLight
-                                                            : kClearLight;
-    sink_.apply(Intent::light(number, LightSource::pointer));
+    const TArete* link =
+        board.linkUnder(view_.camera(), glm::vec2(x, y), linkReach(), board.board().selectedArete);
+    sink_.apply(Intent::light(link ? link->number : kClearLight, LightSource::pointer));
     if (hover) {
-        const Tsommet* planet = planetOnRay(ray.start, ray.direction);
-        hoveredPlanet_ = planet;
+        const Ray ray = screenToRay(view_.camera(), x, y);
+        hoveredPlanet_ = planetOnRay(ray.start, ray.direction);
     }
 }
 
@@ -163,22 +192,37 @@ const Tsommet* PointerInput::planetOnRay(const glm::vec3& start,
     return nullptr;
 }
 
-void PointerInput::pointerUp(PointerButton, int x, int y) {
+void PointerInput::pointerUp(PointerButton button, int x, int y) {
     buttonDown_ = false;
+    if (button == PointerButton::Right || button == PointerButton::Middle) {
+        panning_ = false;
+        return;
+    }
     controls_->mouseUp(static_cast<float>(x), static_cast<float>(y));
     const GrapheView* board = view_.boardView();
-    if (view_.inGameView() && board && board->board().selectedArete && view_.personToMove() &&
-        !pressOnGameControl_)
-        sink_.apply(Intent::cut(board->board().selectedArete->number, LightSource::pointer));
+    // The link pressed is cut when the release is still within its reach.
+    if (pressedArete_ >= 0 && view_.inGameView() && board && view_.personToMove() &&
+        !pressOnGameControl_) {
+        const TArete& link = board->board().arete(pressedArete_);
+        if (!link.removed &&
+            board->reachOf(view_.camera(), glm::vec2(x, y), link).pixels <= linkReach())
+            sink_.apply(Intent::cut(pressedArete_, LightSource::pointer));
+    }
+    pressedArete_ = -1;
     pressOnGameControl_ = false;
     turning_ = false;
+    panning_ = false;
     sink_.apply(Intent{IntentKind::endWindowDrag});
 }
 
 void PointerInput::wheel(int wheelDelta) {
     // The menu's help and lists scroll first; what they leave zooms.
     const IntentKind kind = view_.inGameView() ? IntentKind::wheelZoom : IntentKind::menuWheel;
-    sink_.apply(Intent::zoom(kind, static_cast<float>(wheelDelta)));
+    Intent zoom = Intent::zoom(kind, static_cast<float>(wheelDelta));
+    // Toward the point under the pointer.
+    zoom.x = lastX_;
+    zoom.y = lastY_;
+    sink_.apply(zoom);
 }
 
 void PointerInput::keyDown(int key, bool ctrl) {
@@ -212,6 +256,21 @@ void PointerInput::keyDown(int key, bool ctrl) {
         sink_.apply(Intent::zoom(IntentKind::keyZoom, 1));
     else if (key == '-')
         sink_.apply(Intent::zoom(IntentKind::keyZoom, -1));
+    else if (key == keys::PageUp)
+        sink_.apply(Intent::zoom(IntentKind::keyZoom, 1));
+    else if (key == keys::PageDown)
+        sink_.apply(Intent::zoom(IntentKind::keyZoom, -1));
+    else if (key == keys::Home)
+        sink_.apply(Intent{IntentKind::frameBoard});
+    // W, A, S and D pan the view, as the board would move under a drag that way.
+    else if (key == 'a')
+        sink_.apply(Intent::turn(IntentKind::pan, kKeyPanPixels, 0));
+    else if (key == 'd')
+        sink_.apply(Intent::turn(IntentKind::pan, -kKeyPanPixels, 0));
+    else if (key == 'w')
+        sink_.apply(Intent::turn(IntentKind::pan, 0, kKeyPanPixels));
+    else if (key == 's')
+        sink_.apply(Intent::turn(IntentKind::pan, 0, -kKeyPanPixels));
 }
 
 void PointerInput::keyUp(int key) {

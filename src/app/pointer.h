@@ -72,6 +72,9 @@ class PointerInput {
     const Tsommet* hoveredPlanet() const { return hoveredPlanet_; }
     const HudSprite& pointerSprite() const { return *pointerSprite_; }
 
+    // How near a link's line the pointer lights it, in pixels: about 10, more in a larger window.
+    float linkReach() const;
+
   private:
     // The link under the pointer, lit or put out, and the planet under it hovered.
     void lightUnder(int x, int y, bool hover);
@@ -86,6 +89,8 @@ class PointerInput {
 
     bool buttonDown_ = false;
     bool turning_ = false;
+    // A right or middle press on the board pans it while held.
+    bool panning_ = false;
     int lastX_ = 0, lastY_ = 0;
     ScrollBand scrollBand_ = ScrollBand::None;
     const Tsommet* hoveredPlanet_ = nullptr;

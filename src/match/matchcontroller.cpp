@@ -122,7 +122,8 @@ void MatchController::resetTotals() {
 }
 
 bool MatchController::canTakeBack() const {
-    if (!gameInProgress() || !seatIsPerson(currentSeat_))
+    // During the computer's turn too: the cut it announced is dropped, never made.
+    if (!gameInProgress())
         return false;
     for (const CutRecord& r : cutHistory_)
         if (seatIsPerson(r.seat))

@@ -48,7 +48,8 @@ class MatchController {
     int plannedCut() const { return plannedCut_; }
     // The seat to move carries out the cut it announced. False when there is none.
     bool playPlannedCut();
-    // True while a person is to move and one of the cuts made so far is a person's.
+    // True while a game goes on and one of the cuts made so far is a person's, the computer's
+    // turn included: taking back then drops the cut the computer announced.
     bool canTakeBack() const;
     // Takes back the last cut of a person and every cut made after it, and gives that person
     // the turn again; against another person that is the other person's last cut. False, with

@@ -31,6 +31,10 @@ struct Settings {
     bool vsync = false;
     AntiAliasing antiAliasing = AntiAliasing::driverDefault;
     bool stayOnTop = false;
+    // The camera turns to the planet under the pointer and keeps framing the board while a
+    // person aims; off, the view holds still during a person's turn and moves only when the
+    // person moves it.
+    bool cameraFollows = false;
     // --- game ---
     // Shows the frame-rate label.
     bool debug = false;

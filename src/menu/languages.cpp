@@ -85,6 +85,7 @@ const std::vector<CaptionRow>& laterCaptions() {
         {TextId::levelLabel, {"level1Label", "level2Label"}},
         {TextId::pace, {"paceLabel"}},
         {TextId::help, {"helpWindow"}},
+        {TextId::cameraFollows, {"cameraFollowsLabel"}},
     };
     return rows;
 }

@@ -166,16 +166,23 @@ void MenuForm::buildOptionsPanel() {
     size800x600Button = make<GuiButton>(*windowSizePanel, "size800x600Button", 427, 150, 100, 25, "800 x 600");
     size1024x768Button = make<GuiButton>(*windowSizePanel, "size1024x768Button", 427, 180, 100, 25, "1024 x 768");
     fullScreenButton = make<GuiButton>(*windowSizePanel, "fullScreenButton", 427, 210, 100, 25, "Plein écran");
-    antiAliasingPanel = make<GuiPanel>(*optionsPanel, "antiAliasingPanel", 310, 252, 230, 92);
-    antiAliasingLabel = make<GuiLabel>(*antiAliasingPanel, "antiAliasingLabel", 325, 272, 50, 50, "Anticrénelage :");
-    aaDefaultLabel = make<GuiLabel>(*antiAliasingPanel, "aaDefaultLabel", 480, 242, 50, 50, "défaut");
-    aaDefaultBox = box(*antiAliasingPanel, "aaDefaultBox", 450, 260, false, 1);
-    aaNoneLabel = make<GuiLabel>(*antiAliasingPanel, "aaNoneLabel", 480, 262, 50, 50, "aucun");
-    aaNoneBox = box(*antiAliasingPanel, "aaNoneBox", 450, 280, false, 1);
-    aa2xLabel = make<GuiLabel>(*antiAliasingPanel, "aa2xLabel", 480, 282, 50, 50, "2x");
-    aa2xBox = box(*antiAliasingPanel, "aa2xBox", 450, 300, false, 1);
-    aa4xLabel = make<GuiLabel>(*antiAliasingPanel, "aa4xLabel", 480, 302, 50, 50, "4x");
-    aa4xBox = box(*antiAliasingPanel, "aa4xBox", 450, 320, false, 1);
+    // The four modes in two columns, which leaves a panel for the view's switches under them.
+    antiAliasingPanel = make<GuiPanel>(*optionsPanel, "antiAliasingPanel", 310, 252, 230, 50);
+    antiAliasingLabel = make<GuiLabel>(*antiAliasingPanel, "antiAliasingLabel", 325, 252, 50, 50, "Anticrénelage :");
+    aaDefaultLabel = make<GuiLabel>(*antiAliasingPanel, "aaDefaultLabel", 445, 240, 50, 50, "défaut");
+    aaDefaultBox = box(*antiAliasingPanel, "aaDefaultBox", 427, 258, false, 1);
+    aaNoneLabel = make<GuiLabel>(*antiAliasingPanel, "aaNoneLabel", 445, 260, 50, 50, "aucun");
+    aaNoneBox = box(*antiAliasingPanel, "aaNoneBox", 427, 278, false, 1);
+    aa2xLabel = make<GuiLabel>(*antiAliasingPanel, "aa2xLabel", 515, 240, 20, 50, "2x");
+    aa2xBox = box(*antiAliasingPanel, "aa2xBox", 497, 258, false, 1);
+    aa4xLabel = make<GuiLabel>(*antiAliasingPanel, "aa4xLabel", 515, 260, 20, 50, "4x");
+    aa4xBox = box(*antiAliasingPanel, "aa4xBox", 497, 278, false, 1);
+    // The view's switches, one row each.
+    viewPanel = make<GuiPanel>(*optionsPanel, "viewPanel", 310, 305, 230, 42);
+    cameraFollowsBox = box(*viewPanel, "cameraFollowsBox", 325, 310, false);
+    cameraFollowsLabel = make<GuiLabel>(*viewPanel, "cameraFollowsLabel", 343, 292, 190, 50,
+                                        "La caméra suit le pointeur");
+    cameraFollowsLabel->font = smallFont();
     // The captions start close to their boxes, so that each box stands clear of the caption
     // before it; the volume gauge runs along a row of its own, after its caption.
     soundPanel = make<GuiPanel>(*optionsPanel, "soundPanel", 310, 350, 230, 56);
@@ -193,6 +200,7 @@ void MenuForm::buildOptionsPanel() {
     tickAntiAliasingBox(settings_.antiAliasing);
     effectsBox->setChecked(settings_.effects);
     musicBox->setChecked(settings_.music);
+    cameraFollowsBox->setChecked(settings_.cameraFollows);
     languagePanel = make<GuiPanel>(*optionsPanel, "languagePanel", 310, 410, 230, 42);
     englishFlag = make<GuiImage>(*languagePanel, "englishFlag", 331, 418, 25, 20);
     englishFlag->material = "flag_english";
@@ -282,6 +290,7 @@ void MenuForm::wireHandlers() {
     down(aa2xBox, &MenuForm::chooseTwoSamples, this);
     down(aa4xBox, &MenuForm::chooseFourSamples, this);
     down(effectsBox, &MenuForm::toggleEffects, this);
+    down(cameraFollowsBox, &MenuForm::toggleCameraFollows, this);
     down(frenchFlag, &MenuForm::chooseFrench, this);
     down(englishFlag, &MenuForm::chooseEnglish, this);
     musicBox->onChange = [this](GuiCheckBox&) { musicBoxChanged(); };
@@ -302,6 +311,7 @@ void MenuForm::showSettings(const Settings& settings) {
     tickAntiAliasingBox(settings.antiAliasing);
     effectsBox->setChecked(settings.effects);
     musicBox->setChecked(settings.music);
+    cameraFollowsBox->setChecked(settings.cameraFollows);
     settingsEdited();
 }
 
@@ -735,6 +745,12 @@ void MenuForm::toggleEffects() {
     settings_.effects = effectsBox->checked();
     settingsEdited();
     clickSound(*effectsBox);
+}
+
+void MenuForm::toggleCameraFollows() {
+    settings_.cameraFollows = cameraFollowsBox->checked();
+    settingsEdited();
+    clickSound(*cameraFollowsBox);
 }
 
 void MenuForm::musicBoxChanged() {

@@ -77,6 +77,9 @@ public:
     GuiButton *size800x600Button = nullptr, *size1024x768Button = nullptr, *fullScreenButton = nullptr;
     GuiCheckBox *aaDefaultBox = nullptr, *aaNoneBox = nullptr, *aa2xBox = nullptr, *aa4xBox = nullptr;
     GuiCheckBox *effectsBox = nullptr, *musicBox = nullptr;
+    GuiPanel* viewPanel = nullptr;
+    GuiCheckBox* cameraFollowsBox = nullptr;
+    GuiLabel* cameraFollowsLabel = nullptr;
     GuiLevelBar* volumeBar = nullptr;
     GuiButton *volumeUpButton = nullptr, *volumeDownButton = nullptr;
     GuiImage *englishFlag = nullptr, *frenchFlag = nullptr;
@@ -180,6 +183,7 @@ public:
     void chooseTwoSamples();
     void chooseFourSamples();
     void toggleEffects();
+    void toggleCameraFollows();
     void musicBoxChanged();
     void volumeUp();
     void volumeDown();

@@ -150,9 +150,22 @@ void loadWindow(const IniFile& ini, const SettingsContext& context, Settings& se
     settings.windowTop = readWindowEdge(ini, "window_y", screenHeight, settings.windowHeight);
 }
 
-void loadView(const IniFile& ini, Settings& settings) {
+// A switch of the file that is neither 0 nor 1 is read as its default, and the player is told.
+bool readSwitch(const IniFile& ini, const char* section, const char* key, bool fallback,
+                SettingsFileState& state) {
+    const std::string word = ini.readString(section, key, fallback ? "1" : "0");
+    if (word == "0" || word == "1")
+        return word == "1";
+    state.messages.push_back(fileMessage(ini.path(), std::string(key) + " " + quoteToken(word) +
+                                                         " is neither 0 nor 1; " +
+                                                         (fallback ? "1" : "0") + " is used"));
+    return fallback;
+}
+
+void loadView(const IniFile& ini, Settings& settings, SettingsFileState& state) {
     settings.vsync = ini.readBool(graphics, "vsync", false);
     settings.stayOnTop = ini.readBool(graphics, "stay_on_top", false);
+    settings.cameraFollows = readSwitch(ini, graphics, "camera_follows", false, state);
     settings.antiAliasing =
         antiAliasingMode(ini.readString(graphics, "anti_aliasing", antiAliasingWords[0].word));
 }
@@ -172,7 +185,7 @@ SettingsFileState loadSettings(const std::string& path, const SettingsContext& c
     noteFileState(ini, state);
     loadGame(ini, context, settings, state);
     loadWindow(ini, context, settings);
-    loadView(ini, settings);
+    loadView(ini, settings, state);
     loadSound(ini, settings);
     return state;
 }
@@ -224,6 +237,7 @@ SettingsSave writeSettings(const std::string& path, const Settings& settings,
     ini.writeReal(sound, "volume", settings.volume);
     ini.writeString(graphics, "anti_aliasing", antiAliasingWord(settings.antiAliasing));
     ini.writeBool(graphics, "stay_on_top", settings.stayOnTop);
+    ini.writeBool(graphics, "camera_follows", settings.cameraFollows);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 

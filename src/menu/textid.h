@@ -60,6 +60,8 @@ enum class TextId : int {
     paceQuick = 46,
     paceNormal = 47,
     paceSlow = 48,
+    // --- the view ---
+    cameraFollows = 49,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

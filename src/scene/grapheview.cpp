@@ -1,6 +1,7 @@
 #include "scene/grapheview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/utils.h"
@@ -44,6 +45,7 @@ void GrapheView::areteCut(TArete& a) {
 }
 
 void GrapheView::sommetCaptured(Tsommet& s) {
+    planet(s.index).capturer = mover;
     planet(s.index).ignite();
     if (playExplosionSample) playExplosionSample(s);
 }
@@ -57,30 +59,6 @@ void GrapheView::areteRestored(TArete& a) {
 }
 
 void GrapheView::sommetRestored(Tsommet& s) { planet(s.index).revive(); }
-
-AretePick GrapheView::asteroidUnder(const glm::vec3& start, const glm::vec3& direction) const {
-    const Vec3 p = toVec3(start), d = toVec3(direction);
-    for (AreteView* view : aretes_) {
-        for (const Asteroid* asteroid : view->listAsteroids) {
-            if (!raySphereHit(p, d, toVec3(asteroid->position), 0.2f)) continue;
-            if (view->arete().removed) return {AretePick::Kind::keep, nullptr};
-            return {AretePick::Kind::arete, &view->arete()};
-        }
-    }
-    return {};
-}
-
-void GrapheView::applyPick(const AretePick& pick) {
-    switch (pick.kind) {
-    case AretePick::Kind::arete: board_->selectArete(pick.arete); break;
-    case AretePick::Kind::none: board_->clearSelection(); break;
-    case AretePick::Kind::keep: break;
-    }
-}
-
-void GrapheView::pickArete(const glm::vec3& start, const glm::vec3& direction) {
-    applyPick(asteroidUnder(start, direction));
-}
 
 namespace {
 
@@ -104,13 +82,19 @@ struct PickView {
     }
 };
 
-float lineDistance(const PickView& camera, glm::vec2 pixel, const glm::vec3& a, float radiusA,
-                   const glm::vec3& b, float radiusB) {
+// Two links this near the pointer are as near: the one in front takes the light.
+constexpr float kTiePixels = 1;
+// Another link takes the light from the lit one only when nearer by this much.
+constexpr float kSwitchPixels = 3;
+
+LinkReach lineReach(const PickView& camera, glm::vec2 pixel, const glm::vec3& a, float radiusA,
+                    const glm::vec3& b, float radiusB) {
+    constexpr LinkReach outOfSight{std::numeric_limits<float>::max(), 0};
     const float nearest = camera.nearest;
     glm::vec3 va(camera.view * glm::vec4(a, 1.0f)), vb(camera.view * glm::vec4(b, 1.0f));
     // In front of the camera is -z in its own frame: cut the line where it passes behind.
     const float depthA = -va.z, depthB = -vb.z;
-    if (depthA < nearest && depthB < nearest) return std::numeric_limits<float>::max();
+    if (depthA < nearest && depthB < nearest) return outOfSight;
     float rimA = radiusA, rimB = radiusB;
     if (depthA < nearest) {
         va = vb + (va - vb) * ((nearest - depthB) / (depthA - depthB));
@@ -123,44 +107,87 @@ float lineDistance(const PickView& camera, glm::vec2 pixel, const glm::vec3& a, 
     const glm::vec2 pb = camera.pixelOf(vb);
     const glm::vec2 ab = pb - pa;
     const float length = glm::length(ab);
-    if (length < 1e-3f) return glm::length(pixel - pa);
+    if (length < 1e-3f) return {glm::length(pixel - pa), -va.z};
     // The planets hide the ends of the line: a pointer on a planet is not on its links.
     const float focal = camera.focal;
     const float from = rimA > 0 ? focal * rimA / -va.z / length : 0.0f;
     const float to = 1.0f - (rimB > 0 ? focal * rimB / -vb.z / length : 0.0f);
-    if (from >= to) return std::numeric_limits<float>::max();
+    if (from >= to) return outOfSight;
     const float t = std::clamp(glm::dot(pixel - pa, ab) / (length * length), from, to);
-    return glm::length(pixel - (pa + t * ab));
+    // Depth along the screen line, near enough for telling which of two lines is in front.
+    return {glm::length(pixel - (pa + t * ab)), -(va.z + t * (vb.z - va.z))};
 }
 
 } // namespace
 
-void GrapheView::pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
-                           const glm::vec3& direction, float reach) {
-    applyPick(areteUnder(camera, pixel, start, direction, reach));
+bool LinkReach::inSight() const { return pixels < std::numeric_limits<float>::max(); }
+
+LinkReach GrapheView::reachOf(const Camera& camera, glm::vec2 pixel, const TArete& link) const {
+    const PickView lens(camera);
+    return lineReach(lens, pixel, planet(link.sommet1->index).absolutePosition(),
+                     link.sommet1->radius, planet(link.sommet2->index).absolutePosition(),
+                     link.sommet2->radius);
 }
 
-AretePick GrapheView::areteUnder(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
-                                 const glm::vec3& direction, float reach) const {
-    const AretePick onAsteroid = asteroidUnder(start, direction);
-    if (onAsteroid.kind != AretePick::Kind::none) return onAsteroid;
-    TArete* nearest = nullptr;
-    float best = reach;
+void GrapheView::pickArete(const Camera& camera, glm::vec2 pixel, float reach) {
+    if (TArete* link = linkUnder(camera, pixel, reach, board_->selectedArete))
+        board_->selectArete(link);
+    else
+        board_->clearSelection();
+}
+
+TArete* GrapheView::linkUnder(const Camera& camera, glm::vec2 pixel, float reach,
+                              const TArete* lit) const {
     const PickView lens(camera);
+    // The planets whose disc covers the pixel, with their depth: a line behind one is hidden.
+    struct Cover {
+        const Tsommet* planet;
+        float depth;
+    };
+    std::vector<Cover> covers;
+    for (const PlanetView* view : planets_) {
+        const Tsommet& s = view->sommet();
+        if (s.isCaptured()) continue;
+        const glm::vec3 inView(lens.view * glm::vec4(view->absolutePosition(), 1.0f));
+        const float depth = -inView.z;
+        if (depth < lens.nearest) continue;
+        const float discPixels = lens.focal * s.radius / depth;
+        if (glm::length(lens.pixelOf(inView) - pixel) <= discPixels) covers.push_back({&s, depth});
+    }
+    auto hidden = [&covers](const TArete& link, float depth) {
+        for (const Cover& c : covers)
+            if (c.planet != link.sommet1 && c.planet != link.sommet2 && c.depth < depth)
+                return true;
+        return false;
+    };
+    TArete* best = nullptr;
+    LinkReach bestReach{reach, 0};
+    TArete* litLink = nullptr;
+    LinkReach litReach{std::numeric_limits<float>::max(), 0};
     for (AreteView* view : aretes_) {
         TArete& link = view->arete();
         if (link.removed) continue;
-        const PlanetView& a = planet(link.sommet1->index);
-        const PlanetView& b = planet(link.sommet2->index);
-        const float d = lineDistance(lens, pixel, a.absolutePosition(), link.sommet1->radius,
-                                     b.absolutePosition(), link.sommet2->radius);
-        if (d <= best) {
-            best = d;
-            nearest = &link;
+        const LinkReach r = lineReach(lens, pixel, planet(link.sommet1->index).absolutePosition(),
+                                      link.sommet1->radius,
+                                      planet(link.sommet2->index).absolutePosition(),
+                                      link.sommet2->radius);
+        if (r.pixels > reach || hidden(link, r.depth)) continue;
+        if (&link == lit) {
+            litLink = &link;
+            litReach = r;
+        }
+        const bool nearer = r.pixels < bestReach.pixels - kTiePixels;
+        const bool asNearInFront = std::abs(r.pixels - bestReach.pixels) <= kTiePixels &&
+                                   (!best || r.depth < bestReach.depth);
+        if (nearer || asNearInFront) {
+            best = &link;
+            bestReach = r;
         }
     }
-    if (!nearest) return {};
-    return {AretePick::Kind::arete, nearest};
+    // The lit link holds the light against a link that is not clearly nearer.
+    if (litLink && best != litLink && !(bestReach.pixels < litReach.pixels - kSwitchPixels))
+        return litLink;
+    return best;
 }
 
 glm::vec3 GrapheView::areteMiddle(const TArete& a) const {

@@ -17,12 +17,12 @@
 
 namespace vx {
 
-// What lies under the pointer: a live link to light, an asteroid of a cut link (the light stays
-// as it is), or nothing.
-struct AretePick {
-    enum class Kind { none, arete, keep };
-    Kind kind = Kind::none;
-    TArete* arete = nullptr;
+// How a pointer at a pixel stands to a live link's line: its distance in pixels from the part
+// between the planets' rims, and the depth of the line's nearest point before the camera.
+struct LinkReach {
+    float pixels = 0;
+    float depth = 0;
+    bool inSight() const;
 };
 
 class GrapheView : public Node, public BoardObserver {
@@ -39,18 +39,19 @@ public:
     std::size_t areteCount() const { return aretes_.size(); }
     const WorldContext& world() const { return world_; }
 
-    // Selects the edge whose asteroid lies on the ray (world coordinates; the board sits at the
-    // origin at scale 1 during play). The first hit in edge order decides: a cut edge leaves the
-    // selection as it is. No hit clears the selection.
-    void pickArete(const glm::vec3& start, const glm::vec3& direction);
-    // Selects the link under the pointer at a pixel of the camera's view, its ray given: an
-    // asteroid on the ray picks its own link first, as above; otherwise the live link whose
-    // line passes nearest the pixel, within reach pixels and off its planets; otherwise none.
-    void pickArete(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
-                   const glm::vec3& direction, float reach);
-    // What pickArete would do, without doing it.
-    AretePick areteUnder(const Camera& camera, glm::vec2 pixel, const glm::vec3& start,
-                         const glm::vec3& direction, float reach) const;
+    // The live link a pointer at the pixel points at: the one whose line passes nearest, within
+    // reach pixels, the nearer to the camera when two are as near; a stretch of line hidden
+    // behind a planet does not count, nor do the asteroids. The link `lit` keeps the light while
+    // the pointer is within its reach, unless another is clearly nearer. Null: none.
+    TArete* linkUnder(const Camera& camera, glm::vec2 pixel, float reach,
+                      const TArete* lit = nullptr) const;
+    // Lights what linkUnder finds, or puts the light out.
+    void pickArete(const Camera& camera, glm::vec2 pixel, float reach);
+    // How a pointer at the pixel stands to a live link's line.
+    LinkReach reachOf(const Camera& camera, glm::vec2 pixel, const TArete& link) const;
+
+    // The seat to move: a planet captured now is that player's.
+    int mover = 0;
 
     // Sound hooks, wired by the game's audio; empty means silent.
     std::function<void()> playSelectionSample;
@@ -72,11 +73,6 @@ public:
     void doProgress(double dt, double time) override;
 
 private:
-    // The first asteroid on the ray picks its link: true when one was met (the selection then
-    // stays as it is for a cut link).
-    // The first asteroid in edge order on the ray decides.
-    AretePick asteroidUnder(const glm::vec3& start, const glm::vec3& direction) const;
-    void applyPick(const AretePick& pick);
     void noteFrame();
     Tgraphe* board_;
     WorldContext world_;

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/utils.h"
 #include "engine/scene/explosion.h"
+#include "scene/playercolours.h"
 
 namespace vx {
 
@@ -24,6 +25,7 @@ PlanetView::PlanetView(Tsommet& s, const WorldContext& world)
 
 void PlanetView::revive() {
     material = skin_;
+    capturer = -1;
     scale = glm::vec3(1.0f);
     visible = true;
     if (shell) removeChild(*shell);
@@ -42,7 +44,8 @@ void PlanetView::ignite() {
 }
 
 void PlanetView::captureBurst() {
-    material = "metal";
+    // The metal keeps its capturer's colour for the rest of the game.
+    material = capturer >= 0 ? capturedMaterial(capturer) : "metal";
     if (!world_->shell) return;
     shell = &add<Mesh>("shell");
     shell->geometry = world_->shell;
@@ -54,12 +57,12 @@ void PlanetView::captureBurst() {
 void PlanetView::doProgress(double dt, double) {
     rotation.y += static_cast<float>(dt) * spinSpeed;
     if (!sommet_->isCaptured()) return;
+    // It shrinks to a small metal planet in its capturer's colour, and the fire goes out then.
     for (int k = 0; k < 3; ++k) {
         double s = scale[k];
-        scale[k] = static_cast<float>(approachValue(s, 0, dt, 1.001 - s, 0.0001));
+        scale[k] = static_cast<float>(approachValue(s, capturedScale, dt, 1.001 - s, 0.0001));
     }
-    if (std::max({scale.x, scale.y, scale.z}) < 0.0001f) {
-        visible = false;
+    if (std::max({scale.x, scale.y, scale.z}) <= capturedScale + 0.0001f) {
         for (PointCloud* f : fires) removeChild(*f);
         fires.clear();
     }

@@ -29,6 +29,10 @@ public:
     // The point clouds carrying the planet's fire; empty until capture and after it is gone.
     std::vector<PointCloud*> fires;
 
+    // Who captured the planet (0 or 1): its metal takes that player's colour. -1 while live.
+    int capturer = -1;
+    // A captured planet shrinks to this share of its size and stays, in its capturer's colour.
+    static constexpr float capturedScale = 0.45f;
     // The capture fire, only for a planet that has lost its last edge.
     void ignite();
     // The planet and its new shell turn to metal and the shell bursts.

@@ -44,6 +44,9 @@ inline constexpr int F1 = 0x1011;
 inline constexpr int Other = 0x1fff;
 } // namespace keys
 
+// What one notch of the wheel turns it by.
+inline constexpr float kWheelNotch = 120;
+
 struct Event {
     EventType type = EventType::None;
     PointerButton button = PointerButton::None;
