@@ -40,14 +40,20 @@ float edgeDistance(glm::vec2 p, const FreeArea& area) {
 std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, const FreeArea& area) {
     const Tgraphe& g = board.board();
     const float focal = static_cast<float>(camera.focalPixels());
+    const glm::vec3 eye = camera.absolutePosition();
+    const glm::vec3 forward = glm::normalize(camera.lookPoint() - eye);
+    // A planet's disc on the screen: its radius over its depth before the camera.
+    auto discRadius = [&](const glm::vec3& centre, float radius) {
+        const float depth = glm::dot(centre - eye, forward);
+        return depth > 0 ? focal * radius / depth : 0.0f;
+    };
     std::vector<Disc> discs;
     for (const auto& s : g.listSommets) {
         const glm::vec3 centre = board.planet(s->index).absolutePosition();
         if (s->isCaptured() || !camera.inFront(centre))
             continue;
-        const float depth = glm::length(centre - camera.absolutePosition());
         const glm::vec3 p = camera.project(centre);
-        discs.push_back({s.get(), {p.x, p.y}, depth > 0 ? focal * s->radius / depth : 0});
+        discs.push_back({s.get(), {p.x, p.y}, discRadius(centre, s->radius)});
     }
     // Each live link's line between its planets' rims, both ends in front of the camera.
     std::vector<Segment> segments;
@@ -64,8 +70,8 @@ std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, c
         if (length < 1e-3f)
             continue;
         const glm::vec2 along = (to - from) / length;
-        const float rimA = focal * a->sommet1->radius / glm::length(p - camera.absolutePosition());
-        const float rimB = focal * a->sommet2->radius / glm::length(q - camera.absolutePosition());
+        const float rimA = discRadius(p, a->sommet1->radius);
+        const float rimB = discRadius(q, a->sommet2->radius);
         if (rimA + rimB >= length)
             continue;
         segments.push_back({a.get(), from + along * rimA, to - along * rimB});
@@ -80,9 +86,9 @@ std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, c
             for (const Segment& other : segments)
                 if (other.link != own.link)
                     clearance = std::min(clearance, segmentDistance(p, other.a, other.b));
+            // Its own planets count too: a point at the rim of one is a point on the planet.
             for (const Disc& d : discs)
-                if (d.planet != own.link->sommet1 && d.planet != own.link->sommet2)
-                    clearance = std::min(clearance, glm::length(p - d.centre) - d.radius);
+                clearance = std::min(clearance, glm::length(p - d.centre) - d.radius);
             if (clearance > best.clearance) {
                 best.clearance = clearance;
                 best.pixel = p;

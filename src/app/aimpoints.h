@@ -16,8 +16,8 @@ namespace vx {
 struct AimPoint {
     int number = -1;
     glm::vec2 pixel{0.0f};
-    // Pixels from the point to the nearest other live link's line or planet's disc, or to the
-    // edge of the free area.
+    // Pixels from the point to the nearest other live link's line, to the nearest planet's disc
+    // (its own two included), or to the edge of the free area.
     float clearance = 0;
 };
 
