@@ -106,26 +106,16 @@ void BM_TickWhileBurning(benchmark::State& state) {
 // A fire lasts as long as its planet takes to shrink, some 600 frames: stay within them.
 BENCHMARK(BM_TickWhileBurning)->Arg(0)->Arg(20)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-void BM_PickArete(benchmark::State& state) {
-    vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
-    WorldScene world(frame, 100, 0);
-    for (auto _ : state)
-        world.form->matchLink.board()->pickArete({0, 0, 50}, {0.01f, 0.02f, -1});
-}
-BENCHMARK(BM_PickArete)->Unit(benchmark::kMicrosecond);
-
 // Lighting the link under a pointer by its line, as every frame does while a player's pointer
-// rests on the moving board: every live link measured on the screen.
+// rests on the board: every live link and planet measured on the screen.
 void BM_PickLinkAlongLine(benchmark::State& state) {
     vx::MemoryWindowFrame frame(1024, 768, {112, 84, 800, 600});
     WorldScene world(frame, 100, 0);
     const vx::Camera& camera = world.form->cameraRig.camera();
-    // A pixel near the corner, clear of every asteroid: each live link is measured.
+    // A pixel near the corner: each live link is measured.
     const glm::vec2 pixel(20, 20);
-    const glm::vec3 start = camera.unproject(pixel.x, pixel.y, 0);
-    const glm::vec3 ray = glm::normalize(camera.unproject(pixel.x, pixel.y, 1) - start);
     for (auto _ : state)
-        world.form->matchLink.board()->pickArete(camera, pixel, start, ray, 8);
+        world.form->matchLink.board()->pickArete(camera, pixel, 10);
 }
 BENCHMARK(BM_PickLinkAlongLine)->Unit(benchmark::kMicrosecond);
 

@@ -62,10 +62,18 @@ void BoardMarks::placeCount(HudText& count, const Tsommet& planet, const Camera&
     const float rim = depth > 0 ? static_cast<float>(camera.focalPixels()) * planet.radius / depth : 0;
     const bool last = planet.degree == 1;
     const Font& font = last ? kLastLinkFont : kCountFont;
-    // Diagonally off the rim, so that the digits sit on the sky rather than on the planet.
+    // Diagonally off the rim, so that the digits sit on the sky rather than on the planet: up and
+    // right, or another corner where that leaves the free part of the window.
     const float off = 0.72f * rim + 0.5f * static_cast<float>(font.pixelSize);
-    const glm::vec2 at(p.x + off, p.y - off);
-    if (!area.contains(at))
+    static const glm::vec2 corners[4] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+    glm::vec2 at(0.0f);
+    bool placed = false;
+    for (const glm::vec2& corner : corners) {
+        at = glm::vec2(p.x, p.y) + off * corner;
+        if ((placed = area.contains(at)))
+            break;
+    }
+    if (!placed)
         return;
     count.text = std::to_string(planet.degree);
     count.font = font;
@@ -100,7 +108,8 @@ void BoardMarks::update(const Camera& camera, const FreeArea& area, const Frame&
     previewCaptures_ = capturesOfCut(*lit);
     if (previewCaptures_ == 0)
         return;
-    glm::vec2 at = frame.pointer + glm::vec2(34, -6);
+    // Under the pointer's image, clear of the counts beside the planets it points between.
+    glm::vec2 at = frame.pointer + glm::vec2(14, 46);
     if (!frame.atPointer) {
         const glm::vec3 middle = board_->areteMiddle(*lit);
         if (!camera.inFront(middle))

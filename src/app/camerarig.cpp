@@ -90,7 +90,11 @@ void CameraRig::leaveGameView() {
 
 void CameraRig::dragTurn(float dx, float dy) {
     glide_.reset();
-    orbitCamera(*camera_, -dragTurnUpDown * dy, -dragTurnAcross * dx);
+    // In steps of a degree at most: one orbit step turns by the sine of its angle.
+    const double pitch = -dragTurnUpDown * dy, turn = -dragTurnAcross * dx;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(pitch), std::abs(turn)))));
+    for (int k = 0; k < steps; ++k)
+        orbitCamera(*camera_, pitch / steps, turn / steps);
 }
 
 void CameraRig::pan(float dx, float dy) {
@@ -120,7 +124,7 @@ void CameraRig::zoomAt(float notches, glm::vec2 pixel) {
     if (distance <= 0)
         return;
     // The point under the pixel on the plane through the aim point, across the view.
-    const Ray ray = screenToRay(*camera_, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    const Ray ray = screenToRay(*camera_, pixel.x, pixel.y);
     const glm::vec3 forward = (look - eye) / distance;
     const float along = glm::dot(ray.direction, forward);
     glm::vec3 anchor = look;
@@ -198,7 +202,10 @@ double CameraRig::farthestSteadyZoom() const {
 }
 
 void CameraRig::steadyProgress(double dt, ScrollBand band, double now) {
-    if (framePending_) {
+    // A board coming back from the menu grows to its size first: framed small, it would
+    // overflow the view once grown.
+    const bool fullSize = glm::length(board_->scale - glm::vec3(1.0f)) < 0.01f;
+    if (framePending_ && fullSize) {
         framePending_ = false;
         const std::optional<Framing> framing = liveBoardFraming();
         if (framing) {

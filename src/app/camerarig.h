@@ -68,8 +68,8 @@ class CameraRig {
     void showComputerCut(const glm::vec3& point, double now);
     // A link lit by the keys or a hint: brought into the view when it is outside.
     void bringIntoView(const glm::vec3& point, double now);
-    // Whether a glide is under way.
-    bool gliding() const { return glide_.has_value(); }
+    // Whether a glide is under way or about to start.
+    bool gliding() const { return glide_.has_value() || framePending_; }
     // The person zoomed or panned: the view is theirs until the board is framed again.
     bool ownView() const { return ownView_; }
     // Whether the computer may cut at `aim` now: the link in the free part of a still view.

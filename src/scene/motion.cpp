@@ -54,12 +54,18 @@ void orbitCamera(Camera& camera, double pitch, double turn) {
     camera.setAbsolutePosition(c);
 }
 
-Ray screenToRay(const Camera& camera, int x, int y) {
+Ray screenToRay(const Camera& camera, double x, double y) {
     Ray ray;
     ray.start = camera.absolutePosition();
-    glm::vec3 onNear = camera.unproject(x, y, 0.0);
-    glm::vec3 dir = onNear - ray.start;
-    float len = glm::length(dir);
+    // Worked out in the camera's own frame, where a pixel's direction is plain, and turned into
+    // the world's: unprojecting through the depth range loses the direction to the rounding of
+    // float coordinates.
+    const double focal = camera.focalPixels();
+    const glm::vec3 local(static_cast<float>((x - 0.5 * camera.viewportWidth) / focal),
+                          static_cast<float>(-(y - 0.5 * camera.viewportHeight) / focal), -1.0f);
+    const glm::mat3 toWorld = glm::transpose(glm::mat3(camera.viewMatrix()));
+    const glm::vec3 dir = toWorld * local;
+    const float len = glm::length(dir);
     ray.direction = len > 0 ? dir / len : camera.absoluteDirection();
     return ray;
 }

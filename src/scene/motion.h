@@ -21,6 +21,6 @@ struct Ray {
     glm::vec3 direction{0, 0, -1};
 };
 // The ray from the camera through the pixel (x, y) of its view, y counted from the top.
-Ray screenToRay(const Camera& camera, int x, int y);
+Ray screenToRay(const Camera& camera, double x, double y);
 
 } // namespace vx

@@ -57,12 +57,16 @@ void PlanetView::captureBurst() {
 void PlanetView::doProgress(double dt, double) {
     rotation.y += static_cast<float>(dt) * spinSpeed;
     if (!sommet_->isCaptured()) return;
-    // It shrinks to a small metal planet in its capturer's colour, and the fire goes out then.
+    // A captured planet shrinks to a small metal planet in its capturer's colour, and its fire
+    // goes out then; a planet nobody captured (one that never had a link) shrinks away.
+    const double floor = capturer >= 0 ? capturedScale : 0.0;
     for (int k = 0; k < 3; ++k) {
         double s = scale[k];
-        scale[k] = static_cast<float>(approachValue(s, capturedScale, dt, 1.001 - s, 0.0001));
+        scale[k] = static_cast<float>(std::max(approachValue(s, 0, dt, 1.001 - s, 0.0001), floor));
     }
-    if (std::max({scale.x, scale.y, scale.z}) <= capturedScale + 0.0001f) {
+    const float largest = std::max({scale.x, scale.y, scale.z});
+    if (capturer >= 0 ? largest <= capturedScale : largest < 0.0001f) {
+        if (capturer < 0) visible = false;
         for (PointCloud* f : fires) removeChild(*f);
         fires.clear();
     }

@@ -31,7 +31,8 @@ public:
 
     // Who captured the planet (0 or 1): its metal takes that player's colour. -1 while live.
     int capturer = -1;
-    // A captured planet shrinks to this share of its size and stays, in its capturer's colour.
+    // A captured planet shrinks to this share of its size and stays, in its capturer's colour;
+    // a planet nobody captured shrinks away.
     static constexpr float capturedScale = 0.45f;
     // The capture fire, only for a planet that has lost its last edge.
     void ignite();

@@ -28,9 +28,14 @@ struct StubView : InputView {
     bool keysLead = false;
     bool dragging = false;
     bool controlUnder = false;
+    // A person's cut can be taken back (the match says so, in the computer's pause as well).
+    bool takeBackable = true;
     StubView() {
         cam.viewportWidth = 800;
         cam.viewportHeight = 600;
+        // Looking down the z axis at the middle of LitBoard's link: it crosses the window's
+        // middle, (400, 300).
+        cam.position = {2, 0, 20};
     }
 
     bool inGameView() const override { return gameView; }
@@ -49,7 +54,7 @@ struct StubView : InputView {
     bool personToMove() const override { return board && person; }
     bool computerToMove() const override { return board && computer; }
     bool gameInProgress() const override { return board != nullptr; }
-    bool canTakeBack() const override { return false; }
+    bool canTakeBack() const override { return board && takeBackable; }
     bool resultShowing() const override { return result; }
     bool onGameControl(int, int) const override { return controlUnder; }
     bool keysLeadLight() const override { return keysLead; }
@@ -114,34 +119,34 @@ TEST_F(PointerAlone, PressAndReleaseOnALitLinkCutsItForThePersonToMove) {
     EXPECT_EQ(sink.intents.front().source, LightSource::pointer);
 }
 
-TEST_F(PointerAlone, NoCutWithoutALitLinkOrOnTheComputersTurnOrOnAGameControl) {
+TEST_F(PointerAlone, NoCutOffTheLinksOrOnTheComputersTurnOrOnAGameControl) {
     struct Case {
         const char* name;
-        bool unlit, computersTurn, onControl;
+        bool offLink, computersTurn, onControl;
     };
-    for (const Case c : {Case{"nothing lit", true, false, false},
+    // Off the link, with the link lit (by the keys or a hint, say): a press there cuts nothing.
+    for (const Case c : {Case{"off the link", true, false, false},
                          Case{"computer's turn", false, true, false},
                          Case{"on the Undo control", false, false, true}}) {
         SCOPED_TRACE(c.name);
         LitBoard board;
-        if (c.unlit) board.graphe.clearSelection();
         view.board = board.view.get();
         view.person = !c.computersTurn;
         view.computer = c.computersTurn;
         view.controlUnder = c.onControl;
         sink.intents.clear();
-        pointer.pointerDown(PointerButton::Left, 400, 300);
-        pointer.pointerUp(PointerButton::Left, 400, 300);
+        const int y = c.offLink ? 100 : 300;
+        pointer.pointerDown(PointerButton::Left, 400, y);
+        pointer.pointerUp(PointerButton::Left, 400, y);
         EXPECT_FALSE(sink.has(IntentKind::cutArete));
     }
 }
 
-TEST_F(PointerAlone, APressWithNothingLitTurnsTheViewByTheDrag) {
+TEST_F(PointerAlone, APressOffTheLinksTurnsTheViewByTheDrag) {
     view.board = lit.view.get();
-    lit.graphe.clearSelection();
-    pointer.pointerDown(PointerButton::Left, 400, 300);
+    pointer.pointerDown(PointerButton::Left, 400, 100);
     EXPECT_TRUE(pointer.turning());
-    pointer.pointerMove(430, 290);
+    pointer.pointerMove(430, 90);
     ASSERT_TRUE(sink.has(IntentKind::spin));
     for (const Intent& i : sink.intents) {
         if (i.kind != IntentKind::spin) continue;
@@ -149,7 +154,7 @@ TEST_F(PointerAlone, APressWithNothingLitTurnsTheViewByTheDrag) {
         EXPECT_EQ(i.dy, -10);
     }
     EXPECT_FALSE(sink.has(IntentKind::lightArete));
-    pointer.pointerUp(PointerButton::Left, 430, 290);
+    pointer.pointerUp(PointerButton::Left, 430, 90);
     EXPECT_FALSE(pointer.turning());
 }
 
@@ -267,13 +272,13 @@ TEST(PointerImage, TheFirstRuleThatHoldsChoosesTheImage) {
          "mousedir"},
         {"drag over turn",
          [](StubView& v, PointerInput& p, LitBoard&) {
-             p.pointerDown(PointerButton::Left, 400, 300);
+             p.pointerDown(PointerButton::Left, 400, 100);
              v.dragging = true;
          },
          "mousedrag"},
         {"turn over cut",
          [](StubView&, PointerInput& p, LitBoard& b) {
-             p.pointerDown(PointerButton::Left, 400, 300);
+             p.pointerDown(PointerButton::Left, 400, 100);
              b.graphe.selectArete(&b.graphe.arete(0));
          },
          "mouseturn"},
@@ -334,7 +339,7 @@ TEST(KeyPlayAlone, ThePadsStartButtonTogglesTheViewsOnlyWithABoard) {
     EXPECT_EQ(sink.kinds(), (std::vector<IntentKind>{IntentKind::showMenu, IntentKind::showGame}));
 }
 
-TEST(KeyPlayAlone, CutTakeBackAndHintOnlyForThePersonToMove) {
+TEST(KeyPlayAlone, CutAndHintOnlyForThePersonToMoveTakeBackWheneverTheMatchAllowsIt) {
     StubView view;
     Recorder sink;
     KeyPlay keys(view, sink);
@@ -348,10 +353,15 @@ TEST(KeyPlayAlone, CutTakeBackAndHintOnlyForThePersonToMove) {
     EXPECT_EQ(sink.intents[0].number, 0);
     EXPECT_EQ(sink.intents[0].source, LightSource::keys);
     sink.intents.clear();
+    // In the computer's pause only a take-back goes through, and only with a cut to take back.
     view.person = false;
     view.computer = true;
     for (PadButton b : {PadButton::A, PadButton::B, PadButton::Y, PadButton::Left})
         keys.padButtonDown(b);
+    EXPECT_EQ(sink.kinds(), (std::vector<IntentKind>{IntentKind::takeBack}));
+    sink.intents.clear();
+    view.takeBackable = false;
+    keys.padButtonDown(PadButton::B);
     EXPECT_TRUE(sink.intents.empty());
 }
 

@@ -173,7 +173,26 @@ TEST_F(MatchFixture, BetweenTwoPeopleATakeBackIsOneCut) {
     EXPECT_FALSE(match.takeBack());
 }
 
-// Take-backs belong to a person's turn of a game in progress.
+// In the computer's pause after a person's cut, a take-back gives the person that cut back and
+// drops the cut the computer announced: it is never made.
+TEST_F(MatchFixture, ATakeBackInTheComputersPauseDropsItsAnnouncedCut) {
+    seedRandom(23);
+    match.newGame(test::seatsOf(true, false, 12));
+    if (match.currentSeat() != 0) ASSERT_TRUE(match.playPlannedCut());
+    const auto before = stateOf(match);
+    humanCuts(randomLiveArete(*match.board())->number);
+    ASSERT_TRUE(match.computerToMove());
+    ASSERT_GE(match.plannedCut(), 0);
+    ASSERT_TRUE(match.canTakeBack());
+    ASSERT_TRUE(match.takeBack());
+    EXPECT_TRUE(stateOf(match) == before);
+    EXPECT_EQ(match.plannedCut(), -1);
+    EXPECT_FALSE(match.playPlannedCut()) << "the announced cut is gone";
+    EXPECT_TRUE(stateOf(match) == before);
+    EXPECT_EQ(match.takeBacks(), 1);
+}
+
+// Take-backs belong to a game in progress with a person's cut to take back.
 TEST_F(MatchFixture, NoTakeBackOutsideAPersonsTurn) {
     struct Case {
         const char* name;

@@ -186,8 +186,9 @@ double heading(const Camera& c) {
     return std::atan2(p.x, p.z) * 180 / M_PI;
 }
 
-TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
+TEST(PointerTurn, AHundredPixelDragTurnsTheFollowingViewAbout29DegreesAsItsSpinDiesOut) {
     FormFixture f;
+    f.form->cameraRig.setSteady(false);
     f.form->setView(true);
     f.form->cameraRig.camera().setAbsolutePosition({0, 0, 30});
     f.form->pointer.pointerDown(PointerButton::Left, 300, 300);
@@ -204,6 +205,7 @@ TEST(PointerTurn, AHundredPixelDragTurnsTheSceneAbout29Degrees) {
 
 TEST(PointerWheel, OneNotchAndTheZoomLimits) {
     FormFixture f;
+    f.form->cameraRig.setSteady(false);
     f.form->pointer.wheel(120);
     f.tick(1.0 / 60);
     EXPECT_NEAR(f.form->cameraRig.desiredDistance(), 30 * std::pow(1.2, -24.0 / 60), 1e-9);
@@ -223,6 +225,7 @@ TEST(PointerWheel, OneNotchAndTheZoomLimits) {
 
 TEST(PointerBands, TheTopBandClimbsOverTheTargetWithAnUnturnedArrow) {
     FormFixture f;
+    f.form->cameraRig.setSteady(false);
     f.form->setView(true);
     f.form->cameraRig.camera().setAbsolutePosition({0, 0, 30});
     f.frame.pointerX = 400 + 0;

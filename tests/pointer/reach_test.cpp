@@ -1,5 +1,5 @@
 // What a person at the pointer can reach: every live link lit by pointing at the middle of its
-// line, at both window sizes the menu offers; and who lights the link when the keys, the pad
+// line where no planet hides it, at both window sizes the menu offers; and who lights the link when the keys, the pad
 // and the hint share the board with a pointer at rest.
 #include <gtest/gtest.h>
 
@@ -46,9 +46,8 @@ struct SizedGame : FormFixture {
     // What a pick at the pixel would light now, the selection left as it was.
     TArete* pickAt(int x, int y) {
         TArete* held = board().selectedArete;
-        const Ray ray = screenToRay(form->cameraRig.camera(), x, y);
-        form->matchLink.board()->pickArete(form->cameraRig.camera(), glm::vec2(x, y), ray.start,
-                                           ray.direction, 8);
+        form->matchLink.board()->pickArete(form->cameraRig.camera(), glm::vec2(x, y),
+                                           form->pointer.linkReach());
         TArete* picked = board().selectedArete;
         if (held)
             board().selectArete(held);
@@ -88,6 +87,14 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
                 ++outOfView;
                 continue;
             }
+            // A link seen nearly end on hides behind its own planets: nothing of it shows.
+            auto disc = [&](const Tsommet* s) {
+                return static_cast<float>(camera.focalPixels()) * s->radius /
+                       glm::length(g.planetAt(s) - camera.absolutePosition());
+            };
+            const float shown = glm::length(glm::vec2(camera.project(g.planetAt(link->sommet1))) -
+                                            glm::vec2(camera.project(g.planetAt(link->sommet2))));
+            if (shown < 1.2f * (disc(link->sommet1) + disc(link->sommet2))) continue;
             // Where another link's line crosses the middle, either may rightly light.
             bool crossed = false;
             for (const auto& other : g.board().listAretes) {
@@ -98,17 +105,16 @@ TEST(PointerReach, PointingAtTheMiddleOfEachLiveLinkLightsIt) {
             }
             if (crossed) continue;
             const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
-            // An asteroid that strays over the middle lights its own link, rightly.
-            const Ray ray = screenToRay(camera, x, y);
-            bool covered = false;
-            for (std::size_t n = 0; n < g.form->matchLink.board()->areteCount(); ++n) {
-                AreteView& other = g.form->matchLink.board()->arete(static_cast<int>(n));
-                if (&other.arete() == link.get()) continue;
-                for (const Asteroid* a : other.listAsteroids)
-                    covered = covered || raySphereHit(toVec3(ray.start), toVec3(ray.direction),
-                                                      toVec3(a->position), 0.2f);
+            // A planet in front of the middle hides the line there, rightly.
+            bool hidden = false;
+            for (const auto& s : g.board().listSommets) {
+                if (s->isCaptured() || s.get() == link->sommet1 || s.get() == link->sommet2) continue;
+                const glm::vec3 centre = g.planetAt(s.get());
+                const float disc = static_cast<float>(camera.focalPixels()) * s->radius /
+                                   glm::length(centre - camera.absolutePosition());
+                hidden = hidden || glm::length(glm::vec2(camera.project(centre)) - p) < 1.2f * disc;
             }
-            if (covered) continue;
+            if (hidden) continue;
             ++pointed;
             g.pointAt(x, y);
             const bool hit = g.board().selectedArete == link.get();

@@ -36,7 +36,7 @@ Settings defaultsOn1024x768() {
 
 const std::string firstRunFile =
     "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\nvsync=0\n"
-    "anti_aliasing=default\nstay_on_top=0\n\n"
+    "anti_aliasing=default\nstay_on_top=0\ncamera_follows=0\n\n"
     "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\np1_level=normal\np2_level=normal\nnodes=20\n"
     "ia_speed=4000\nlang=english\n\n"
     "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n";
@@ -88,6 +88,39 @@ TEST(Settings, AComputerPauseOutsideItsRangeIsTheDefaultWithOneLine) {
                 << state.messages[0];
         }
     }
+}
+
+// The camera's switch: 0 or 1 as it stands; any other value is the steady view, with one line
+// naming the file and the key.
+TEST(Settings, TheCameraSwitchIsZeroOrOneAndAnythingElseTheDefaultWithOneLine) {
+    const struct {
+        const char* value;
+        bool follows, told;
+    } cases[] = {{"0", false, false}, {"1", true, false}, {"2", false, true},
+                 {"yes", false, true}, {"", false, true}, {"-1", false, true}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        FakeTarget target;
+        const std::string path = dir.write(
+            settingsFileName, std::string("[graphics]\ncamera_follows=") + c.value + "\n[game]\nnodes=9\n");
+        const SettingsFileState state = loadSettings(path, target);
+        EXPECT_EQ(target.s.cameraFollows, c.follows) << c.value;
+        EXPECT_EQ(target.s.match.planetCount, 9) << c.value;
+        ASSERT_EQ(state.messages.size(), c.told ? 1u : 0u) << c.value;
+        if (c.told) {
+            EXPECT_NE(state.messages[0].find(path), std::string::npos) << state.messages[0];
+            EXPECT_NE(state.messages[0].find("camera_follows"), std::string::npos)
+                << state.messages[0];
+        }
+    }
+    // Written back as the player left it.
+    TempDir dir;
+    FakeTarget target;
+    const std::string path = dir.write(settingsFileName, "[graphics]\ncamera_follows=1\n");
+    loadSettings(path, target);
+    std::string error;
+    ASSERT_TRUE(saveSettings(path, target, error)) << error;
+    EXPECT_NE(dir.read(settingsFileName).find("camera_follows=1\n"), std::string::npos);
 }
 
 TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
@@ -257,7 +290,7 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndTheComments) {
               "[game]\n; the planets\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
               "p1_level=normal\np2_level=normal\nia_speed=4000\nlang=english\n\n"
               "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
-              "vsync=0\nanti_aliasing=default\nstay_on_top=0\n\n"
+              "vsync=0\nanti_aliasing=default\nstay_on_top=0\ncamera_follows=0\n\n"
               "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "engine/scene/explosion.h"
+#include "scene/playercolours.h"
 #include "worldboard.h"
 
 namespace vx {
@@ -60,7 +61,8 @@ TEST_F(CaptureTest, CaptureAddsOneFireAndOneMetalShellThatBursts) {
     EXPECT_EQ(p0.fires[0]->childCount(), 1u);
     EXPECT_EQ(w.fires.fires().size(), 1u);
     ASSERT_NE(p0.shell, nullptr);
-    EXPECT_EQ(p0.material, "metal");
+    // The planet's metal in its capturer's colour (player 1 here), its shell plain metal.
+    EXPECT_EQ(p0.material, capturedMaterial(0));
     EXPECT_EQ(p0.shell->material, "metal");
     EXPECT_FLOAT_EQ(p0.shell->scale.x, 0.9f * p0.radius);
     // The planet that keeps an edge is untouched.
@@ -77,29 +79,37 @@ TEST_F(CaptureTest, CaptureAddsOneFireAndOneMetalShellThatBursts) {
     EXPECT_EQ(w.world.shell->vertices[0].position, first);
 }
 
-TEST_F(CaptureTest, CapturedPlanetShrinksMonotonicallyToExactlyZeroThenHidesAndPutsOutItsFire) {
+TEST_F(CaptureTest, CapturedPlanetShrinksMonotonicallyToASmallPlanetInItsCapturersColour) {
+    w.view->mover = 1;
     w.cut(0);
     PlanetView& p = w.view->planet(0);
+    EXPECT_EQ(p.capturer, 1);
     float last = p.scale.x;
     int frames = 0;
     // Very slow at first: about 0.1 % per second.
     p.doProgress(1.0, 0);
     EXPECT_NEAR(p.scale.x, 0.999f, 2e-4f);
-    while (p.visible && frames < 100000) {
+    while (!p.fires.empty() && frames < 100000) {
         p.doProgress(1.0 / 60, frames / 60.0);
         ++frames;
         EXPECT_LE(p.scale.x, last);
         last = p.scale.x;
     }
-    ASSERT_FALSE(p.visible);
-    EXPECT_LT(std::max({p.scale.x, p.scale.y, p.scale.z}), 0.0001f);
-    EXPECT_TRUE(p.fires.empty());
+    // Its fire is out once it is small, and it stays for the rest of the game, in metal of
+    // player 2's colour.
+    EXPECT_TRUE(p.visible);
+    EXPECT_EQ(p.scale, glm::vec3(PlanetView::capturedScale));
     EXPECT_TRUE(w.fires.fires().empty());
-    EXPECT_EQ(p.childCount(), 1u); // the shell stays, hidden with the planet
-    // The next frame snaps the last speck to exactly nothing.
-    p.doProgress(1.0 / 60, 0);
-    EXPECT_FALSE(p.visible);
-    EXPECT_EQ(p.scale, glm::vec3(0.0f));
+    EXPECT_EQ(p.material, capturedMaterial(1));
+    EXPECT_EQ(p.childCount(), 1u); // the shell stays
+    for (int k = 0; k < 600; ++k) p.doProgress(1.0 / 60, 0);
+    EXPECT_TRUE(p.visible);
+    EXPECT_EQ(p.scale, glm::vec3(PlanetView::capturedScale));
+    // A take-back gives it back its own skin and size.
+    w.board.restoreArete(w.board.arete(0), w.player);
+    EXPECT_EQ(p.capturer, -1);
+    EXPECT_EQ(p.scale, glm::vec3(1.0f));
+    EXPECT_NE(p.material, capturedMaterial(1));
 }
 
 TEST(CaptureWithoutShell, TheCutCompletesAndThePlanetsBurnWithoutAShell) {
@@ -117,7 +127,7 @@ TEST(CaptureWithoutShell, TheCutCompletesAndThePlanetsBurnWithoutAShell) {
         PlanetView& p = w.view->planet(i);
         EXPECT_EQ(p.shell, nullptr);
         EXPECT_EQ(p.fires.size(), 1u);
-        EXPECT_EQ(p.material, "metal");
+        EXPECT_EQ(p.material, capturedMaterial(0));
     }
 }
 

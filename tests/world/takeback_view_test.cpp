@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "scene/playercolours.h"
 #include "worldboard.h"
 
 namespace vx {
@@ -35,7 +36,7 @@ TEST_P(TakeBackView, TheCutEdgeAndItsCapturedPlanetLookAsBeforeTheCut) {
     const std::size_t keptChildren = kept.childCount(), capturedChildren = captured.childCount();
 
     w.cut(0);
-    ASSERT_EQ(captured.material, "metal");
+    ASSERT_EQ(captured.material, capturedMaterial(0));
     ASSERT_FALSE(captured.fires.empty());
     // Frames of the scene between the cut and the take-back.
     for (double t = 0; t < GetParam().secondsAfterCut; t += 0.1) w.view->progress(0.1, t);
