@@ -114,6 +114,13 @@ void ClientSession::handle(const Message& m) {
             events_.over(m.ending, m.scores);
             return;
         }
+        if (k == MessageKind::cutRefused && state_ == State::playing &&
+            m.refusal == kPausedRefusal) {
+            // The cut crossed the news of the pause: it is made again once the match resumes.
+            cutPending_ = false;
+            paused_ = true;
+            return;
+        }
         if (k == MessageKind::cutRefused && state_ == State::playing) {
             fail("the server refused this side's cut (" + std::to_string(m.refusal) + ")");
             return;

@@ -307,6 +307,9 @@ void MatchServer::join(Connection& c, const Message& m) {
         " player2=" + quoteToken(match.names[1], kMaxNameBytes));
     for (int seat = 0; seat < 2; ++seat)
         sendState(connections_.at(match.players[seat]), match);
+    // A board without a link (a single planet) is over before its first cut.
+    if (!match.controller.gameInProgress())
+        endMatch(match, Ending::finished);
 }
 
 void MatchServer::watch(Connection& c, const Message& m) {

@@ -40,9 +40,16 @@ struct Recorded final : MatchRecorder {
 // The network in memory: a connection is a session or raw bytes the test writes.
 class Wire final : public ServerTransport {
   public:
-    explicit Wire(ServerOptions options = {})
+    explicit Wire(ServerOptions options = generous())
         : server(*this, withSeed(options), [this](const std::string& l) { log.push_back(l); }) {
         server.setRecorder(&recorded);
+    }
+    // The computers answer at once and the clock stands still: the rate limit is out of the
+    // way unless a test sets it.
+    static ServerOptions generous() {
+        ServerOptions o;
+        o.burst = 1e6;
+        return o;
     }
     static ServerOptions withSeed(ServerOptions o) {
         o.seed = 1234;
@@ -72,6 +79,7 @@ class Wire final : public ServerTransport {
     // Carries messages both ways until nothing moves, or for that many rounds.
     void pump(int rounds = 0) {
         for (int round = 0; round < (rounds > 0 ? rounds : 100000); ++round) {
+            server.tick(now);
             bool moved = false;
             for (auto& [id, c] : sessions) {
                 if (!c)
@@ -105,7 +113,6 @@ class Wire final : public ServerTransport {
                 closed.insert(id);
                 moved = true;
             }
-            server.tick(now);
             if (!moved)
                 return;
         }
@@ -181,7 +188,7 @@ TEST(Server, WholeMatchesEndTheSameForBothPlayersAndAreHandedOverForRecording) {
         ComputerLevel first, second;
         int planets;
     };
-    const Case cases[] = {{ComputerLevel::beginner, ComputerLevel::expert, 1},
+    const Case cases[] = {{ComputerLevel::beginner, ComputerLevel::expert, 8},
                           {ComputerLevel::normal, ComputerLevel::easy, 20},
                           {ComputerLevel::expert, ComputerLevel::normal, 100}};
     for (const Case& c : cases) {
@@ -190,7 +197,7 @@ TEST(Server, WholeMatchesEndTheSameForBothPlayersAndAreHandedOverForRecording) {
         Pair p(w, c.first, c.second, c.planets);
         Seen watcherSeen;
         // The join, its welcome and the match's start; then a spectator comes.
-        w.pump(3);
+        w.pump(2);
         ASSERT_EQ(p.join->state(), ClientSession::State::playing) << p.joinSeen.failure;
         ClientSession watcher(as(ClientGoal::watch, ComputerLevel::normal, p.hostSeen.code),
                               watcherSeen);
@@ -212,6 +219,16 @@ TEST(Server, WholeMatchesEndTheSameForBothPlayersAndAreHandedOverForRecording) {
         EXPECT_EQ(f.scores[1], p.join->match().score(1));
         EXPECT_EQ(w.server.matchCount(), 0u);
     }
+}
+
+TEST(Server, ABoardWithoutALinkIsOverAtOnce) {
+    Wire w;
+    Pair p(w, ComputerLevel::normal, ComputerLevel::normal, 1);
+    w.pump();
+    EXPECT_EQ(p.hostSeen.ending, Ending::finished);
+    EXPECT_EQ(p.joinSeen.ending, Ending::finished);
+    ASSERT_EQ(w.recorded.matches.size(), 1u);
+    EXPECT_TRUE(w.recorded.matches[0].cuts.empty());
 }
 
 TEST(Server, AMessageOutOfPlaceClosesOnlyItsConnection) {
@@ -237,7 +254,7 @@ TEST(Server, AMessageOutOfPlaceClosesOnlyItsConnection) {
         {"a server's message", {wire(hello()), wire(welcome)}, "unexpected welcome while lobby"},
         {"bytes that are no message", {wire(hello()), {0xff, 1, 2}}, "bad message: kind 255"},
         {"an old client", {wire(hello(kProtocolVersion + 1))},
-         "the server speaks version 1, the client version 2"},
+         "version mismatch: the server speaks version 1, the client version 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,7 +297,11 @@ TEST(Server, AClientSendingTooFastIsSlowedThenDropped) {
         return n;
     };
     EXPECT_EQ(answered(), 9);
+    // The burst is refilled in a second and no further.
     w.now += 2000;
+    w.pump();
+    EXPECT_EQ(answered(), 19);
+    w.now += 1000;
     w.pump();
     EXPECT_EQ(answered(), 25);
     EXPECT_FALSE(w.closed.count(patient));
