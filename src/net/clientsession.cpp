@@ -183,6 +183,18 @@ void ClientSession::playIfOurTurn() {
     if (state_ != State::playing || paused_ || cutPending_ || !match_.gameInProgress() ||
         match_.currentSeat() != seat_)
         return;
+    if (!options_.cutAtOnce) {
+        cutWaiting_ = true;
+        return;
+    }
+    cutNow();
+}
+
+void ClientSession::cutNow() {
+    cutWaiting_ = false;
+    if (state_ != State::playing || paused_ || cutPending_ || !match_.gameInProgress() ||
+        match_.currentSeat() != seat_)
+        return;
     const TArete* edge = chooseAreteAtLevel(*match_.board(), options_.level);
     if (!edge)
         return;
@@ -196,6 +208,7 @@ void ClientSession::playIfOurTurn() {
 }
 
 void ClientSession::fail(const std::string& why) {
+    cutWaiting_ = false;
     if (state_ == State::playing) {
         // A diverged or broken session gives its seat up rather than leave the other waiting.
         Message leave;

@@ -39,6 +39,9 @@ struct ClientOptions {
     std::uint64_t token = 0;
     int planets = 20;
     ComputerLevel level = ComputerLevel::normal;
+    // Cut as soon as the turn comes; when false, the session names its cut at the turn and
+    // whoever runs it sends it later with cutNow() (a player who thinks first).
+    bool cutAtOnce = true;
 };
 
 // What a session tells whoever runs it; every function does nothing unless overridden.
@@ -74,6 +77,9 @@ class ClientSession final : public Conversation {
     const MatchController& match() const { return match_; }
     int seat() const { return seat_; }
     bool paused() const { return paused_; }
+    // Whether it is this side's turn and its cut waits for cutNow().
+    bool cutWaiting() const { return cutWaiting_; }
+    void cutNow();
     Ending ending() const { return ending_; }
 
   private:
@@ -93,6 +99,7 @@ class ClientSession final : public Conversation {
     int seat_ = -1;
     bool paused_ = false;
     bool cutPending_ = false;
+    bool cutWaiting_ = false;
     Ending ending_ = Ending::finished;
 };
 

@@ -103,6 +103,7 @@ void MatchServer::received(ConnectionId id, const std::uint8_t* data, std::size_
         log("slowed conn=" + std::to_string(id) + " peer=" + c.peer);
     }
     c.queue.emplace_back(data, data + std::min(size, kMaxMessageBytes + 1));
+    markQueued(c);
 }
 
 void MatchServer::disconnected(ConnectionId id, std::int64_t nowMs) {
@@ -111,6 +112,8 @@ void MatchServer::disconnected(ConnectionId id, std::int64_t nowMs) {
     if (it == connections_.end())
         return;
     Connection& c = it->second;
+    c.queue.clear();
+    markQueued(c);
     if (c.phase != Phase::closing) {
         log("drop conn=" + std::to_string(id) + " peer=" + c.peer);
         playerGone(c);
@@ -121,6 +124,8 @@ void MatchServer::disconnected(ConnectionId id, std::int64_t nowMs) {
 void MatchServer::tick(std::int64_t nowMs) {
     now_ = nowMs;
     for (auto& [id, c] : connections_) {
+        if (queuedConnections_ == 0)
+            break;
         if (c.queue.empty() || c.phase == Phase::closing)
             continue;
         c.tokens = std::min(options_.burst,
@@ -135,7 +140,10 @@ void MatchServer::tick(std::int64_t nowMs) {
         }
         if (c.queue.empty())
             c.slowed = false;
+        markQueued(c);
     }
+    if (absentSeats_ == 0)
+        return;
     std::vector<Match*> expired;
     for (auto& [code, match] : matches_)
         for (int seat = 0; seat < 2; ++seat)
@@ -344,7 +352,7 @@ void MatchServer::rejoin(Connection& c, const Message& m) {
         closeWith(connections_.at(match.players[seat]), "replaced by the same player's rejoin");
     }
     match.players[seat] = c.id;
-    match.present[seat] = true;
+    markAbsent(match, seat, false);
     c.match = &match;
     c.seat = seat;
     c.phase = Phase::playing;
@@ -430,7 +438,7 @@ void MatchServer::playerGone(Connection& c) {
     const int seat = c.seat;
     if (match->players[seat] != c.id || !match->present[seat])
         return;
-    match->present[seat] = false;
+    markAbsent(*match, seat, true);
     match->absentSince[seat] = now_;
     log("paused match=" + match->code + " seat=" + std::to_string(seat) +
         " rejoin_seconds=" + std::to_string(options_.rejoinWindowMs / 1000));
@@ -479,6 +487,8 @@ void MatchServer::endMatch(Match& match, Ending ending) {
             release(match.players[seat]);
     for (ConnectionId id : match.spectators)
         release(id);
+    for (int seat = 0; seat < 2; ++seat)
+        markAbsent(match, seat, false);
     matches_.erase(match.code);
 }
 
@@ -496,6 +506,7 @@ void MatchServer::closeWith(Connection& c, const std::string& reason) {
     playerGone(c);
     c.phase = Phase::closing;
     c.queue.clear();
+    markQueued(c);
     transport_.close(c.id);
 }
 
@@ -551,6 +562,23 @@ std::uint64_t MatchServer::newToken() {
     while (t == 0)
         t = (static_cast<std::uint64_t>(tokens_()) << 32) ^ tokens_();
     return t;
+}
+
+void MatchServer::markQueued(Connection& c) {
+    const bool queued = !c.queue.empty();
+    if (queued != c.counted) {
+        c.counted = queued;
+        queued ? ++queuedConnections_ : --queuedConnections_;
+    }
+}
+
+void MatchServer::markAbsent(Match& match, int seat, bool absent) {
+    if (match.present[seat] == !absent)
+        return;
+    match.present[seat] = !absent;
+    // Only a started match waits for its players.
+    if (match.started)
+        absent ? ++absentSeats_ : --absentSeats_;
 }
 
 void MatchServer::log(const std::string& line) const {

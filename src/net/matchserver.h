@@ -112,6 +112,8 @@ class MatchServer {
         bool slowed = false;
         std::deque<std::vector<std::uint8_t>> queue;
         int refusedCuts = 0;
+        // Counted among the connections with a queue.
+        bool counted = false;
     };
 
     void read(Connection& c, const std::uint8_t* data, std::size_t size);
@@ -133,6 +135,8 @@ class MatchServer {
     void endMatch(Match& match, Ending ending);
     std::string newCode();
     std::uint64_t newToken();
+    void markQueued(Connection& c);
+    void markAbsent(Match& match, int seat, bool absent);
     void log(const std::string& line) const;
 
     ServerTransport& transport_;
@@ -145,6 +149,10 @@ class MatchServer {
     std::random_device tokens_;
     // The time of the event being handled.
     std::int64_t now_ = 0;
+    // Connections with messages waiting for their rate, and players away from started matches:
+    // the tick looks no further while they are none.
+    std::size_t queuedConnections_ = 0;
+    std::size_t absentSeats_ = 0;
 };
 
 } // namespace vx::net
