@@ -162,7 +162,7 @@ int runConnectedPlay(const std::vector<std::string>& args, std::ostream& out, st
 const char* connectedPlayUsage() {
     return "  play --connect HOST:PORT [--as LEVEL] [--code C [--rejoin TOKEN | --watch]]\n"
            "       [--planets N] [--name NAME] [--timeout SECONDS]\n"
-           "      plays an online match on a server or a host with a computer level (normal):\n"
+           "      plays an online match on a server with a computer level (normal):\n"
            "      without --code it hosts a match of N planets (20) and prints its code; with\n"
            "      --code it joins that match, --rejoin takes its seat back with the token\n"
            "      printed at the start, --watch follows it\n";
