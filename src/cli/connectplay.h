@@ -1,8 +1,7 @@
 #pragma once
 // `vortalix3d-cli play --connect HOST:PORT`: a headless client that plays an online match on a
-// server with a
-// computer level, hosting it (and printing its code), joining it by code, rejoining its seat or
-// watching it.
+// server with a computer level, hosting it (and printing its code), joining it by code,
+// rejoining its seat or watching it.
 #include <iosfwd>
 #include <string>
 #include <vector>
