@@ -194,6 +194,38 @@ TEST(OnlinePlay, AServerFedRandomAndMalformedMessagesKeepsItsOtherMatch) {
     EXPECT_EQ(other->wait(kDeadlineSeconds), 0);
 }
 
+// Bad command lines of the client and the server: status 2 and one line naming the fault, before
+// anything is sent or listened to.
+TEST(OnlinePlay, BadCommandLinesAreNamedAndNothingIsSent) {
+    struct Case {
+        const char* program;
+        std::vector<std::string> args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1"}, "is not HOST:PORT"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:70000"}, "no port 1..65535"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:9", "--as", "wizard"}, "is not a level"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:9", "--code", "abcd"}, "not a match code"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:9", "--rejoin", "5"}, "need --code"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:9", "--name", "a\nb"}, "control bytes"},
+        {VX_CLI_PATH, {"play", "--connect", "127.0.0.1:9", "--planets", "101"}, "1..100"},
+        {VX_SERVER_PATH, {"--max-matches", "2001", "--port", "0"}, "1..2000"},
+        {VX_SERVER_PATH, {"--port", "x"}, "is not a port"},
+        {VX_SERVER_PATH, {"--code-prefix", "../etc", "--port", "0"}, "A-Z, 0-9 and -"},
+        {VX_SERVER_PATH, {}, "--port P is needed"},
+    };
+    for (const Case& c : cases) {
+        std::string command = std::string(c.program);
+        for (const auto& a : c.args)
+            command += " '" + a + "'";
+        SCOPED_TRACE(command);
+        std::string out = vx::testing::runCommand(command + " 2>&1; echo status=$?");
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+        EXPECT_NE(out.find("status=2"), std::string::npos) << out;
+    }
+}
+
 TEST(OnlinePlay, SigtermTellsTheClientsAndEndsTheServerCleanly) {
     auto server = std::make_unique<Server>();
     auto host = client({server->address(), "--as", "normal", "--planets", "10"});
