@@ -17,8 +17,7 @@ struct ConnectArguments {
     int timeoutSeconds = 3600;
 };
 
-template <typename T>
-bool parseNumber(const std::string& text, T low, T high, T& value) {
+template <typename T> bool parseNumber(const std::string& text, T low, T high, T& value) {
     T v{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
@@ -67,7 +66,8 @@ std::string parse(const std::vector<std::string>& args, ConnectArguments& a) {
                 return "--planets: " + quoteToken(value) + " is not a number 1..100";
         } else if (option == "--name") {
             if (!net::validName(value))
-                return "--name: " + quoteToken(value) + " is not 1 to 24 bytes without control bytes";
+                return "--name: " + quoteToken(value) +
+                       " is not 1 to 24 bytes without control bytes";
             a.client.name = value;
         } else {
             if (!parseNumber(value, 1, 86400, a.timeoutSeconds))

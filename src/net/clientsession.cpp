@@ -221,6 +221,8 @@ void ClientSession::fail(const std::string& why) {
     events_.failed(why);
 }
 
-void ClientSession::send(const Message& m) { outgoing.push_back(encode(m)); }
+void ClientSession::send(const Message& m) {
+    outgoing.push_back(encode(m));
+}
 
 } // namespace vx::net

@@ -20,7 +20,9 @@ bool enetReady() {
 }
 
 // A dropped peer is noticed within seconds rather than ENet's half minute.
-void setTimeouts(ENetPeer* peer) { enet_peer_timeout(peer, 32, 2000, 5000); }
+void setTimeouts(ENetPeer* peer) {
+    enet_peer_timeout(peer, 32, 2000, 5000);
+}
 
 // ENet refuses to take a peer count above its protocol's limit.
 std::size_t peerLimit(std::size_t wanted) {
@@ -67,8 +69,7 @@ bool parseHostPort(const std::string& text, std::string& host, std::uint16_t& po
 // --- the server's socket ---
 
 std::unique_ptr<EnetServerHost> EnetServerHost::open(const std::string& bindAddress,
-                                                     std::uint16_t port,
-                                                     std::size_t maxConnections,
+                                                     std::uint16_t port, std::size_t maxConnections,
                                                      std::string& error) {
     if (!enetReady()) {
         error = "ENet could not be set up";
@@ -113,8 +114,7 @@ void EnetServerHost::dispatch(MatchServer& server, const ENetEvent& event) {
     case ENET_EVENT_TYPE_RECEIVE: {
         const ConnectionId id = idOf(event.peer);
         if (peers_.count(id))
-            server.received(id, event.packet->data, event.packet->dataLength,
-                            steadyMilliseconds());
+            server.received(id, event.packet->data, event.packet->dataLength, steadyMilliseconds());
         enet_packet_destroy(event.packet);
         break;
     }

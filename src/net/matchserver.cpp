@@ -35,8 +35,8 @@ struct MatchServer::Match {
 namespace {
 
 const char* phaseName(int phase) {
-    static const char* const names[] = {"greeting", "lobby", "waiting", "playing", "watching",
-                                        "closing"};
+    static const char* const names[] = {"greeting", "lobby",    "waiting",
+                                        "playing",  "watching", "closing"};
     return names[phase];
 }
 
@@ -75,6 +75,7 @@ void MatchServer::connected(ConnectionId id, const std::string& peer, std::int64
     c.peer = peer;
     c.tokens = options_.burst;
     c.refilledAt = nowMs;
+    c.connectedAt = nowMs;
     log("connect conn=" + std::to_string(id) + " peer=" + peer);
 }
 
@@ -85,9 +86,8 @@ void MatchServer::received(ConnectionId id, const std::uint8_t* data, std::size_
     if (it == connections_.end() || it->second.phase == Phase::closing)
         return;
     Connection& c = it->second;
-    c.tokens = std::min(options_.burst,
-                        c.tokens + static_cast<double>(nowMs - c.refilledAt) *
-                                       options_.messagesPerSecond / 1000.0);
+    c.tokens = std::min(options_.burst, c.tokens + static_cast<double>(nowMs - c.refilledAt) *
+                                                       options_.messagesPerSecond / 1000.0);
     c.refilledAt = nowMs;
     if (c.queue.empty() && c.tokens >= 1) {
         c.tokens -= 1;
@@ -128,9 +128,8 @@ void MatchServer::tick(std::int64_t nowMs) {
             break;
         if (c.queue.empty() || c.phase == Phase::closing)
             continue;
-        c.tokens = std::min(options_.burst,
-                            c.tokens + static_cast<double>(nowMs - c.refilledAt) *
-                                           options_.messagesPerSecond / 1000.0);
+        c.tokens = std::min(options_.burst, c.tokens + static_cast<double>(nowMs - c.refilledAt) *
+                                                           options_.messagesPerSecond / 1000.0);
         c.refilledAt = nowMs;
         while (!c.queue.empty() && c.tokens >= 1 && c.phase != Phase::closing) {
             c.tokens -= 1;
@@ -141,6 +140,14 @@ void MatchServer::tick(std::int64_t nowMs) {
         if (c.queue.empty())
             c.slowed = false;
         markQueued(c);
+    }
+    // Connections that never greet are looked for once a second.
+    if (nowMs - greetingsCheckedAt_ >= 1000 || nowMs < greetingsCheckedAt_) {
+        greetingsCheckedAt_ = nowMs;
+        for (auto& [id, c] : connections_)
+            if (c.phase == Phase::greeting && nowMs - c.connectedAt >= options_.greetingWindowMs)
+                closeWith(c, "no greeting within " +
+                                 std::to_string(options_.greetingWindowMs / 1000) + " s");
     }
     if (absentSeats_ == 0)
         return;
@@ -224,17 +231,15 @@ void MatchServer::handle(Connection& c, const Message& m) {
     case Phase::closing:
         return;
     }
-    closeWith(c,
-              "unexpected " + kindName(static_cast<std::uint8_t>(k)) + " while " +
-                  phaseName(static_cast<int>(c.phase)));
+    closeWith(c, "unexpected " + kindName(static_cast<std::uint8_t>(k)) + " while " +
+                     phaseName(static_cast<int>(c.phase)));
 }
 
 void MatchServer::greet(Connection& c, const Message& m) {
     if (m.version != kProtocolVersion) {
-        closeWith(c,
-                  "version mismatch: the server speaks version " +
-                      std::to_string(kProtocolVersion) + ", the client version " +
-                      std::to_string(m.version));
+        closeWith(c, "version mismatch: the server speaks version " +
+                         std::to_string(kProtocolVersion) + ", the client version " +
+                         std::to_string(m.version));
         return;
     }
     c.name = m.text;
@@ -310,8 +315,8 @@ void MatchServer::join(Connection& c, const Message& m) {
     match.controller.newGame(setup);
     match.started = true;
     log("start match=" + match.code + " planets=" + std::to_string(match.planets) +
-        " links=" + std::to_string(match.controller.board()->listAretes.size()) + " player1=" +
-        quoteToken(match.names[0], kMaxNameBytes) +
+        " links=" + std::to_string(match.controller.board()->listAretes.size()) +
+        " player1=" + quoteToken(match.names[0], kMaxNameBytes) +
         " player2=" + quoteToken(match.names[1], kMaxNameBytes));
     for (int seat = 0; seat < 2; ++seat)
         sendState(connections_.at(match.players[seat]), match);

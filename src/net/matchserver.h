@@ -63,6 +63,8 @@ struct ServerOptions {
     double messagesPerSecond = 20;
     double burst = 40;
     std::size_t maxQueued = 64;
+    // A connection that has not greeted by then is closed: it only holds a slot.
+    std::int64_t greetingWindowMs = 10'000;
     // Refused cuts a player may send in one match before the connection is closed.
     int maxRefusedCuts = 8;
     // Put before every match code, naming this server when several share the players.
@@ -114,6 +116,7 @@ class MatchServer {
         int refusedCuts = 0;
         // Counted among the connections with a queue.
         bool counted = false;
+        std::int64_t connectedAt = 0;
     };
 
     void read(Connection& c, const std::uint8_t* data, std::size_t size);
@@ -153,6 +156,7 @@ class MatchServer {
     // the tick looks no further while they are none.
     std::size_t queuedConnections_ = 0;
     std::size_t absentSeats_ = 0;
+    std::int64_t greetingsCheckedAt_ = 0;
 };
 
 } // namespace vx::net

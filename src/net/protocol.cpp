@@ -1,3 +1,6 @@
+// The bytes of each message, written and read.
+//
+// Sections: writing; reading; codes and names; the messages.
 #include "net/protocol.h"
 
 #include "core/assertion.h"
@@ -103,6 +106,8 @@ constexpr int kMaxRefusal = kPausedRefusal;
 
 } // namespace
 
+// --- codes and names ---
+
 bool validCode(std::string_view code) {
     if (code.size() < kMinCodeBytes || code.size() > kMaxCodeBytes)
         return false;
@@ -125,28 +130,49 @@ bool validName(std::string_view name) {
 
 std::string kindName(std::uint8_t kind) {
     switch (static_cast<MessageKind>(kind)) {
-    case MessageKind::hello: return "hello";
-    case MessageKind::list: return "list";
-    case MessageKind::host: return "host";
-    case MessageKind::join: return "join";
-    case MessageKind::watch: return "watch";
-    case MessageKind::rejoin: return "rejoin";
-    case MessageKind::cut: return "cut";
-    case MessageKind::leave: return "leave";
-    case MessageKind::welcome: return "welcome";
-    case MessageKind::refused: return "refused";
-    case MessageKind::matchList: return "matchList";
-    case MessageKind::hosted: return "hosted";
-    case MessageKind::matchState: return "matchState";
-    case MessageKind::cutMade: return "cutMade";
-    case MessageKind::cutRefused: return "cutRefused";
-    case MessageKind::paused: return "paused";
-    case MessageKind::resumed: return "resumed";
-    case MessageKind::matchOver: return "matchOver";
-    case MessageKind::closing: return "closing";
+    case MessageKind::hello:
+        return "hello";
+    case MessageKind::list:
+        return "list";
+    case MessageKind::host:
+        return "host";
+    case MessageKind::join:
+        return "join";
+    case MessageKind::watch:
+        return "watch";
+    case MessageKind::rejoin:
+        return "rejoin";
+    case MessageKind::cut:
+        return "cut";
+    case MessageKind::leave:
+        return "leave";
+    case MessageKind::welcome:
+        return "welcome";
+    case MessageKind::refused:
+        return "refused";
+    case MessageKind::matchList:
+        return "matchList";
+    case MessageKind::hosted:
+        return "hosted";
+    case MessageKind::matchState:
+        return "matchState";
+    case MessageKind::cutMade:
+        return "cutMade";
+    case MessageKind::cutRefused:
+        return "cutRefused";
+    case MessageKind::paused:
+        return "paused";
+    case MessageKind::resumed:
+        return "resumed";
+    case MessageKind::matchOver:
+        return "matchOver";
+    case MessageKind::closing:
+        return "closing";
     }
     return "kind " + std::to_string(kind);
 }
+
+// --- the messages ---
 
 std::vector<std::uint8_t> encode(const Message& m) {
     Writer w;
@@ -291,8 +317,8 @@ ReadResult readMessage(const std::uint8_t* data, std::size_t size) {
             for (int k = 0; k < count; ++k) {
                 OpenMatch o;
                 o.code = r.code("code");
-                o.planets = r.ranged(r.u8("planets"), kMinOnlinePlanets, kMaxOnlinePlanets,
-                                     "planets");
+                o.planets =
+                    r.ranged(r.u8("planets"), kMinOnlinePlanets, kMaxOnlinePlanets, "planets");
                 o.hostName = r.name("host name");
                 m.matches.push_back(std::move(o));
             }

@@ -36,21 +36,22 @@ inline constexpr int kSpectatorSeat = 2;
 
 enum class MessageKind : std::uint8_t {
     // client to server
-    hello = 1,   // version, name
-    list = 2,    // -
-    host = 3,    // planets
-    join = 4,    // code
-    watch = 5,   // code
-    rejoin = 6,  // code, token
-    cut = 7,     // ply, edge
-    leave = 8,   // -
+    hello = 1,  // version, name
+    list = 2,   // -
+    host = 3,   // planets
+    join = 4,   // code
+    watch = 5,  // code
+    rejoin = 6, // code, token
+    cut = 7,    // ply, edge
+    leave = 8,  // -
     // server to client
-    welcome = 20,    // version
-    refused = 21,    // text: why the connection closes
-    matchList = 22,  // open matches
-    hosted = 23,     // code, token: waiting for the other player
-    matchState = 24, // the whole state: code, seed, planets, seat, token, names, cuts, digest, paused
-    cutMade = 25,    // ply, seat, edge, scores, digest
+    welcome = 20,   // version
+    refused = 21,   // text: why the connection closes
+    matchList = 22, // open matches
+    hosted = 23,    // code, token: waiting for the other player
+    matchState =
+        24,       // the whole state: code, seed, planets, seat, token, names, cuts, digest, paused
+    cutMade = 25, // ply, seat, edge, scores, digest
     cutRefused = 26, // refusal
     paused = 27,     // seat, seconds left to rejoin
     resumed = 28,    // -

@@ -14,7 +14,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int) {
+    stopRequested = 1;
+}
 
 // Where finished matches are handed over to be kept as game records. The server keeps none of
 // its own yet: the record format plugs in here.

@@ -64,8 +64,8 @@ ServerArguments parseServerArguments(const std::vector<std::string>& args, std::
             a.bindAddress = value;
         } else {
             if (value.size() > net::kMaxCodeBytes - 6 || !net::validCode(value + "AAAA")) {
-                error = "--code-prefix: " + quoteToken(value) +
-                        " is not up to 10 of A-Z, 0-9 and -";
+                error =
+                    "--code-prefix: " + quoteToken(value) + " is not up to 10 of A-Z, 0-9 and -";
                 return a;
             }
             a.codePrefix = value;

@@ -23,7 +23,8 @@ using vx::testing::ChildProcess;
 constexpr double kDeadlineSeconds = 60;
 
 // Reads lines until one matches; the line, or empty at the deadline.
-std::string waitFor(ChildProcess& p, const std::string& pattern, std::vector<std::string>* seen = nullptr) {
+std::string waitFor(ChildProcess& p, const std::string& pattern,
+                    std::vector<std::string>* seen = nullptr) {
     const std::regex re(pattern);
     std::string line;
     while (p.readLine(line, kDeadlineSeconds)) {

@@ -88,9 +88,9 @@ TEST(Protocol, BadMessagesAreRefusedWithTheirFault) {
         {"seat of a cut made", bytes({25, 0, 0, 2}), "seat 2 outside 0..1"},
         {"unknown ending", bytes({29, 4, 0, 0}), "ending 4 outside 0..3"},
         {"too many matches listed", bytes({22, 33}), "count 33 outside 0..32"},
-        {"a flag that is not one", bytes({24, 4, 'A', 'B', 'C', 'D', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,
-                                          0, 0, 0, 0, 0, 0, 0, 0, 1, 'a', 1, 'b', 0, 0, 0, 0, 0,
-                                          0, 0, 0, 0, 0, 2}),
+        {"a flag that is not one",
+         bytes({24, 4, 'A', 'B', 'C', 'D', 0, 0,   0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0,
+                0,  0, 0,   0,   1,   'a', 1, 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}),
          "paused 2 outside 0..1"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 // The server and the clients' sessions joined in memory: whole matches, the conversation's
 // order, the rate limit, rejoining and abandoning, a board that disagrees. The clock is the
 // test's, so the rejoin window and the rate run the same on a busy machine.
+//
+// Sections: the wire in memory; whole matches; the conversation and the rate; dropped players;
+// a silent connection, refused cuts, a board that disagrees, the shutdown.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +16,8 @@
 
 namespace vx::net {
 namespace {
+
+// --- the wire in memory ---
 
 // Records what a session reports.
 struct Seen final : ClientEvents {
@@ -144,6 +149,8 @@ class Wire final : public ServerTransport {
     ConnectionId next = 1;
 };
 
+// --- whole matches ---
+
 ClientOptions as(ClientGoal goal, ComputerLevel level, const std::string& code = {}) {
     ClientOptions o;
     o.goal = goal;
@@ -152,7 +159,9 @@ ClientOptions as(ClientGoal goal, ComputerLevel level, const std::string& code =
     return o;
 }
 
-std::vector<std::uint8_t> wire(const Message& m) { return encode(m); }
+std::vector<std::uint8_t> wire(const Message& m) {
+    return encode(m);
+}
 
 Message hello(std::uint16_t version = kProtocolVersion) {
     Message m;
@@ -168,8 +177,8 @@ struct Pair {
         : host(hostOptions(first, planets), hostSeen) {
         hostId = w.attach(&host);
         w.pump();
-        join = std::make_unique<ClientSession>(as(ClientGoal::join, second, hostSeen.code),
-                                               joinSeen);
+        join =
+            std::make_unique<ClientSession>(as(ClientGoal::join, second, hostSeen.code), joinSeen);
         joinId = w.attach(join.get());
     }
     static ClientOptions hostOptions(ComputerLevel level, int planets) {
@@ -231,6 +240,8 @@ TEST(Server, ABoardWithoutALinkIsOverAtOnce) {
     EXPECT_TRUE(w.recorded.matches[0].cuts.empty());
 }
 
+// --- the conversation and the rate ---
+
 TEST(Server, AMessageOutOfPlaceClosesOnlyItsConnection) {
     Message cut;
     cut.kind = MessageKind::cut;
@@ -253,7 +264,8 @@ TEST(Server, AMessageOutOfPlaceClosesOnlyItsConnection) {
         {"hosting twice", {wire(hello()), wire(host), wire(host)}, "unexpected host while waiting"},
         {"a server's message", {wire(hello()), wire(welcome)}, "unexpected welcome while lobby"},
         {"bytes that are no message", {wire(hello()), {0xff, 1, 2}}, "bad message: kind 255"},
-        {"an old client", {wire(hello(kProtocolVersion + 1))},
+        {"an old client",
+         {wire(hello(kProtocolVersion + 1))},
          "version mismatch: the server speaks version 1, the client version 2"},
     };
     for (const Case& c : cases) {
@@ -313,6 +325,8 @@ TEST(Server, AClientSendingTooFastIsSlowedThenDropped) {
     EXPECT_TRUE(w.closed.count(flood));
     EXPECT_TRUE(w.logHas("reason=\"sending too fast\""));
 }
+
+// --- dropped players ---
 
 TEST(Server, ADroppedPlayerRejoinsToTheExactStateAndTheMatchEnds) {
     Wire w2;
@@ -380,6 +394,23 @@ TEST(Server, APlayerWhoDoesNotComeBackEndsTheMatchAsAbandoned) {
     ASSERT_EQ(w.recorded.matches.size(), 1u);
     EXPECT_EQ(w.recorded.matches[0].ending, Ending::abandoned);
     EXPECT_EQ(w.server.matchCount(), 0u);
+}
+
+// --- a silent connection, refused cuts, a board that disagrees, the shutdown ---
+
+TEST(Server, AConnectionThatNeverGreetsIsClosed) {
+    Wire w;
+    ConnectionId silent = w.attach(nullptr);
+    ConnectionId greeted = w.attach(nullptr);
+    w.raw(greeted, wire(hello()));
+    w.now += 9'000;
+    w.pump();
+    EXPECT_FALSE(w.closed.count(silent));
+    w.now += 2'000;
+    w.pump();
+    EXPECT_TRUE(w.closed.count(silent));
+    EXPECT_TRUE(w.logHas("reason=\"no greeting within 10 s\""));
+    EXPECT_FALSE(w.closed.count(greeted));
 }
 
 TEST(Server, CutsTheRulesRefuseAreAnsweredThenTheConnectionIsClosed) {

@@ -12,11 +12,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <poll.h>
 #include <vector>
 
 #include "net/enettransport.h"
@@ -87,8 +87,9 @@ bool parse(int argc, char** argv, LoadArguments& a) {
             ok = false;
         }
         if (!ok) {
-            std::fprintf(stderr, "vortalix3d-netload: bad %s (loopback HOST:PORT, matches 1..2000, "
-                                 "processes 1..16, seconds 1..600)\n",
+            std::fprintf(stderr,
+                         "vortalix3d-netload: bad %s (loopback HOST:PORT, matches 1..2000, "
+                         "processes 1..16, seconds 1..600)\n",
                          option.c_str());
             return false;
         }
@@ -130,8 +131,7 @@ struct Player final : ClientEvents {
     }
 };
 
-void runWorker(const LoadArguments& a, int matches, int index, std::int64_t startMs,
-               FILE* out) {
+void runWorker(const LoadArguments& a, int matches, int index, std::int64_t startMs, FILE* out) {
     EnetClientPool pool(static_cast<std::size_t>(matches) * 2 + 8);
     std::mt19937 draw(a.seed + static_cast<std::uint32_t>(index) * 7919u);
     std::vector<std::unique_ptr<Player>> players;
@@ -177,9 +177,9 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             }
             if (s.cutWaiting()) {
                 if (p.cutDueMs < 0)
-                    p.cutDueMs = now + (a.thinkMs > 0 ? a.thinkMs / 2 + static_cast<int>(
-                                                                             draw() % a.thinkMs)
-                                                      : 0);
+                    p.cutDueMs =
+                        now +
+                        (a.thinkMs > 0 ? a.thinkMs / 2 + static_cast<int>(draw() % a.thinkMs) : 0);
                 if (now >= p.cutDueMs) {
                     p.cutDueMs = -1;
                     s.cutNow();
@@ -222,8 +222,11 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
     int unfinished = 0;
     for (const auto& p : players)
         unfinished += p->playing && p->session->seat() == 0;
-    std::fprintf(out, "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d cuts=%" PRId64 "\n",
-                 started, finished, unfinished, failed, disagreed, abandoned, cuts);
+    std::fprintf(
+        out,
+        "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d cuts=%" PRId64
+        "\n",
+        started, finished, unfinished, failed, disagreed, abandoned, cuts);
     std::fflush(out);
 }
 
@@ -327,9 +330,13 @@ int main(int argc, char** argv) {
         peak = std::max(peak, held);
     const double p50 = percentile(t.latencies, 0.50);
     const double p99 = percentile(t.latencies, 0.99);
-    const double worst = t.latencies.empty() ? 0 : static_cast<double>(*std::max_element(t.latencies.begin(), t.latencies.end())) / 1000.0;
-    std::printf("matches held at once (peak): %d of %d asked, from %d processes\n", peak,
-                a.matches, a.processes);
+    const double worst =
+        t.latencies.empty()
+            ? 0
+            : static_cast<double>(*std::max_element(t.latencies.begin(), t.latencies.end())) /
+                  1000.0;
+    std::printf("matches held at once (peak): %d of %d asked, from %d processes\n", peak, a.matches,
+                a.processes);
     std::printf("matches started %ld, finished %ld, still playing at the end %ld\n",
                 t.counts["started"], t.counts["finished"], t.counts["unfinished"]);
     std::printf("cuts %ld in %d s: %.0f cuts per second\n", t.counts["cuts"], a.seconds,
