@@ -24,6 +24,15 @@ void setTimeouts(ENetPeer* peer) {
     enet_peer_timeout(peer, 32, 2000, 5000);
 }
 
+// Room for the bursts of many connections at once: a datagram the socket has no room for is
+// lost and waits for ENet's resend. The system caps it at its own limit (net.core.rmem_max).
+constexpr int kSocketBufferBytes = 4 << 20;
+
+void widenBuffers(ENetHost* host) {
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
+}
+
 // ENet refuses to take a peer count above its protocol's limit.
 std::size_t peerLimit(std::size_t wanted) {
     return std::clamp<std::size_t>(wanted, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -88,6 +97,7 @@ std::unique_ptr<EnetServerHost> EnetServerHost::open(const std::string& bindAddr
         return nullptr;
     }
     server->host_->maximumPacketSize = kMaxMessageBytes;
+    widenBuffers(server->host_);
     ENetAddress bound{};
     if (enet_socket_get_address(server->host_->socket, &bound) == 0)
         server->port_ = bound.port;
@@ -182,8 +192,10 @@ EnetClientPool::EnetClientPool(std::size_t maxConnections) {
     if (!enetReady())
         return;
     host_ = enet_host_create(nullptr, peerLimit(maxConnections), 1, 0, 0);
-    if (host_)
+    if (host_) {
         host_->maximumPacketSize = kMaxMessageBytes;
+        widenBuffers(host_);
+    }
 }
 
 EnetClientPool::~EnetClientPool() {
