@@ -4,6 +4,7 @@
 #include "net/matchserver.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/assertion.h"
 #include "core/quote.h"
@@ -190,7 +191,15 @@ void MatchServer::read(Connection& c, const std::uint8_t* data, std::size_t size
         closeWith(c, "bad message: " + r.error);
         return;
     }
-    handle(c, *r.message);
+    // A broken invariant abandons this message and closes its connection; the other
+    // connections and matches go on.
+    try {
+        handle(c, *r.message);
+    } catch (const std::exception& e) {
+        log(std::string("fault conn=") + std::to_string(c.id) +
+            " what=" + quoteToken(e.what(), kMaxReasonBytes));
+        closeWith(c, "the server failed on this message");
+    }
 }
 
 void MatchServer::handle(Connection& c, const Message& m) {
@@ -506,7 +515,10 @@ void MatchServer::closeWith(Connection& c, const std::string& reason) {
         " reason=" + quoteToken(reason, kMaxReasonBytes));
     Message r;
     r.kind = MessageKind::refused;
+    // Escapes may lengthen the text: it is cut again to the message's bound.
     r.text = printableText(reason, kMaxReasonBytes - 3);
+    if (r.text.size() > kMaxReasonBytes)
+        r.text = r.text.substr(0, kMaxReasonBytes - 3) + "...";
     sendTo(c, r);
     playerGone(c);
     c.phase = Phase::closing;
