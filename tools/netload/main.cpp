@@ -132,7 +132,8 @@ struct Player final : ClientEvents {
 };
 
 void runWorker(const LoadArguments& a, int matches, int index, std::int64_t startMs, FILE* out) {
-    EnetClientPool pool(static_cast<std::size_t>(matches) * 2 + 8);
+    // Room for the next matches while the connections of finished ones close.
+    EnetClientPool pool(static_cast<std::size_t>(matches) * 4 + 8);
     std::mt19937 draw(a.seed + static_cast<std::uint32_t>(index) * 7919u);
     std::vector<std::unique_ptr<Player>> players;
     std::vector<std::int64_t> latencies;
@@ -164,7 +165,7 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
     int started = 0, finished = 0, failed = 0, disagreed = 0, abandoned = 0;
     std::int64_t lastHeldSecond = -1;
     while (Player::micros() / 1000 < endMs) {
-        pool.service(1);
+        pool.service(2);
         const std::int64_t now = Player::micros() / 1000;
         const std::size_t count = players.size();
         for (std::size_t k = 0; k < count; ++k) {
