@@ -43,6 +43,9 @@ struct LoadArguments {
 constexpr int kMaxLoadMatches = 2000;
 constexpr int kMaxLoadSeconds = 600;
 constexpr int kMaxProcesses = 16;
+// Each process brings in this many new hosts every step of the arrival.
+constexpr int kArrivalsPerStep = 10;
+constexpr std::int64_t kArrivalStepMs = 20;
 
 bool number(const char* text, int low, int high, int& out) {
     char* end = nullptr;
@@ -158,15 +161,19 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         return *players.back();
     };
     // Hosts waiting for their opponent, by their index.
-    std::vector<Player*> hosts;
-    for (int k = 0; k < matches; ++k)
-        hosts.push_back(&add(ClientGoal::host, {}));
+    // Players arrive over the first seconds rather than all in one burst of datagrams.
+    int toHost = matches;
+    std::int64_t nextArrivalMs = startMs;
     std::map<Player*, bool> joined;
     int started = 0, finished = 0, failed = 0, disagreed = 0, abandoned = 0;
     std::int64_t lastHeldSecond = -1;
     while (Player::micros() / 1000 < endMs) {
         pool.service(2);
         const std::int64_t now = Player::micros() / 1000;
+        for (int k = 0; k < kArrivalsPerStep && toHost > 0 && now >= nextArrivalMs; ++k, --toHost)
+            add(ClientGoal::host, {});
+        if (now >= nextArrivalMs)
+            nextArrivalMs = now + kArrivalStepMs;
         const std::size_t count = players.size();
         for (std::size_t k = 0; k < count; ++k) {
             Player& p = *players[k];
