@@ -8,12 +8,16 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/connectplay.h"
 #include "cli/standardinput.h"
 #include "core/version.h"
 
 int main(int argc, char** argv) {
     using namespace vx::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Online play has its own options, read by its own parser.
+    if (wantsConnectedPlay(args))
+        return runConnectedPlay(args, std::cout, std::cerr);
     ParseResult parsed = parseArguments(args);
     if (!parsed.error.empty()) {
         std::cerr << "vortalix3d-cli: " << parsed.error << '\n';
@@ -25,7 +29,7 @@ int main(int argc, char** argv) {
     try {
         switch (parsed.arguments.command) {
         case Command::help:
-            std::cout << usageText();
+            std::cout << usageText() << "\nonline:\n" << connectedPlayUsage();
             status = 0;
             break;
         case Command::version:

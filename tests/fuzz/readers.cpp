@@ -21,6 +21,9 @@
 #include "menu/languages.h"
 #include "menu/menuform.h"
 #include "menu/settings.h"
+#include "net/clientsession.h"
+#include "net/matchserver.h"
+#include "net/protocol.h"
 #include "../settings/faketarget.h"
 
 namespace vx::fuzz {
@@ -244,11 +247,81 @@ std::string checkSound(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+namespace {
+
+// The server's side of the wire in memory: what it sends, and which connections it closed.
+struct MemoryTransport final : net::ServerTransport {
+    std::map<net::ConnectionId, std::vector<std::vector<std::uint8_t>>> sent;
+    std::map<net::ConnectionId, bool> closed;
+    void send(net::ConnectionId id, const std::vector<std::uint8_t>& bytes) override {
+        sent[id].push_back(bytes);
+    }
+    void close(net::ConnectionId id) override { closed[id] = true; }
+};
+
+} // namespace
+
+// The input is a run of messages, each a length byte and that many bytes.
+std::string checkNetMessage(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::vector<std::uint8_t>> messages;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t length = std::min<std::size_t>(data[at], size - at - 1);
+        messages.emplace_back(data + at + 1, data + at + 1 + length);
+        at += 1 + length;
+    }
+    for (const auto& m : messages) {
+        net::ReadResult r = net::readMessage(m.data(), m.size());
+        if (r.message) {
+            if (!r.error.empty()) return "a message and an error: " + r.error;
+            // The wire has one spelling of each message.
+            if (net::encode(*r.message) != m) return "a message read does not write back the same";
+        } else {
+            if (r.error.empty()) return "no message and no reason";
+            for (char c : r.error)
+                if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+                    return "a reason with a raw byte";
+        }
+    }
+    // A player who hosts properly, and a stranger who says all of it, slowly enough not to be
+    // dropped for the rate: the stranger never closes the player's connection.
+    MemoryTransport transport;
+    net::ServerOptions options;
+    options.seed = 26;
+    net::MatchServer server(transport, options, nullptr);
+    std::int64_t now = 0;
+    server.connected(1, "player", now);
+    net::Message hello;
+    hello.kind = net::MessageKind::hello;
+    hello.version = net::kProtocolVersion;
+    hello.text = "player";
+    net::Message host;
+    host.kind = net::MessageKind::host;
+    host.planets = 10;
+    for (const net::Message& m : {hello, host}) {
+        auto bytes = net::encode(m);
+        server.received(1, bytes.data(), bytes.size(), now);
+    }
+    server.connected(2, "stranger", now);
+    for (const auto& m : messages) {
+        now += 100;
+        server.received(2, m.data(), m.size(), now);
+        server.tick(now);
+    }
+    server.disconnected(2, now);
+    server.tick(now + 120'000);
+    if (transport.closed.count(1)) return "the player's connection was closed by a stranger";
+    for (const auto& [id, list] : transport.sent)
+        for (const auto& bytes : list)
+            if (!net::readMessage(bytes.data(), bytes.size()).message)
+                return "the server sent a message its reader refuses";
+    return "";
+}
+
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"boardtext", checkBoardText}, {"settings", checkSettings}, {"language", checkLanguage},
         {"helppage", checkHelpPage},   {"layout", checkLayout},     {"mesh", checkMesh},
-        {"image", checkImage},         {"sound", checkSound},
+        {"image", checkImage},         {"sound", checkSound},       {"netmessage", checkNetMessage},
     };
     return all;
 }

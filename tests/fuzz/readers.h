@@ -32,6 +32,8 @@ std::string checkMesh(const std::uint8_t* data, std::size_t size);
 std::string checkImage(const std::uint8_t* data, std::size_t size);
 // A sound file read whole as an effect is, and streamed as the music is.
 std::string checkSound(const std::uint8_t* data, std::size_t size);
+// Network messages, each read alone and all of them fed to a server in one conversation.
+std::string checkNetMessage(const std::uint8_t* data, std::size_t size);
 
 // Every reader, by the name of its fuzz target and of its folders of kept inputs.
 const std::vector<Reader>& readers();

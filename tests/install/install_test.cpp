@@ -141,7 +141,7 @@ bool Installed::external_ = false;
 // ----- the installed files -----
 
 TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
-    for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
+    for (const char* program : {"vortalix3d", "vortalix3d-cli", "vortalix3d-server"}) {
         EXPECT_TRUE(fs::is_regular_file(binDir() / program)) << program;
         EXPECT_EQ(::access((binDir() / program).c_str(), X_OK), 0) << program;
     }
@@ -154,7 +154,8 @@ TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
           "share/vortalix3d/doc/help_francais.html", "share/applications/vortalix3d.desktop",
           "share/icons/hicolor/scalable/apps/vortalix3d.svg",
           "share/metainfo/vortalix3d.metainfo.xml", "share/man/man6/vortalix3d.6.gz",
-          "share/man/man6/vortalix3d-cli.6.gz", "share/doc/vortalix3d/copyright",
+          "share/man/man6/vortalix3d-cli.6.gz", "share/man/man6/vortalix3d-server.6.gz",
+          "lib/systemd/system/vortalix3d-server.service", "share/doc/vortalix3d/copyright",
           "share/doc/vortalix3d/changelog.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
     // Nothing of the build that is not the game's: no settings file, no test programs.
@@ -162,7 +163,7 @@ TEST_F(Installed, FilesLieWhereTheDesktopLooksForThem) {
     EXPECT_FALSE(fs::exists(prefix_ / "share/vortalix3d/vortalix3d.ini"));
     if (!external_) {
         std::size_t programs = std::distance(fs::directory_iterator(binDir()), {});
-        EXPECT_EQ(programs, 2u);
+        EXPECT_EQ(programs, 3u);
     }
 }
 
@@ -211,7 +212,7 @@ TEST_F(Installed, DesktopEntryAndAppStreamFileValidate) {
 }
 
 TEST_F(Installed, ManualPagesAndVersionsAreThePrograms) {
-    for (const char* program : {"vortalix3d", "vortalix3d-cli"}) {
+    for (const char* program : {"vortalix3d", "vortalix3d-cli", "vortalix3d-server"}) {
         std::string out;
         ASSERT_EQ(shell(shellQuoted((binDir() / program).string()) + " --version", &out), 0) << out;
         EXPECT_EQ(out, std::string(program) + " " + gameVersion + "\n");
@@ -219,6 +220,22 @@ TEST_F(Installed, ManualPagesAndVersionsAreThePrograms) {
         ASSERT_EQ(shell("MANWIDTH=80 man --warnings -l " + shellQuoted(page), &out), 0) << out;
         EXPECT_NE(out.find(gameVersion), std::string::npos) << out;
         EXPECT_EQ(out.find("warning"), std::string::npos) << out;
+    }
+}
+
+// The service runs the installed server without privileges of any account.
+TEST_F(Installed, TheServersServiceRunsItAsAnUnprivilegedUser) {
+    std::string unit = readFile(prefix_ / "lib/systemd/system/vortalix3d-server.service");
+    EXPECT_NE(unit.find("\nExecStart=/usr/games/vortalix3d-server --port "), std::string::npos);
+    EXPECT_NE(unit.find("\nDynamicUser=yes\n"), std::string::npos);
+    EXPECT_NE(unit.find("\nCapabilityBoundingSet=\n"), std::string::npos);
+    EXPECT_EQ(unit.find("\nUser="), std::string::npos);
+    if (::access("/usr/bin/systemd-analyze", X_OK) == 0) {
+        std::string out;
+        shell("systemd-analyze verify " +
+                  shellQuoted((prefix_ / "lib/systemd/system/vortalix3d-server.service").string()),
+              &out);
+        EXPECT_EQ(out.find("Unknown key"), std::string::npos) << out;
     }
 }
 

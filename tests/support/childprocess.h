@@ -19,6 +19,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // The next line of output, waiting up to timeout seconds; false at timeout or end.
     bool readLine(std::string& line, double timeoutSeconds);
     // Exit status once it has ended (waits up to timeout seconds); -1 when still running.

@@ -1,0 +1,106 @@
+#pragma once
+// A player's or a spectator's side of an online match, without any socket: it greets the server,
+// hosts, joins, rejoins or watches, keeps its own copy of the match made from the server's seed,
+// applies each cut the server reports and stops when its board's digest differs from the
+// server's. A playing session cuts with a computer level when its turn comes.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/levels.h"
+#include "match/headlesshost.h"
+#include "match/matchcontroller.h"
+#include "net/protocol.h"
+
+namespace vx::net {
+
+// One end of a connection as the ENet transport drives it.
+class Conversation {
+  public:
+    virtual ~Conversation() = default;
+    virtual void connected() = 0;
+    virtual void received(const std::uint8_t* data, std::size_t size) = 0;
+    virtual void disconnected() = 0;
+    // Messages to send, in order; taken away by the transport.
+    std::deque<std::vector<std::uint8_t>> outgoing;
+    // Set once the conversation is over: the transport closes the connection.
+    bool wantsClose = false;
+};
+
+enum class ClientGoal { host, join, rejoin, watch };
+
+struct ClientOptions {
+    std::string name = "player";
+    ClientGoal goal = ClientGoal::host;
+    // join, rejoin, watch: the match's code; rejoin: the seat's token.
+    std::string code;
+    std::uint64_t token = 0;
+    int planets = 20;
+    ComputerLevel level = ComputerLevel::normal;
+    // Cut as soon as the turn comes; when false, the session names its cut at the turn and
+    // whoever runs it sends it later with cutNow() (a player who thinks first).
+    bool cutAtOnce = true;
+};
+
+// What a session tells whoever runs it; every function does nothing unless overridden.
+class ClientEvents {
+  public:
+    virtual ~ClientEvents() = default;
+    virtual void hosted(const std::string& /*code*/) {}
+    // The match's state arrived: at its start, on a rejoin or when watching.
+    virtual void started(const std::string& /*code*/, int /*seat*/, std::uint64_t /*token*/) {}
+    virtual void cutSent(int /*ply*/, int /*edge*/) {}
+    virtual void cutMade(int /*ply*/, int /*seat*/, int /*edge*/, const std::int32_t* /*scores*/) {}
+    virtual void paused(int /*seat*/, int /*secondsLeft*/) {}
+    virtual void resumed() {}
+    virtual void over(Ending, const std::int32_t* /*scores*/) {}
+    // The session stopped on a fault: refused by the server, a bad message, a board that
+    // disagrees, a lost connection.
+    virtual void failed(const std::string& /*why*/) {}
+};
+
+class ClientSession final : public Conversation {
+  public:
+    enum class State { connecting, greeting, lobby, waiting, playing, watching, over, failed };
+    ClientSession(ClientOptions options, ClientEvents& events);
+
+    void connected() override;
+    void received(const std::uint8_t* data, std::size_t size) override;
+    void disconnected() override;
+
+    State state() const { return state_; }
+    bool done() const { return state_ == State::over || state_ == State::failed; }
+    const std::string& failure() const { return failure_; }
+    // The session's copy of the match; no board before the state arrived.
+    const MatchController& match() const { return match_; }
+    int seat() const { return seat_; }
+    bool paused() const { return paused_; }
+    // Whether it is this side's turn and its cut waits for cutNow().
+    bool cutWaiting() const { return cutWaiting_; }
+    void cutNow();
+    Ending ending() const { return ending_; }
+
+  private:
+    void handle(const Message& m);
+    void applyState(const Message& m);
+    void applyCut(const Message& m);
+    void playIfOurTurn();
+    void fail(const std::string& why);
+    void send(const Message& m);
+
+    ClientOptions options_;
+    ClientEvents& events_;
+    HeadlessHost host_;
+    MatchController match_{host_};
+    State state_ = State::connecting;
+    std::string failure_;
+    int seat_ = -1;
+    bool paused_ = false;
+    bool cutPending_ = false;
+    bool cutWaiting_ = false;
+    Ending ending_ = Ending::finished;
+};
+
+} // namespace vx::net

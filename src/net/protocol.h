@@ -1,0 +1,117 @@
+#pragma once
+// The messages of an online match and their bytes on the wire. Every message is one ENet packet:
+// a kind byte, then its fields in a fixed order, little-endian. The reader checks the size bound,
+// the kind, every field's range and that nothing trails; what it refuses gets a one-line reason.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::net {
+
+// Raised whenever a message changes shape; a client and a server of different versions refuse
+// each other at the greeting and name both versions.
+inline constexpr std::uint16_t kProtocolVersion = 1;
+
+// No message is longer: a match state of the largest board fits with room to spare.
+inline constexpr std::size_t kMaxMessageBytes = 4096;
+// A player's name, in bytes; longer names are refused, and names are escaped when shown.
+inline constexpr std::size_t kMaxNameBytes = 24;
+// A match code: 4 to 16 of A-Z, 0-9 and '-'.
+inline constexpr std::size_t kMinCodeBytes = 4;
+inline constexpr std::size_t kMaxCodeBytes = 16;
+// The reason a server gives when it closes a connection.
+inline constexpr std::size_t kMaxReasonBytes = 200;
+// Planets of an online board.
+inline constexpr int kMinOnlinePlanets = 1;
+inline constexpr int kMaxOnlinePlanets = 100;
+// Far above the links of any board of kMaxOnlinePlanets planets.
+inline constexpr int kMaxLinks = 1000;
+// Open matches one list answer names.
+inline constexpr std::size_t kMaxListedMatches = 32;
+// The seat number of someone who watches.
+inline constexpr int kSpectatorSeat = 2;
+
+enum class MessageKind : std::uint8_t {
+    // client to server
+    hello = 1,  // version, name
+    list = 2,   // -
+    host = 3,   // planets
+    join = 4,   // code
+    watch = 5,  // code
+    rejoin = 6, // code, token
+    cut = 7,    // ply, edge
+    leave = 8,  // -
+    // server to client
+    welcome = 20,   // version
+    refused = 21,   // text: why the connection closes
+    matchList = 22, // open matches
+    hosted = 23,    // code, token: waiting for the other player
+    matchState =
+        24,       // the whole state: code, seed, planets, seat, token, names, cuts, digest, paused
+    cutMade = 25, // ply, seat, edge, scores, digest
+    cutRefused = 26, // refusal
+    paused = 27,     // seat, seconds left to rejoin
+    resumed = 28,    // -
+    matchOver = 29,  // ending, scores
+    closing = 30,    // the server is shutting down
+};
+
+// Why a match ended.
+enum class Ending : std::uint8_t { finished = 0, abandoned = 1, left = 2, serverClosed = 3 };
+
+struct OpenMatch {
+    std::string code;
+    int planets = 0;
+    std::string hostName;
+    bool operator==(const OpenMatch&) const = default;
+};
+
+// One message; the fields its kind does not carry stay at their defaults.
+struct Message {
+    MessageKind kind = MessageKind::hello;
+    std::uint16_t version = 0;
+    // hello: the name; join, watch, rejoin, hosted, matchState: the code; refused: the reason.
+    std::string text;
+    std::uint64_t token = 0;
+    std::uint64_t seed = 0;
+    std::uint64_t digest = 0;
+    int planets = 0;
+    int seat = 0;
+    int ply = 0;
+    int edge = 0;
+    // cutRefused: the CutRefusal as a number, or kPausedRefusal.
+    int refusal = 0;
+    int secondsLeft = 0;
+    Ending ending = Ending::finished;
+    bool paused = false;
+    std::int32_t scores[2] = {0, 0};
+    std::string names[2];
+    std::vector<int> cuts;
+    std::vector<OpenMatch> matches;
+};
+
+// cutRefused while the match waits for a player to come back.
+inline constexpr int kPausedRefusal = 100;
+
+// The message as bytes; a message outside the reader's ranges is a bug and throws.
+std::vector<std::uint8_t> encode(const Message& message);
+
+struct ReadResult {
+    std::optional<Message> message;
+    // Empty when read; otherwise what is wrong, one line, no raw bytes.
+    std::string error;
+};
+ReadResult readMessage(const std::uint8_t* data, std::size_t size);
+
+// The kind's name for log lines ("cut", "hello"); "kind 77" for one not known.
+std::string kindName(std::uint8_t kind);
+// Whether text is a well-formed match code.
+bool validCode(std::string_view code);
+// Whether text is a name the network accepts: 1 to kMaxNameBytes bytes, no control byte. Names
+// are still escaped wherever they are shown.
+bool validName(std::string_view name);
+
+} // namespace vx::net
