@@ -33,6 +33,9 @@ std::string checkImage(const std::uint8_t* data, std::size_t size);
 // A sound file read whole as an effect is, and streamed as the music is.
 std::string checkSound(const std::uint8_t* data, std::size_t size);
 
+// A game record, written again and replayed to its end.
+std::string checkGameRecord(const std::uint8_t* data, std::size_t size);
+
 // Every reader, by the name of its fuzz target and of its folders of kept inputs.
 const std::vector<Reader>& readers();
 
