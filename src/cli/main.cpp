@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/recordcommands.h"
 #include "cli/standardinput.h"
 #include "core/version.h"
 
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
             break;
         case Command::generate:
             status = runGenerate(parsed.arguments, std::cout);
+            break;
+        case Command::analyse:
+            status = runAnalyse(parsed.arguments, std::cout, std::cerr);
+            break;
+        case Command::replay:
+            status = runReplay(parsed.arguments, std::cout, std::cerr);
             break;
         case Command::choose: {
             StandardInput input;
