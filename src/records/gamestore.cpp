@@ -70,11 +70,16 @@ bool writeWholeFile(const std::string& path, const std::string& text, std::strin
 
 KeptGame keepGame(const std::string& folder, const GameRecord& record) {
     KeptGame kept;
-    const std::string base = folder + "/" + kGamePrefix + stamp(record.date);
+    // Games of the same second are numbered on, three digits so that the names still sort.
+    const std::string base = folder + "/" + kGamePrefix + stamp(record.date) + "-";
     std::error_code ec;
-    std::string path = base + kGameSuffix;
-    for (int n = 2; fs::exists(path, ec) && n < 1000; ++n)
-        path = base + "-" + std::to_string(n) + kGameSuffix;
+    std::string path;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string number = std::to_string(n);
+        path = base + std::string(3 - number.size(), '0') + number + kGameSuffix;
+        if (!fs::exists(path, ec))
+            break;
+    }
     std::string error;
     if (!writeWholeFile(path, gameRecordText(record), error)) {
         kept.error = fileMessage(path, "the game cannot be kept: " + error);
