@@ -77,6 +77,9 @@ void TForm1::FormCreate() {
     world.makeStars();
     setView(false);
     timers.start(now_);
+    keeper.open(options_.dataFolder);
+    continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
+    continueOffer.refresh(keeper.savedGame().has_value());
     if (options_.autostart) {
         MenuForm& menu = menuBridge.menu();
         menu.setPlayer1Human(options_.player1Human);
@@ -86,6 +89,26 @@ void TForm1::FormCreate() {
         match.newGame(menu.matchSetup());
         setView(true);
     }
+}
+
+bool TForm1::continueSavedGame() {
+    if (!keeper.savedGame())
+        return false;
+    const GameRecord record = *keeper.savedGame();
+    keeper.forgetSavedGame();
+    keeper.holdSaves(true);
+    const bool fits = match.resumeGame(record.setup, record.opener, boardFrom(record.start),
+                                       record.events);
+    keeper.holdSaves(false);
+    keeper.gameBegins(record.date);
+    if (!fits) {
+        std::fprintf(stderr, "vortalix3d: %s: the saved game does not replay; a new game starts\n",
+                     keeper.savedGamePath().c_str());
+        return false;
+    }
+    keeper.gameMoved(match);
+    setView(true);
+    return true;
 }
 
 void TForm1::FormClose() {
@@ -108,6 +131,7 @@ void TForm1::setView(bool game) {
         // next time the menu opens.
         menuBridge.menu().closeOverlays();
     } else {
+        continueOffer.refresh(keeper.savedGame().has_value());
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }

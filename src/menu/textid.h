@@ -60,6 +60,8 @@ enum class TextId : int {
     paceQuick = 46,
     paceNormal = 47,
     paceSlow = 48,
+    // --- a game saved at the last close, offered again ---
+    continueGame = 49,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.
