@@ -10,8 +10,8 @@ namespace vx {
 
 void ContinueOffer::build(MenuForm& menu, std::function<void()> continueGame) {
     GuiButton& b = menu.menuWindow->add<GuiButton>("continueButton");
-    // Under the game panel, as wide as the new-game button above it.
-    b.rect = GuiRect{48, 460, 215, 45};
+    // Under the row of Quit, Help and About, as wide as the new-game button.
+    b.rect = GuiRect{48, 530, 215, 40};
     b.onClick = [run = std::move(continueGame)](GuiButton&) { run(); };
     b.visible = false;
     button_ = &b;

@@ -72,14 +72,15 @@ void TForm1::FormCreate() {
     world.loadShellMesh();
     cameraRig.attachTarget(world.scene().root.add<CameraTarget>());
     cameraRig.setDesiredDistance(30);
+    // The saved game is read and its button made before the menu slides in with it.
+    keeper.open(options_.dataFolder);
+    continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
+    continueOffer.refresh(keeper.savedGame().has_value());
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
     setView(false);
     timers.start(now_);
-    keeper.open(options_.dataFolder);
-    continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
-    continueOffer.refresh(keeper.savedGame().has_value());
     if (options_.autostart) {
         MenuForm& menu = menuBridge.menu();
         menu.setPlayer1Human(options_.player1Human);
