@@ -139,7 +139,9 @@ int runGame(int argc, const char* const* argv) {
     // save nothing (as the menu's close decides) read it in place.
     const bool savesSettings = !cl.form.autostart && cl.form.iaSpeed <= 0;
     // Scripted runs leave the player's games as they are, as they leave the settings.
-    if (savesSettings)
+    if (!cl.dataFolder.empty())
+        cl.form.dataFolder = cl.dataFolder;
+    else if (savesSettings)
         cl.form.dataFolder = dataFolder(exeDir, cl.form.assetDirectory, settingsFileName);
     cl.form.settingsFile =
         adoptSettingsFile(exeDir + "/" + settingsFileName, cl.form.settingsFile, savesSettings);

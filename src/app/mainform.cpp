@@ -109,6 +109,14 @@ bool TForm1::continueSavedGame() {
     }
     keeper.gameMoved(match);
     setView(true);
+    if (options_.report) {
+        int cuts = 0;
+        for (const MatchEvent& e : match.events())
+            cuts += e.kind == MatchEventKind::cut ? 1 : e.kind == MatchEventKind::takeBack ? -e.undone : 0;
+        std::printf("continued game: %d cuts, %d-%d, player %d to move\n", cuts, match.score(0),
+                    match.score(1), match.currentSeat() + 1);
+        std::fflush(stdout);
+    }
     return true;
 }
 
