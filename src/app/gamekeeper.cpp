@@ -18,8 +18,11 @@ constexpr const char* kSavedGameName = "saved-game.txt";
 void GameKeeper::open(std::string dataFolder) {
     folder_ = std::move(dataFolder);
     saved_.reset();
-    if (keeping())
+    playerRecord_ = PlayerRecord{};
+    if (keeping()) {
         readSavedGame();
+        readPlayerRecord();
+    }
 }
 
 std::string GameKeeper::savedGamePath() const { return folder_ + "/" + kSavedGameName; }
@@ -43,13 +46,36 @@ void GameKeeper::readSavedGame() {
         else if (!read.record)
             fault = "vortalix3d: " + read.error;
     }
-    if (fault.empty())
-        return;
+    if (!fault.empty())
+        setAside(path, fault);
+}
+
+void GameKeeper::setAside(const std::string& path, const std::string& fault) {
     // Set aside, never deleted: the player may want to look at it.
     const std::string aside = path + ".damaged";
+    std::error_code ec;
     fs::rename(path, aside, ec);
     std::fprintf(stderr, "%s (set aside as %s)\n", fault.c_str(),
                  ec ? "it could not be" : aside.c_str());
+}
+
+void GameKeeper::readPlayerRecord() {
+    const std::string path = folder_ + "/" + kPlayerRecordName;
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return;
+    std::string text;
+    FileProblem problem;
+    if (!readRegularFile(path, text, 1u << 20, problem)) {
+        setAside(path, fileMessage(path, problem.reason));
+        return;
+    }
+    PlayerRecordRead read = vx::readPlayerRecord(text, path);
+    if (!read.error.empty()) {
+        setAside(path, "vortalix3d: " + read.error);
+        return;
+    }
+    playerRecord_ = read.record;
 }
 
 void GameKeeper::reportOnce(const std::string& line) {
@@ -91,6 +117,12 @@ void GameKeeper::gameFinished(const MatchController& match) {
     std::error_code ec;
     fs::remove(savedGamePath(), ec);
     date_.clear();
+    if (playerRecord_.count(match.setup(), {match.score(0), match.score(1)})) {
+        std::string error;
+        const std::string path = folder_ + "/" + kPlayerRecordName;
+        if (!writeWholeFile(path, playerRecordText(playerRecord_), error))
+            reportOnce(fileMessage(path, "your record cannot be saved: " + error));
+    }
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "match/gamerecord.h"
+#include "records/playerrecord.h"
 
 namespace vx {
 
@@ -39,17 +40,25 @@ class GameKeeper {
     // quit confirmation need not ask then.
     bool gameInProgressKept() const { return keeping() && lastSaveWorked_; }
 
+    // The player's games against each computer level, counted at the end of every game a
+    // person played against the computer.
+    const PlayerRecord& playerRecord() const { return playerRecord_; }
+
     std::string savedGamePath() const;
     std::string gamesFolder() const;
 
   private:
     void readSavedGame();
+    void readPlayerRecord();
+    // Sets a file the game cannot read aside (renamed, never deleted) with one line.
+    static void setAside(const std::string& path, const std::string& fault);
     // One line on standard error the first time a write fails; the game goes on.
     void reportOnce(const std::string& line);
 
     std::string folder_;
     std::optional<GameRecord> saved_;
     std::string date_;
+    PlayerRecord playerRecord_;
     bool held_ = false;
     bool lastSaveWorked_ = true;
     bool reported_ = false;

@@ -76,6 +76,8 @@ void TForm1::FormCreate() {
     keeper.open(options_.dataFolder);
     continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
     continueOffer.refresh(keeper.savedGame().has_value());
+    recordLabel.build(menuBridge.menu());
+    recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
@@ -141,6 +143,7 @@ void TForm1::setView(bool game) {
         menuBridge.menu().closeOverlays();
     } else {
         continueOffer.refresh(keeper.savedGame().has_value());
+        recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }

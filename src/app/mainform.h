@@ -37,6 +37,7 @@
 #include "app/keyplay.h"
 #include "app/matchlink.h"
 #include "app/menubridge.h"
+#include "app/recordlabel.h"
 #include "app/pointer.h"
 #include "app/windowglide.h"
 #include "engine/platform/event.h"
@@ -106,6 +107,8 @@ class TForm1 : public InputView, public IntentSink {
     GameKeeper keeper;
     // The menu's "Continue" button, offered while the saved game waits.
     ContinueOffer continueOffer;
+    // The player's record against the computer's level, under the menu's buttons.
+    RecordLabel recordLabel;
     // The match reaches the window through this part; it is made before the match.
     MatchLink matchLink{*this};
 

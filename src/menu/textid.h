@@ -62,6 +62,8 @@ enum class TextId : int {
     paceSlow = 48,
     // --- a game saved at the last close, offered again ---
     continueGame = 49,
+    // --- the player's record against the computer's level set up in the menu ---
+    playerRecord = 50,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.
