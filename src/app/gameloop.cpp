@@ -9,6 +9,7 @@
 #include "app/scriptedpad.h"
 #include "core/version.h"
 #include "engine/io/exedir.h"
+#include "records/gamestore.h"
 #include "engine/platform/clock.h"
 #include "engine/gui/fonts.h"
 #include "engine/platform/framepacer.h"
@@ -137,6 +138,11 @@ int runGame(int argc, const char* const* argv) {
     // A copy whose folder turned read-only still has the player's file beside it. Runs that
     // save nothing (as the menu's close decides) read it in place.
     const bool savesSettings = !cl.form.autostart && cl.form.iaSpeed <= 0;
+    // Scripted runs leave the player's games as they are, as they leave the settings.
+    if (!cl.dataFolder.empty())
+        cl.form.dataFolder = cl.dataFolder;
+    else if (savesSettings)
+        cl.form.dataFolder = dataFolder(exeDir, cl.form.assetDirectory, settingsFileName);
     cl.form.settingsFile =
         adoptSettingsFile(exeDir + "/" + settingsFileName, cl.form.settingsFile, savesSettings);
     std::string error;

@@ -73,6 +73,12 @@ void TForm1::FormCreate() {
     world.loadShellMesh();
     cameraRig.attachTarget(world.scene().root.add<CameraTarget>());
     cameraRig.setDesiredDistance(30);
+    // The saved game is read and its button made before the menu slides in with it.
+    keeper.open(options_.dataFolder);
+    continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
+    continueOffer.refresh(keeper.savedGame().has_value());
+    recordLabel.build(menuBridge.menu());
+    recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
@@ -87,6 +93,34 @@ void TForm1::FormCreate() {
         match.newGame(menu.matchSetup());
         setView(true);
     }
+}
+
+bool TForm1::continueSavedGame() {
+    if (!keeper.savedGame())
+        return false;
+    const GameRecord record = *keeper.savedGame();
+    keeper.forgetSavedGame();
+    keeper.holdSaves(true);
+    const bool fits = match.resumeGame(record.setup, record.opener, boardFrom(record.start),
+                                       record.events);
+    keeper.holdSaves(false);
+    keeper.gameBegins(record.date);
+    if (!fits) {
+        std::fprintf(stderr, "vortalix3d: %s: the saved game does not replay; a new game starts\n",
+                     keeper.savedGamePath().c_str());
+        return false;
+    }
+    keeper.gameMoved(match);
+    setView(true);
+    if (options_.report) {
+        int cuts = 0;
+        for (const MatchEvent& e : match.events())
+            cuts += e.kind == MatchEventKind::cut ? 1 : e.kind == MatchEventKind::takeBack ? -e.undone : 0;
+        std::printf("continued game: %d cuts, %d-%d, player %d to move\n", cuts, match.score(0),
+                    match.score(1), match.currentSeat() + 1);
+        std::fflush(stdout);
+    }
+    return true;
 }
 
 void TForm1::FormClose() {
@@ -109,6 +143,8 @@ void TForm1::setView(bool game) {
         // next time the menu opens.
         menuBridge.menu().closeOverlays();
     } else {
+        continueOffer.refresh(keeper.savedGame().has_value());
+        recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }

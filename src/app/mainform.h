@@ -28,7 +28,9 @@
 #include "app/boardmarks.h"
 #include "app/camerarig.h"
 #include "app/formaudio.h"
+#include "app/continueoffer.h"
 #include "app/formtimers.h"
+#include "app/gamekeeper.h"
 #include "app/gamescene.h"
 #include "app/hud.h"
 #include "app/inputview.h"
@@ -36,6 +38,7 @@
 #include "app/keyplay.h"
 #include "app/matchlink.h"
 #include "app/menubridge.h"
+#include "app/recordlabel.h"
 #include "app/pointer.h"
 #include "app/windowglide.h"
 #include "engine/platform/event.h"
@@ -49,6 +52,8 @@ struct FormOptions {
     std::string assetDirectory = ".";
     // The settings file to read and write ("": vortalix3d.ini in assetDirectory).
     std::string settingsFile;
+    // The player's data folder: the game in progress, the kept games ("": none are kept).
+    std::string dataFolder;
     // The computer's pause before its cut in milliseconds, over the settings' (0: as set).
     int iaSpeed = 0;
     // Start a game at once and show it, reporting the pointer's picks, the cuts and the end on
@@ -99,6 +104,12 @@ class TForm1 : public InputView, public IntentSink {
     MenuBridge menuBridge{*this};
     FormAudio sound;
     FormTimers timers;
+    // The game in progress saved after each move, finished games kept, the game to continue.
+    GameKeeper keeper;
+    // The menu's "Continue" button, offered while the saved game waits.
+    ContinueOffer continueOffer;
+    // The player's record against the computer's level, under the menu's buttons.
+    RecordLabel recordLabel;
     // The match reaches the window through this part; it is made before the match.
     MatchLink matchLink{*this};
 
@@ -118,6 +129,9 @@ class TForm1 : public InputView, public IntentSink {
 
     // --- operations of the shell ---
     void FormCreate();
+    // Continues the game saved when the window last closed: its board, scores, turn,
+    // take-backs and levels, in the game view. False when there is none or it does not fit.
+    bool continueSavedGame();
     // The settings are saved and the sound closes.
     void FormClose();
     // One tick of the frame clock: the scene steps, then the managers, then frameStep.

@@ -20,6 +20,10 @@ void MatchLink::boardCreated(Tgraphe& graphe) {
     // it and its draw must stay announced.
     form_.menuBridge.clearResult();
     form_.reporter.seedBoard();
+    form_.keeper.gameBegins();
+    // A new game takes the saved one's place: its first move overwrites it.
+    form_.keeper.forgetSavedGame();
+    form_.continueOffer.refresh(false);
 #if defined(__GLIBC__)
     // The last board, its views, asteroids and particles are gone by now, freed in small blocks
     // all over the heap, which glibc keeps: game after game the resident memory climbed by
@@ -73,15 +77,18 @@ void MatchLink::turnStarted(int seat, const TArete* plannedCut) {
         form_.cameraRig.showComputerCut(toGlm(plannedCut->midpoint()), form_.now());
     }
     form_.timers.armComputer(plannedCut != nullptr, form_.now());
+    form_.keeper.gameMoved(form_.match);
 }
 
 void MatchLink::cutsTakenBack() {
     form_.pointer.forgetHoveredPlanet();
     form_.timers.armComputer(false, form_.now());
+    form_.keeper.gameMoved(form_.match);
 }
 
 void MatchLink::gameFinished(const MatchResult& result) {
     form_.timers.armComputer(false, form_.now());
+    form_.keeper.gameFinished(form_.match);
     form_.menuBridge.showResult(result);
     resultShowing_ = true;
     resultShownAt_ = form_.now();

@@ -88,6 +88,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             }
             cl.form.planets = static_cast<int>(value);
             ++i;
+        } else if (arg == "--data-folder") {
+            if (!next || next[0] == '\0') {
+                refuse(arg, next, "a folder");
+                return cl;
+            }
+            cl.dataFolder = argv[++i];
         } else if (arg == "--virtual-pad") {
             if (!next) {
                 refuse(arg, next, "a file of pad commands");
@@ -132,6 +138,8 @@ const char* usageText() {
            "                       the menu coming to rest, a box ticked, a field changed,\n"
            "                       the language, each game's start, cut and end\n"
            "  --frames N           close after N drawn frames\n"
+           "  --data-folder DIR    keep the game in progress and the finished games in DIR,\n"
+           "                       also in a run shaped by --autostart or --ia-speed\n"
            "  --version            the game's version\n"
            "  --help               this text\n"
            "Runs shaped by --autostart or --ia-speed leave the settings file as it was.\n";

@@ -15,6 +15,8 @@ struct CommandLine {
     // For tests: a file or pipe of pad commands that move a virtual game controller
     // ("press a", "release a", "axis leftx -1"); empty for none.
     std::string virtualPadScript;
+    // --data-folder: where the games are kept, over the player's data folder ("": that one).
+    std::string dataFolder;
     // --version: print the version and stop.
     bool showVersion = false;
     bool ok = true;

@@ -59,12 +59,19 @@ Command command(const std::string& name) {
         return Command::generate;
     if (name == "choose")
         return Command::choose;
+    if (name == "analyse")
+        return Command::analyse;
+    if (name == "replay")
+        return Command::replay;
     if (name == "--help" || name == "-h" || name == "help")
         return Command::help;
     if (name == "--version")
         return Command::version;
     throw BadArgument{"unknown command " + quoteToken(name), true};
 }
+
+// The commands that read one game record named on the command line.
+bool takesRecordFile(Command c) { return c == Command::analyse || c == Command::replay; }
 
 bool optionAllowed(Command c, const std::string& option) {
     if (option == "--planets")
@@ -73,7 +80,7 @@ bool optionAllowed(Command c, const std::string& option) {
         return c == Command::play || c == Command::generate || c == Command::choose;
     if (option == "--level")
         return c == Command::choose;
-    if (option == "--games" || option == "--p1" || option == "--p2")
+    if (option == "--games" || option == "--p1" || option == "--p2" || option == "--record")
         return c == Command::play;
     return false;
 }
@@ -93,6 +100,10 @@ Arguments parse(const std::vector<std::string>& args) {
             a.command = Command::version;
             return a;
         }
+        if (takesRecordFile(a.command) && a.recordFile.empty() && option.rfind("--", 0) != 0) {
+            a.recordFile = option;
+            continue;
+        }
         if (!optionAllowed(a.command, option))
             throw BadArgument{"unexpected argument " + quoteToken(option) + " for " + args[0]};
         if (k + 1 >= args.size())
@@ -107,6 +118,10 @@ Arguments parse(const std::vector<std::string>& args) {
             a.seed = parseUnsigned(value);
             if (!a.seed)
                 throw BadArgument{option + ": " + quoteToken(value) + " is not a whole number"};
+        } else if (option == "--record") {
+            if (value.empty())
+                throw BadArgument{option + " needs a folder"};
+            a.recordFolder = value;
         } else if (option == "--p1") {
             seat(option, value, a.p1, a.p1Level);
         } else if (option == "--p2") {
@@ -117,6 +132,8 @@ Arguments parse(const std::vector<std::string>& args) {
     }
     if (a.command == Command::generate && !a.planetsGiven)
         throw BadArgument{"generate needs --planets N"};
+    if (takesRecordFile(a.command) && a.recordFile.empty())
+        throw BadArgument{args[0] + " needs a record FILE"};
     return a;
 }
 
@@ -137,10 +154,17 @@ const char* usageText() {
     return "usage: vortalix3d-cli <command> [options]\n"
            "\n"
            "commands:\n"
-           "  play [--planets N] [--games G] [--seed S] [--p1 SEAT] [--p2 SEAT]\n"
+           "  play [--planets N] [--games G] [--seed S] [--p1 SEAT] [--p2 SEAT] [--record DIR]\n"
            "      plays G games (1) on boards of N planets (20) and prints each result and\n"
            "      the totals; SEAT is a computer level, computer (the normal level, the\n"
-           "      default) or random, a seat that cuts a live edge drawn uniformly\n"
+           "      default) or random, a seat that cuts a live edge drawn uniformly;\n"
+           "      --record writes each game's record into the folder DIR\n"
+           "  analyse FILE\n"
+           "      values every cut of a game record: the position before it, the best cut\n"
+           "      and the points it lost, exact within the expert's reach, otherwise the\n"
+           "      normal computer's estimate; then mistakes and points lost per player\n"
+           "  replay FILE\n"
+           "      prints a game record move by move with the scores\n"
            "  generate --planets N [--seed S]\n"
            "      prints a new board of N planets as board text\n"
            "  choose [--level LEVEL] [--seed S]\n"

@@ -9,7 +9,7 @@
 
 namespace vx::cli {
 
-enum class Command { help, version, play, generate, choose };
+enum class Command { help, version, play, generate, choose, analyse, replay };
 enum class SeatKind { computer, random };
 
 struct Arguments {
@@ -24,6 +24,10 @@ struct Arguments {
     ComputerLevel p1Level = ComputerLevel::normal;
     ComputerLevel p2Level = ComputerLevel::normal;
     ComputerLevel level = ComputerLevel::normal;
+    // play --record DIR: the folder each game's record is written to.
+    std::string recordFolder;
+    // analyse FILE, replay FILE: the record read.
+    std::string recordFile;
 };
 
 struct ParseResult {

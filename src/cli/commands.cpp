@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
+#include <iostream>
 #include <istream>
 #include <ostream>
 
 #include "ai/levels.h"
+#include "cli/recordcommands.h"
 #include "board/boardtext.h"
 #include "core/random.h"
 #include "match/headlesshost.h"
@@ -54,6 +56,8 @@ int runPlay(const Arguments& args, std::ostream& out) {
         match.newGame(setup);
         const int linked = match.board()->liveSommetCount();
         playToEnd(match, randomLiveArete);
+        if (!args.recordFolder.empty() && !recordPlayedGame(args, match, game, std::cerr))
+            return 1;
         out << "game " << game << ": " << match.board()->listSommets.size() << " planets ("
             << linked << " with an edge), player 1 " << match.score(0) << ", player 2 "
             << match.score(1) << ": " << outcomeText(match.lastResult()->outcome) << '\n';

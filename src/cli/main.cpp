@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/connectplay.h"
+#include "cli/recordcommands.h"
 #include "cli/standardinput.h"
 #include "core/version.h"
 
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
             break;
         case Command::generate:
             status = runGenerate(parsed.arguments, std::cout);
+            break;
+        case Command::analyse:
+            status = runAnalyse(parsed.arguments, std::cout, std::cerr);
+            break;
+        case Command::replay:
+            status = runReplay(parsed.arguments, std::cout, std::cerr);
             break;
         case Command::choose: {
             StandardInput input;

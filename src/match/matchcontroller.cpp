@@ -49,6 +49,9 @@ void MatchController::startGame(const MatchSetup& next, std::unique_ptr<Tgraphe>
         board_->generate(setup_.planetCount);
     }
     host_.boardGenerated(*board_);
+    startPosition_ = startPositionOf(*board_);
+    openerOfGame_ = firstSeat_;
+    events_.clear();
     cutHistory_.clear();
     hintsGiven_ = 0;
     takeBacks_ = 0;
@@ -105,9 +108,36 @@ CutRefusal MatchController::cut(int seat, int number) {
         return CutRefusal::linkAlreadyCut;
     plannedCut_ = -1;
     cutHistory_.push_back({number, seat});
+    const std::int32_t before = score(seat);
     board_->cutArete(arete, players_[static_cast<std::size_t>(seat)]);
+    events_.push_back({MatchEventKind::cut, seat, number, score(seat) - before, 0});
     afterMove();
     return CutRefusal::none;
+}
+
+bool MatchController::resumeGame(const MatchSetup& next, int opener,
+                                 std::unique_ptr<Tgraphe> board,
+                                 const std::vector<MatchEvent>& events) {
+    check(opener == 0 || opener == 1, "resumeGame: no such opener");
+    firstSeat_ = opener;
+    newGameOn(next, std::move(board));
+    for (const MatchEvent& e : events) {
+        switch (e.kind) {
+        case MatchEventKind::cut:
+            if (cut(e.seat, e.link) != CutRefusal::none || events_.back().captured != e.captured)
+                return false;
+            break;
+        case MatchEventKind::hint:
+            if (e.seat != currentSeat_ || !giveHintCounted())
+                return false;
+            break;
+        case MatchEventKind::takeBack:
+            if (e.seat != currentSeat_ || !takeBack() || events_.back().undone != e.undone)
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 bool MatchController::playPlannedCut() {
@@ -135,7 +165,10 @@ bool MatchController::takeBack() {
     if (!canTakeBack())
         return false;
     // Back through the computer's cuts to the person's last one, which is undone too.
+    const int asker = currentSeat_;
+    int undone = 0;
     for (;;) {
+        ++undone;
         const CutRecord r = cutHistory_.back();
         cutHistory_.pop_back();
         board_->restoreArete(board_->arete(r.number), players_[static_cast<std::size_t>(r.seat)]);
@@ -147,6 +180,7 @@ bool MatchController::takeBack() {
     plannedCut_ = -1;
     board_->clearSelection();
     ++takeBacks_;
+    events_.push_back({MatchEventKind::takeBack, asker, -1, 0, undone});
     host_.cutsTakenBack();
     return true;
 }
@@ -157,12 +191,23 @@ TArete* MatchController::hintArete() const {
     return chooseAreteAtLevel(*board_, ComputerLevel::expert);
 }
 
+bool MatchController::giveHintCounted() {
+    // The hint is counted as it was when the game was played, without a search for it.
+    if (!gameInProgress() || !seatIsPerson(currentSeat_))
+        return false;
+    ++hintsGiven_;
+    events_.push_back({MatchEventKind::hint, currentSeat_, -1, 0, 0});
+    return true;
+}
+
 TArete* MatchController::giveHint() {
     if (!gameInProgress() || !seatIsPerson(currentSeat_))
         return nullptr;
     TArete* e = hintArete();
-    if (e)
+    if (e) {
         ++hintsGiven_;
+        events_.push_back({MatchEventKind::hint, currentSeat_, -1, 0, 0});
+    }
     return e;
 }
 

@@ -14,6 +14,7 @@
 #include "match/matchhost.h"
 #include "match/matchsetup.h"
 #include "match/movesource.h"
+#include "match/startposition.h"
 
 namespace vx {
 
@@ -21,6 +22,20 @@ namespace vx {
 struct CutRecord {
     std::int32_t number = -1;
     int seat = 0;
+};
+
+// What happened in a game, in its order: a cut (with the planets it captured), a hint given to
+// a person, or cuts taken back (how many). A record of the game is this list.
+enum class MatchEventKind { cut, hint, takeBack };
+struct MatchEvent {
+    MatchEventKind kind = MatchEventKind::cut;
+    int seat = 0;
+    // A cut's link and the planets it captured.
+    int link = -1;
+    int captured = 0;
+    // The cuts a take-back undid.
+    int undone = 0;
+    bool operator==(const MatchEvent&) const = default;
 };
 
 // Why the match refused a cut; `none` when the cut was made.
@@ -39,6 +54,12 @@ class MatchController {
     void newGame(const MatchSetup& next);
     // The same on a board made beforehand (a hand-made position, a recorded game's board).
     void newGameOn(const MatchSetup& next, std::unique_ptr<Tgraphe> board);
+
+    // A game played before (a kept record): the same board, opener and events, replayed in
+    // their order. False, with the game left where the first event that does not fit found it,
+    // when an event is refused.
+    bool resumeGame(const MatchSetup& next, int opener, std::unique_ptr<Tgraphe> board,
+                    const std::vector<MatchEvent>& events);
 
     // --- playing ---
     // The seat cuts link `number`. Refused, with nothing changed, when no game is in progress,
@@ -87,6 +108,12 @@ class MatchController {
     const std::optional<MatchResult>& lastResult() const { return lastResult_; }
     // The cuts of the current game in their order.
     const std::vector<CutRecord>& cutHistory() const { return cutHistory_; }
+    // Every cut, hint and take-back of the current game in its order.
+    const std::vector<MatchEvent>& events() const { return events_; }
+    // The board of the current game as it began.
+    const StartPosition& startPosition() const { return startPosition_; }
+    // The seat that made (or makes) the first cut of the current game.
+    int openerOfGame() const { return openerOfGame_; }
     int hintsGiven() const { return hintsGiven_; }
     int takeBacks() const { return takeBacks_; }
     bool gameInProgress() const;
@@ -98,6 +125,7 @@ class MatchController {
     void afterMove();
     void prepareTurn();
     void finishGame();
+    bool giveHintCounted();
 
     MatchHost& host_;
     std::unique_ptr<Tgraphe> board_;
@@ -110,6 +138,9 @@ class MatchController {
     std::array<std::int32_t, 2> totals_{0, 0};
     std::optional<MatchResult> lastResult_;
     std::vector<CutRecord> cutHistory_;
+    std::vector<MatchEvent> events_;
+    StartPosition startPosition_;
+    int openerOfGame_ = 0;
     int plannedCut_ = -1;
     int hintsGiven_ = 0;
     int takeBacks_ = 0;

@@ -62,6 +62,10 @@ enum class TextId : int {
     paceSlow = 48,
     // --- the view ---
     cameraFollows = 49,
+    // --- a game saved at the last close, offered again ---
+    continueGame = 50,
+    // --- the player's record against the computer's level set up in the menu ---
+    playerRecord = 51,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

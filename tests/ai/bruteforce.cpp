@@ -54,7 +54,32 @@ std::vector<int> plainMinimaxCutValues(const PlainPosition& p) {
     return values;
 }
 
+namespace {
+std::vector<std::int8_t> valueTable(const PlainPosition& p, std::vector<std::uint32_t>& at);
+}
+
+std::vector<std::int8_t> subsetValueTable(const PlainPosition& p) {
+    std::vector<std::uint32_t> at;
+    return valueTable(p, at);
+}
+
 std::vector<int> subsetCutValues(const PlainPosition& p) {
+    const std::size_t m = p.ends.size();
+    std::vector<std::uint32_t> at;
+    const std::vector<std::int8_t> value = valueTable(p, at);
+    auto captures = [&](std::uint32_t live, std::size_t k) {
+        return (std::popcount(live & at[static_cast<std::size_t>(p.ends[k].first)]) == 1) +
+               (std::popcount(live & at[static_cast<std::size_t>(p.ends[k].second)]) == 1);
+    };
+    const std::uint32_t all = m == 0 ? 0 : (1u << m) - 1;
+    std::vector<int> values;
+    for (std::size_t k = 0; k < m; ++k)
+        values.push_back(captures(all, k) - value[all & ~(1u << k)]);
+    return values;
+}
+
+namespace {
+std::vector<std::int8_t> valueTable(const PlainPosition& p, std::vector<std::uint32_t>& at) {
     const std::size_t m = p.ends.size();
     if (m > 22)
         throw std::invalid_argument("subset values: too many links");
@@ -62,7 +87,7 @@ std::vector<int> subsetCutValues(const PlainPosition& p) {
     int planets = 0;
     for (const auto& [a, b] : p.ends)
         planets = std::max({planets, a + 1, b + 1});
-    std::vector<std::uint32_t> at(static_cast<std::size_t>(planets), 0);
+    at.assign(static_cast<std::size_t>(planets), 0);
     for (std::size_t k = 0; k < m; ++k) {
         at[static_cast<std::size_t>(p.ends[k].first)] |= 1u << k;
         at[static_cast<std::size_t>(p.ends[k].second)] |= 1u << k;
@@ -82,10 +107,8 @@ std::vector<int> subsetCutValues(const PlainPosition& p) {
         }
         value[live] = static_cast<std::int8_t>(best);
     }
-    std::vector<int> values;
-    for (std::size_t k = 0; k < m; ++k)
-        values.push_back(captures(all, k) - value[all & ~(1u << k)]);
-    return values;
+    return value;
 }
+} // namespace
 
 } // namespace vx::test

@@ -22,5 +22,8 @@ PlainPosition plainPositionOf(const Tgraphe& board);
 // works out the value of every subset of the live links, smallest first (up to 22 links).
 std::vector<int> plainMinimaxCutValues(const PlainPosition& position);
 std::vector<int> subsetCutValues(const PlainPosition& position);
+// The value for the player to move of every subset of the live links (bit k: link k of the
+// position is live), from the same plain search (up to 22 links).
+std::vector<std::int8_t> subsetValueTable(const PlainPosition& position);
 
 } // namespace vx::test

@@ -151,7 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"chooseWithOption",
                 {"choose", "--planets", "3"},
                 "",
-                "unexpected argument \"--planets\" for choose"}),
+                "unexpected argument \"--planets\" for choose"},
+        BadCase{"analyseWithoutFile", {"analyse"}, "", "analyse needs a record FILE"},
+        BadCase{"replayTwoFiles", {"replay", "a", "b"}, "", "unexpected argument \"b\" for replay"},
+        BadCase{"recordForGenerate",
+                {"generate", "--planets", "3", "--record", "d"},
+                "",
+                "unexpected argument \"--record\" for generate"},
+        BadCase{"analyseMissingFile",
+                {"analyse", "/nonexistent/game.txt"},
+                "",
+                "/nonexistent/game.txt: not found"},
+        BadCase{"replayAFolder", {"replay", "/"}, "", "/: a folder, not a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,6 +189,56 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("3\n\x01\x02\xff 1\n", 9),
                 "line 2: planet \"\\x01\\x02\\xff\" is not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// play --record writes one record a game; replay tells each of them to the same result as play,
+// analyse values every cut, and a damaged record is one line naming the file and its line.
+TEST(CliRecords, PlayRecordsGamesThatReplayAndAnalyse) {
+    const fs::path dir = fs::temp_directory_path() / ("vx_cli_records_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    CliRun play = runCli({"play", "--planets", "14", "--games", "3", "--seed", "5", "--p1",
+                          "random", "--p2", "easy", "--record", dir.string()});
+    ASSERT_EQ(play.status, 0) << play.err;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 3u);
+    const std::vector<std::string> results = lines(play.out);
+    const std::regex gameLine(R"(game \d+: .*player 1 (\d+), player 2 (\d+): .*)");
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(results[k], m, gameLine)) << results[k];
+        CliRun replay = runCli({"replay", files[k].string()});
+        ASSERT_EQ(replay.status, 0) << replay.err;
+        const std::vector<std::string> told = lines(replay.out);
+        EXPECT_EQ(told.back().rfind("result " + m[1].str() + "-" + m[2].str() + ":", 0), 0u)
+            << told.back();
+        CliRun analyse = runCli({"analyse", files[k].string()});
+        ASSERT_EQ(analyse.status, 0) << analyse.err;
+        const std::vector<std::string> valued = lines(analyse.out);
+        ASSERT_GE(valued.size(), 2u);
+        EXPECT_EQ(valued[valued.size() - 2].rfind("player 1 (person): ", 0), 0u);
+        EXPECT_EQ(valued.back().rfind("player 2 (computer, easy): ", 0), 0u);
+        // Every cut of the game has its line, exact near the end.
+        const std::regex cutLine(R"(\d+: player [12] cuts \d+, captures [0-2]; value [+-]?\d+, best \d+, lost \d+, (exact|estimate).*)");
+        int cuts = 0;
+        for (const std::string& l : valued)
+            cuts += std::regex_match(l, cutLine);
+        EXPECT_EQ(cuts, static_cast<int>(told.size()) - 4);
+        EXPECT_NE(analyse.out.find(", exact"), std::string::npos);
+    }
+    std::string damaged = slurp(files[0]);
+    const std::size_t opener = damaged.find("opener ");
+    damaged.replace(opener, 8, "opener 9");
+    const auto openerLine = std::count(damaged.begin(), damaged.begin() + static_cast<long>(opener), '\n') + 1;
+    std::ofstream(dir / "bad.txt", std::ios::binary) << damaged;
+    CliRun bad = runCli({"analyse", (dir / "bad.txt").string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "vortalix3d-cli: " + (dir / "bad.txt").string() +
+                           ": line " + std::to_string(openerLine) + ": seat 9 is outside 1..2\n");
+    fs::remove_all(dir);
+}
 
 TEST(Cli, UnknownOrMissingCommandShowsUsage) {
     for (const std::vector<std::string>& args :

@@ -17,6 +17,7 @@
 #include "engine/io/safefile.h"
 #include "engine/io/textfile.h"
 #include "engine/render/image.h"
+#include "match/gamerecord.h"
 #include "menu/captionsink.h"
 #include "menu/languages.h"
 #include "menu/menuform.h"
@@ -317,11 +318,31 @@ std::string checkNetMessage(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string checkGameRecord(const std::uint8_t* data, std::size_t size) {
+    GameRecordRead read = readGameRecord(asText(data, size), "fuzz.txt");
+    if (!read.record) {
+        if (read.error.rfind("fuzz.txt: line ", 0) != 0) return "an error that names no line: " + read.error;
+        return "";
+    }
+    if (!read.error.empty()) return "a record and an error: " + read.error;
+    // What is written reads back as the same record, and its moves replay to its result.
+    const std::string written = gameRecordText(*read.record);
+    GameRecordRead again = readGameRecord(written, "again.txt");
+    if (!again.record) return "the written record does not read back: " + again.error;
+    if (!(*again.record == *read.record)) return "the written record reads back changed";
+    const RecordPosition end = positionAfter(*read.record, read.record->events.size());
+    if (read.record->result && ((*read.record->result)[0] != end.players[0].score ||
+                                (*read.record->result)[1] != end.players[1].score))
+        return "the replayed moves do not give the result";
+    return "";
+}
+
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"boardtext", checkBoardText}, {"settings", checkSettings}, {"language", checkLanguage},
         {"helppage", checkHelpPage},   {"layout", checkLayout},     {"mesh", checkMesh},
         {"image", checkImage},         {"sound", checkSound},       {"netmessage", checkNetMessage},
+        {"gamerecord", checkGameRecord},
     };
     return all;
 }

@@ -35,6 +35,9 @@ std::string checkSound(const std::uint8_t* data, std::size_t size);
 // Network messages, each read alone and all of them fed to a server in one conversation.
 std::string checkNetMessage(const std::uint8_t* data, std::size_t size);
 
+// A game record, written again and replayed to its end.
+std::string checkGameRecord(const std::uint8_t* data, std::size_t size);
+
 // Every reader, by the name of its fuzz target and of its folders of kept inputs.
 const std::vector<Reader>& readers();
 

@@ -22,8 +22,9 @@ std::vector<std::string> languageLines(const std::string& name) {
 // Lines 1 to 29 are the menu's and the about box's captions, 30 to 33 the computer levels,
 // 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
 // the help messages, 43 the volume caption, 44 the caption of a seat's level, 45 to 48 the
-// computer's pace and its three choices.
-constexpr std::size_t languageLineTotal = 49;
+// computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
+// saved game, 51 the player's record against a computer level.
+constexpr std::size_t languageLineTotal = 51;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {

@@ -127,6 +127,13 @@ void ChildProcess::terminate() {
     }
 }
 
+void ChildProcess::killNow() {
+    if (!running())
+        return;
+    kill(pid_, SIGKILL);
+    wait(30);
+}
+
 std::string runCommand(const std::string& command) {
     std::string out;
     FILE* p = popen(command.c_str(), "r");

@@ -26,6 +26,8 @@ class ChildProcess {
     int wait(double timeoutSeconds);
     bool running();
     void terminate();
+    // Ends the program at once with SIGKILL, as a crash or a power cut would, and reaps it.
+    void killNow();
     // What a sanitizer in the child reported (memory errors, undefined behaviour, leaks); empty
     // when it reported nothing. The destructor fails the running test on a report.
     std::string sanitizerReport() const;
