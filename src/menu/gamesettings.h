@@ -31,6 +31,9 @@ struct Settings {
     bool vsync = false;
     AntiAliasing antiAliasing = AntiAliasing::driverDefault;
     bool stayOnTop = false;
+    // The players' colours and the lit link in hues that stay apart for red-green colour
+    // blindness.
+    bool colourBlind = false;
     // --- game ---
     // Shows the frame-rate label.
     bool debug = false;

@@ -153,6 +153,7 @@ void loadWindow(const IniFile& ini, const SettingsContext& context, Settings& se
 void loadView(const IniFile& ini, Settings& settings) {
     settings.vsync = ini.readBool(graphics, "vsync", false);
     settings.stayOnTop = ini.readBool(graphics, "stay_on_top", false);
+    settings.colourBlind = ini.readBool(graphics, "colour_blind", false);
     settings.antiAliasing =
         antiAliasingMode(ini.readString(graphics, "anti_aliasing", antiAliasingWords[0].word));
 }
@@ -224,6 +225,7 @@ SettingsSave writeSettings(const std::string& path, const Settings& settings,
     ini.writeReal(sound, "volume", settings.volume);
     ini.writeString(graphics, "anti_aliasing", antiAliasingWord(settings.antiAliasing));
     ini.writeBool(graphics, "stay_on_top", settings.stayOnTop);
+    ini.writeBool(graphics, "colour_blind", settings.colourBlind);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 

@@ -60,6 +60,15 @@ enum class TextId : int {
     paceQuick = 46,
     paceNormal = 47,
     paceSlow = 48,
+    // --- the question before a quit, the game's score beside the totals, the colour-blind
+    // palette, the help's key (issue 24) ---
+    quitQuestion = 49,
+    quitLosesGame = 50,
+    yesReturn = 51,
+    noEscape = 52,
+    gameScore = 53,
+    totals = 54,
+    colourBlind = 55,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

@@ -23,7 +23,7 @@ std::vector<std::string> languageLines(const std::string& name) {
 // 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
 // the help messages, 43 the volume caption, 44 the caption of a seat's level, 45 to 48 the
 // computer's pace and its three choices.
-constexpr std::size_t languageLineTotal = 48;
+constexpr std::size_t languageLineTotal = 55;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {

@@ -40,7 +40,10 @@ inline constexpr int Home = 0x1005;
 inline constexpr int End = 0x1006;
 inline constexpr int PageUp = 0x1007;
 inline constexpr int PageDown = 0x1008;
+// Tab with Shift held.
+inline constexpr int BackTab = 0x1009;
 inline constexpr int F1 = 0x1011;
+inline constexpr int F11 = 0x101B;
 inline constexpr int Other = 0x1fff;
 } // namespace keys
 

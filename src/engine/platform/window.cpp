@@ -41,6 +41,8 @@ int translateKey(SDL_Keycode k) {
         return keys::PageDown;
     case SDLK_F1:
         return keys::F1;
+    case SDLK_F11:
+        return keys::F11;
     case SDLK_KP_PLUS:
         return '+';
     case SDLK_KP_MINUS:
@@ -387,6 +389,9 @@ bool Window::poll(Event& e) {
             e.shift = (s.key.keysym.mod & KMOD_SHIFT) != 0;
             e.ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
             e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
+            // Shift+Tab goes the other way round the controls: a key of its own.
+            if (e.key == keys::Tab && e.shift)
+                e.key = keys::BackTab;
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameControllerOpen(s.cdevice.which)) {
