@@ -1,4 +1,4 @@
-// The material library of the game's scene: the 29 named materials and their settings.
+// The material library of the game's scene: the named materials and their settings.
 #include "app/gamescene.h"
 #include "scene/planetview.h"
 
@@ -61,6 +61,14 @@ void GameScene::buildMaterials() {
     Material& banner = textured("banner");
     banner.lit = false;
     banner.textureMode = TextureMode::Replace;
+
+    // The plate under the result of a game: a dark veil, no picture.
+    Material& plate = lib.add("resultplate");
+    plate.lit = false;
+    plate.blending = Blending::Transparency;
+    plate.bothFaces = true;
+    plate.diffuse = {0.02f, 0.03f, 0.08f, 0.75f};
+    plate.ambient = plate.emission = {0, 0, 0, 0};
 
     Material& asteroid = lib.add("asteroid");
     asteroid.ambient = {0, 0, 0, 1};

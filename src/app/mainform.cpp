@@ -149,6 +149,9 @@ void TForm1::handleEvent(const Event& e) {
     case EventType::KeyDown:
         pointer.keyDown(e.key, e.ctrl);
         break;
+    case EventType::WindowChanged:
+        windowGlide.windowChangedOutside();
+        break;
     case EventType::PadConnected:
         keyPlay.padConnected();
         break;

@@ -57,6 +57,7 @@ void MenuLink::settingsChanged(const Settings& s) {
     }
     if (all || s.stayOnTop != was.stayOnTop) form_.frame().setStayOnTop(s.stayOnTop);
     form_.requestView(ViewRequest{static_cast<int>(s.antiAliasing), s.vsync, s.debug});
+    form_.hud.setColourBlind(s.colourBlind);
     if (all || s.computerPause != was.computerPause)
         form_.timers.setComputerPause(s.computerPause, form_.now());
     if (all || s.volume != was.volume)

@@ -18,6 +18,9 @@ inline constexpr int kMinComputerPause = 100;
 inline constexpr int kMaxComputerPause = 10000;
 inline constexpr int kDefaultWindowWidth = 800;
 inline constexpr int kDefaultWindowHeight = 600;
+// The smallest window the menu and the heads-up display lay out in.
+inline constexpr int kMinWindowWidth = 800;
+inline constexpr int kMinWindowHeight = 600;
 inline constexpr double kDefaultVolume = 0.5;
 // The language a first run asks for.
 inline constexpr const char* kDefaultLanguage = "english";

@@ -78,7 +78,10 @@ void MenuForm::build() {
     aboutButton = make<GuiButton>(f, "aboutButton", 290, 470, 130, 50, "À propos…");
     quitButton = make<GuiButton>(f, "quitButton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
-    frameRateLabel = make<GuiLabel>(f, "frameRateLabel", 15, 50, 50, 30, "FPS: 4");
+    // The frame counter stays in the window's top-left corner, on the strip along the top,
+    // clear of the menu and of the game view's controls on the menu strip.
+    frameRateLabel = make<GuiLabel>(controls, "frameRateLabel", 14, 8, 120, 18, "FPS: 4");
+    frameRateLabel->font = smallFont();
     frameRateLabel->colour = rgb255(0, 255, 0);
     frameRateLabel->visible = false;
     backButton = make<GuiButton>(f, "backButton", 430, 470, 120, 50, "Revenir");
@@ -328,6 +331,7 @@ void MenuForm::showSettings(const Settings& settings) {
     effectsBox->setChecked(settings.effects);
     musicBox->setChecked(settings.music);
     colourBlindBox->setChecked(settings.colourBlind);
+    colourTotals();
     settingsEdited();
 }
 
@@ -622,8 +626,16 @@ void MenuForm::cancelQuit() {
     focusBeforeQuestion_ = nullptr;
 }
 
+void MenuForm::colourTotals() {
+    player1TotalLabel->colour =
+        settings_.colourBlind ? rgb255(150, 74, 0) : rgb255(128, 48, 32);
+    player2TotalLabel->colour =
+        settings_.colourBlind ? rgb255(30, 70, 170) : rgb255(80, 48, 160);
+}
+
 void MenuForm::toggleColourBlind() {
     settings_.colourBlind = colourBlindBox->checked();
+    colourTotals();
     settingsEdited();
     clickSound(*colourBlindBox);
 }
@@ -631,6 +643,7 @@ void MenuForm::toggleColourBlind() {
 void MenuForm::setColourBlind(bool on) {
     colourBlindBox->setChecked(on);
     settings_.colourBlind = on;
+    colourTotals();
     settingsEdited();
 }
 

@@ -264,6 +264,8 @@ private:
     // kHoldRepeatInterval after that.
     void repeatWhileHeld(GuiButton& button, void (MenuForm::*step)());
     void captionPaceButton();
+    // The totals in the players' colours of the palette the settings choose.
+    void colourTotals();
     void showLanguageList();
     void chooseLanguage(const std::string& name);
     // Ticks exactly the box of the mode.

@@ -16,8 +16,8 @@ constexpr const char* game = "game";
 constexpr const char* sound = "sound";
 
 // Below this the menu (800 x 600 of design) cannot be used at all.
-constexpr int minimumWindowWidth = 320;
-constexpr int minimumWindowHeight = 240;
+constexpr int minimumWindowWidth = kMinWindowWidth;
+constexpr int minimumWindowHeight = kMinWindowHeight;
 
 // A window side from the file: the default when it is smaller than usable or larger than the
 // screen, and never more than the screen (a screen smaller than the default window).

@@ -88,7 +88,8 @@ TEST_F(Menu, AFirstRunShowsTheDefaultsWithThePlanetFieldFocused) {
     EXPECT_TRUE(menu.planetCountField->focused());
     EXPECT_FALSE(menu.aboutBox->visible);
     EXPECT_EQ(menu.menuWindow->parent(), &root);
-    EXPECT_EQ(root.childCount(), 1u);
+    // The menu window, and the frame counter in the window's corner.
+    EXPECT_EQ(root.childCount(), 2u);
     EXPECT_EQ(dynamic_cast<GuiControl*>(root.find("composerLabel")), menu.composerLabel);
     EXPECT_TRUE(menu.player1PersonBox->checked() && !menu.player1ComputerBox->checked());
     EXPECT_TRUE(!menu.player2PersonBox->checked() && menu.player2ComputerBox->checked());

@@ -17,7 +17,10 @@ enum class EventType {
     PadConnected,
     PadButtonDown,
     PadButtonUp,
-    PadAxis
+    PadAxis,
+    // The window was moved or resized from outside (a window manager, the player at its
+    // frame); x, y, width and height say where it now is.
+    WindowChanged
 };
 enum class PointerButton { None, Left, Middle, Right };
 // The buttons and sticks of a game controller, by their place on the pad.
@@ -62,6 +65,8 @@ struct Event {
     // A stick's position on its axis in [-1, 1]; right and down are positive.
     float axisValue = 0;
     bool shift = false, ctrl = false, alt = false;
+    // WindowChanged: the window's new size.
+    int width = 0, height = 0;
 };
 
 } // namespace vx
