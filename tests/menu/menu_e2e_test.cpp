@@ -128,9 +128,15 @@ protected:
         game_->x("import -window root " + (copy_->folder() / (name + ".png")).string());
     }
 
-    // Quits with the quit button and returns the settings file the game wrote.
-    std::string quitAndReadSettings() {
+    // Quits with the quit button and returns the settings file the game wrote. A game in
+    // progress is not lost without a question, which Return answers.
+    std::string quitAndReadSettings(bool gameInProgress = false) {
         clickMenu(90, 495);
+        if (gameInProgress) {
+            EXPECT_TRUE(game_->waitForLine("^focus confirmNoButton$", stepSeconds))
+                << "no question before quitting a game; " << game_->transcript();
+            EXPECT_TRUE(game_->keys({"Return"}));
+        }
         int status = game_->waitForExit(stepSeconds);
         EXPECT_EQ(status, 0) << "the game did not close on Quit; " << game_->transcript();
         if (status != 0) return {};
@@ -176,7 +182,7 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     clickMenu(387, 388); // the French flag
     expectLine("^language francais$", "a click on the French flag");
     shot("4-french");
-    std::string ini = quitAndReadSettings();
+    std::string ini = quitAndReadSettings(true);
     EXPECT_NE(ini.find("player1human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("player2human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("p1_level=expert"), std::string::npos) << ini;
