@@ -78,9 +78,10 @@ void MenuForm::build() {
     aboutButton = make<GuiButton>(f, "aboutButton", 290, 470, 130, 50, "À propos…");
     quitButton = make<GuiButton>(f, "quitButton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
-    // The frame counter stays in the window's top-left corner, on the strip along the top,
-    // clear of the menu and of the game view's controls on the menu strip.
-    frameRateLabel = make<GuiLabel>(controls, "frameRateLabel", 14, 8, 120, 18, "FPS: 4");
+    // The frame counter stays in the window's bottom-left corner, just above the menu strip
+    // (placeMenu keeps it there), clear of the menu's controls and of the game view's.
+    frameRateLabel = make<GuiLabel>(controls, "frameRateLabel", kBorderWidth + 6, 540, 120, 18,
+                                    "FPS: 4");
     frameRateLabel->font = smallFont();
     frameRateLabel->colour = rgb255(0, 255, 0);
     frameRateLabel->visible = false;
@@ -506,6 +507,8 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
     double targetTop =
         inGameView ? clientHeight - kMenuStripHeight : (clientHeight - 600) * 0.5 + kTopStripHeight;
     double targetAlpha = inGameView ? 0.7 : 1.0;
+    frameRateLabel->rect.top =
+        static_cast<float>(clientHeight - kMenuStripHeight - frameRateLabel->rect.height - 4);
     double targetLeft = (clientWidth - 800) * 0.5;
     alpha = static_cast<float>(alpha + 7 * (targetAlpha - alpha) * a);
     double ey = 4 * (targetTop - menuWindow->top());
