@@ -79,6 +79,14 @@ void GameScene::buildMaterials() {
     banner.lit = false;
     banner.textureMode = TextureMode::Replace;
 
+    // The plate under the result of a game: a dark veil, no picture.
+    Material& plate = lib.add("resultplate");
+    plate.lit = false;
+    plate.blending = Blending::Transparency;
+    plate.bothFaces = true;
+    plate.diffuse = {0.02f, 0.03f, 0.08f, 0.75f};
+    plate.ambient = plate.emission = {0, 0, 0, 0};
+
     Material& asteroid = lib.add("asteroid");
     asteroid.ambient = {0, 0, 0, 1};
     asteroid.diffuse = {0.435f, 0.259f, 0.259f, 1};

@@ -8,8 +8,6 @@
 namespace vx {
 
 namespace {
-// How long the result of a game stands in the scene before the menu comes, in seconds.
-constexpr double resultSeconds = 3;
 // How long after its timer is armed the computer's cut waits, at most, for the view to settle.
 constexpr double computerSettleSeconds = 8;
 } // namespace
@@ -27,10 +25,7 @@ void TForm1::frameStep(double dt, double time) {
         sleepMilliseconds(1);
     windowGlide.animateWindow(dt);
     cameraRig.slowSpin(dt);
-    // The result stands for a moment, then the menu comes.
-    if (matchLink.resultShowing() && inGameView_ &&
-        now_ - matchLink.resultShownAt() >= resultSeconds)
-        setView(false);
+    // The result of a finished game stands until the player acts (PointerInput::keyDown).
     keyPlay.applyStickSpin();
     if (GrapheView* board = matchLink.board()) {
         // A finished board behind the menu holds still, so that going back shows it as it
@@ -43,7 +38,6 @@ void TForm1::frameStep(double dt, double time) {
     if (!pointer.buttonDown())
         menuBridge.unpressButtons();
     menuBridge.placeMenu(dt);
-    menuBridge.link().pollDocumentOpeners();
     placeGameControls();
     pointer.updatePointerSprite(dt);
     pointer.followStillPointer();

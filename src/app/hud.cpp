@@ -40,12 +40,14 @@ std::string HeadsUpDisplay::scoreCaption(std::int32_t score) {
 
 void HeadsUpDisplay::p1scoreProgress(double dt, bool gameView) {
     p1score_->text = scoreText(0);
+    p1score_->colour = glm::vec4(glm::vec3(playerColour(0)), 0.5f);
     double x = gameView ? 40 : -110;
     approachPlanePoint(*p1score_, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
 }
 
 void HeadsUpDisplay::p2scoreProgress(double dt, bool gameView) {
     p2score_->text = scoreText(1);
+    p2score_->colour = glm::vec4(glm::vec3(playerColour(1)), 0.5f);
     int w = frame_.bounds().width;
     double x = gameView ? w - 95 : w + 55;
     approachPlanePoint(*p2score_, x, scoreRow, dt, scoreGlideRate, glideEpsilon);
@@ -70,23 +72,34 @@ void HeadsUpDisplay::turnMarkerProgress(double dt) {
 }
 
 namespace {
-// The players' colours, as their scores show them, at full strength.
+// The players' colours, as their scores show them, at full strength: red and blue, or for
+// red-green colour blindness an orange and a blue that differ in lightness as well as hue.
 constexpr glm::vec4 player1Colour{1.0f, 0.4f, 0.25f, 1.0f};
 constexpr glm::vec4 player2Colour{0.0f, 0.4f, 0.7f, 1.0f};
+constexpr glm::vec4 player1ColourBlind{0.85f, 0.42f, 0.0f, 1.0f};
+constexpr glm::vec4 player2ColourBlind{0.2f, 0.45f, 1.0f, 1.0f};
 constexpr glm::vec4 drawColour{1.0f, 0.98f, 0.94f, 1.0f};
+// The result's plate: as wide as the title may run, from above it to below the scores.
+constexpr float resultPlateWidth = 560, resultPlateHeight = 230;
 } // namespace
+
+glm::vec4 HeadsUpDisplay::playerColour(int index) const {
+    if (colourBlind_) return index == 0 ? player1ColourBlind : player2ColourBlind;
+    return index == 0 ? player1Colour : player2Colour;
+}
 
 void HeadsUpDisplay::resultProgress(bool showing, const std::string& announcement) {
     const bool shown = showing && match_.board();
     for (HudText* t : {resultTitle_, resultScore1_, resultDash_, resultScore2_}) t->visible = shown;
+    resultPlate_->visible = shown;
     if (!shown) return;
     const int s1 = match_.score(0), s2 = match_.score(1);
     resultTitle_->text = announcement;
-    resultTitle_->colour = s1 > s2 ? player1Colour : s1 < s2 ? player2Colour : drawColour;
+    resultTitle_->colour = s1 > s2 ? playerColour(0) : s1 < s2 ? playerColour(1) : drawColour;
     resultScore1_->text = std::to_string(s1);
-    resultScore1_->colour = player1Colour;
+    resultScore1_->colour = playerColour(0);
     resultScore2_->text = std::to_string(s2);
-    resultScore2_->colour = player2Colour;
+    resultScore2_->colour = playerColour(1);
     resultDash_->colour = drawColour;
     // In the middle of the view, between the strip along the top and the menu strip.
     const Bounds b = frame_.bounds();
@@ -96,6 +109,9 @@ void HeadsUpDisplay::resultProgress(bool showing, const std::string& announcemen
     resultScore1_->position = {x - 30, y - 35, 0};
     resultDash_->position = {x, y - 35, 0};
     resultScore2_->position = {x + 30, y - 35, 0};
+    resultPlate_->position = {x, y - 45, 0};
+    resultPlate_->width = std::min(resultPlateWidth, static_cast<float>(b.width) - 40);
+    resultPlate_->height = resultPlateHeight;
 }
 
 void HeadsUpDisplay::bannerProgress() {
@@ -185,6 +201,10 @@ void HeadsUpDisplay::buildScores(Node& root, Queries queries) {
         t.visible = false;
         return &t;
     };
+    // The plate goes first, so that it is drawn under the texts and over the board.
+    resultPlate_ = &addHudSprite(root, "resultPlate", resultPlateWidth, resultPlateHeight,
+                                 "resultplate", {0, 0}, 0);
+    resultPlate_->visible = false;
     resultTitle_ = resultText("resulttitle", 48, TextAlign::Centre);
     resultScore1_ = resultText("resultscore1", 96, TextAlign::Right);
     resultDash_ = resultText("resultdash", 96, TextAlign::Centre);

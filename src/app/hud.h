@@ -31,6 +31,14 @@ class HeadsUpDisplay {
     // The two scores and the result texts, in this order under the root.
     void buildScores(Node& root, Queries queries);
 
+    // The players' colours for red-green colour blindness (orange and blue) or the usual ones
+    // (red and blue), in the scores, the result and the score panel.
+    void setColourBlind(bool on) { colourBlind_ = on; }
+    // The flag the board's lit link reads.
+    const bool& colourBlind() const { return colourBlind_; }
+    // Player index's colour at full strength in the palette shown.
+    glm::vec4 playerColour(int index) const;
+
     // A player's score as shown: empty with no board, at least two digits.
     std::string scoreText(int index) const;
     static std::string scoreCaption(std::int32_t score);
@@ -63,6 +71,7 @@ class HeadsUpDisplay {
     HudText& resultScore1() const { return *resultScore1_; }
     HudText& resultDash() const { return *resultDash_; }
     HudText& resultScore2() const { return *resultScore2_; }
+    HudSprite& resultPlate() const { return *resultPlate_; }
 
   private:
     const WindowFrame& frame_;
@@ -80,6 +89,9 @@ class HeadsUpDisplay {
     HudText* resultScore1_ = nullptr;
     HudText* resultDash_ = nullptr;
     HudText* resultScore2_ = nullptr;
+    // A dark plate behind the result, which keeps it readable over the last explosions.
+    HudSprite* resultPlate_ = nullptr;
+    bool colourBlind_ = false;
 };
 
 // A sprite in window pixels under the root, centred on `centre` and turned by `turn` degrees.

@@ -157,10 +157,23 @@ void TForm1::setView(bool game) {
     windowGlide.setWindowDrag(false);
 }
 
+bool TForm1::gameWouldBeLost() const { return menuBridge.link().gameWouldBeLost(); }
+
 void TForm1::handleEvent(const Event& e) {
+    if (e.type == EventType::KeyDown && shellKey(e))
+        return;
+    if (e.type == EventType::PadButtonDown && !inGameView_ && padInMenu(e.padButton))
+        return;
     switch (e.type) {
     case EventType::Quit:
-        close();
+        // The window's close button: a game in progress is not lost without a question.
+        if (gameWouldBeLost()) {
+            if (inGameView_)
+                setView(false);
+            menuBridge.menu().askBeforeQuitting();
+        } else {
+            close();
+        }
         break;
     case EventType::PointerDown:
         pointer.pointerDown(e.button, e.x, e.y);
@@ -176,6 +189,9 @@ void TForm1::handleEvent(const Event& e) {
         break;
     case EventType::KeyDown:
         pointer.keyDown(e.key, e.ctrl);
+        break;
+    case EventType::WindowChanged:
+        windowGlide.windowChangedOutside();
         break;
     case EventType::PadConnected:
         keyPlay.padConnected();
@@ -195,6 +211,40 @@ void TForm1::handleEvent(const Event& e) {
     default:
         break;
     }
+}
+
+bool TForm1::shellKey(const Event& e) {
+    MenuForm& menu = menuBridge.menu();
+    if (e.key == keys::F1) {
+        // The help, from any view: over the menu, which comes for it.
+        if (inGameView_)
+            setView(false);
+        if (!menu.helpShown())
+            menu.showHelp();
+        return true;
+    }
+    if (e.key == keys::F11 || (e.alt && e.key == keys::Return)) {
+        menu.toggleFullScreen();
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::padInMenu(PadButton button) {
+    // The pad's cross moves the focus and its A and B buttons press and go back, as the
+    // arrows, Return and Escape do.
+    int key = 0;
+    switch (button) {
+    case PadButton::Up: key = keys::Up; break;
+    case PadButton::Down: key = keys::Down; break;
+    case PadButton::Left: key = keys::Left; break;
+    case PadButton::Right: key = keys::Right; break;
+    case PadButton::A: key = keys::Return; break;
+    case PadButton::B: key = keys::Escape; break;
+    default: return false;
+    }
+    apply(Intent::key(IntentKind::menuKey, key));
+    return true;
 }
 
 } // namespace vx

@@ -157,6 +157,9 @@ class TForm1 : public InputView, public IntentSink {
 
     // --- input: events from the window go to the input parts, which send intents back ---
     void handleEvent(const Event& e);
+    // Whether closing now would lose a game in progress: the window's close, Quit and Escape
+    // on the first screen ask first then.
+    bool gameWouldBeLost() const;
     // The one place where what the input asks is done.
     void apply(const Intent& intent) override;
 
@@ -192,6 +195,11 @@ class TForm1 : public InputView, public IntentSink {
     void buildScene();
     // The board's marks follow the lit link and the view.
     void updateBoardMarks();
+    // The keys of the whole window, in any view: F1 the help, F11 and Alt+Return full screen.
+    // True when the key was one of them.
+    bool shellKey(const Event& e);
+    // The pad's buttons in the menu view, as the keys there; false for those it leaves.
+    bool padInMenu(PadButton button);
     // Judges viewMoving() at the end of a frame step.
     void judgeViewMotion(double dt);
     // The game view's own controls on the ends of the menu strip.

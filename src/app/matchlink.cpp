@@ -30,8 +30,9 @@ void MatchLink::boardCreated(Tgraphe& graphe) {
     // megabytes while the memory in use stayed level. Hand the free pages back.
     malloc_trim(0);
 #endif
-    auto view =
-        std::make_unique<GrapheView>(graphe, form_.world.worldContext(&form_.cameraRig.camera()));
+    WorldContext context = form_.world.worldContext(&form_.cameraRig.camera());
+    context.colourBlind = &form_.hud.colourBlind();
+    auto view = std::make_unique<GrapheView>(graphe, context);
     boardView_ = view.get();
     form_.cameraRig.showBoard(boardView_);
     form_.boardMarks.showBoard(boardView_);

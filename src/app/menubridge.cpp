@@ -129,6 +129,12 @@ void MenuBridge::updateScorePanel() {
     menu_->showResult(resultTexts_.announcement, std::to_string(match.totals()[0]),
                       std::to_string(match.totals()[1]), faces[0], faces[1]);
     menu_->showHelpCounts(resultTexts_.helpCounts);
+    // The game on the board, during it and after it; the totals below add the games.
+    std::string gameScore;
+    if (match.board())
+        gameScore = textOr(TextId::gameScore, "Partie :") + " " + std::to_string(match.score(0)) +
+                    "-" + std::to_string(match.score(1));
+    menu_->showGameScore(gameScore);
 }
 
 void MenuBridge::setCaption(const std::string& controlName, const std::string& text) {

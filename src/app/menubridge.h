@@ -51,6 +51,7 @@ class MenuBridge : public CaptionSink {
 
     // What the menu acts on the window through.
     MenuLink& link() { return *link_; }
+    const MenuLink& link() const { return *link_; }
 
     // The menu and the about box, with their handlers.
     MenuForm& menu() const { return *menu_; }

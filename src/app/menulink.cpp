@@ -4,7 +4,6 @@
 
 #include "app/mainform.h"
 #include "engine/platform/filechooser.h"
-#include "engine/platform/opendocument.h"
 #include "menu/languages.h"
 
 namespace vx {
@@ -25,6 +24,12 @@ void MenuLink::resetTotals() {
 void MenuLink::setView(bool game) { form_.setView(game); }
 
 void MenuLink::closeWindow() { form_.close(); }
+
+bool MenuLink::gameWouldBeLost() const {
+    // A game kept in the data folder is offered again at the next start: closing loses nothing.
+    return form_.match.gameInProgress() && !form_.options().autostart &&
+           !form_.keeper.gameInProgressKept();
+}
 
 // ----- the window -----
 
@@ -56,6 +61,7 @@ void MenuLink::settingsChanged(const Settings& s) {
     form_.requestView(ViewRequest{static_cast<int>(s.antiAliasing), s.vsync, s.debug});
     if (all || s.cameraFollows != was.cameraFollows)
         form_.cameraRig.setSteady(!s.cameraFollows);
+    form_.hud.setColourBlind(s.colourBlind);
     if (all || s.computerPause != was.computerPause)
         form_.timers.setComputerPause(s.computerPause, form_.now());
     if (all || s.volume != was.volume)
@@ -96,25 +102,6 @@ bool MenuLink::selectLanguage(const std::string& name) {
     return found;
 }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }
-bool MenuLink::openDocument(const std::string& path) {
-    PendingDocument pending{DocumentOpener{}, path};
-    if (!pending.opener.start(path)) return false;
-    openers_.push_back(std::move(pending));
-    return true;
-}
-
-void MenuLink::pollDocumentOpeners() {
-    for (auto it = openers_.begin(); it != openers_.end();) {
-        DocumentOpener::Outcome outcome = it->opener.poll();
-        if (outcome == DocumentOpener::Outcome::running) {
-            ++it;
-            continue;
-        }
-        if (outcome == DocumentOpener::Outcome::failed)
-            form_.menuBridge.menu().showHelpInScene(it->path);
-        it = openers_.erase(it);
-    }
-}
 
 ChooserOutcome MenuLink::chooseFile(const std::string& directory, const std::string& preselected,
                                     std::string& chosen) {

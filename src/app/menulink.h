@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/opendocument.h"
 #include "menu/menuhost.h"
 
 namespace vx {
@@ -25,12 +24,14 @@ public:
     void resetTotals() override;
     void setView(bool game) override;
     void closeWindow() override;
+    // A game is in progress in a run of the player's own (scripted --autostart runs close
+    // without a question).
+    bool gameWouldBeLost() const override;
     WindowGeometry windowGeometry() const override;
     void setWindowTargets(const WindowTargets& t) override;
     void controlSound(const GuiControl& control, ControlSound sound) override;
     bool selectLanguage(const std::string& name) override;
     std::string assetDirectory() const override;
-    bool openDocument(const std::string& path) override;
     ChooserOutcome chooseFile(const std::string& directory, const std::string& preselected,
                               std::string& chosen) override;
 
@@ -44,18 +45,9 @@ public:
     // debug label and the current language.
     Settings settingsToSave() const;
 
-    // Watches the openers of the help page: the page is shown in the scene when one ends
-    // without a viewer having taken it. Called every frame.
-    void pollDocumentOpeners();
-
 private:
     TForm1& form_;
     std::optional<Settings> applied_;
-    struct PendingDocument {
-        DocumentOpener opener;
-        std::string path;
-    };
-    std::vector<PendingDocument> openers_;
 };
 
 } // namespace vx

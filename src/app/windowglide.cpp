@@ -1,6 +1,7 @@
 #include "app/windowglide.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/utils.h"
@@ -73,6 +74,15 @@ void WindowGlide::animateWindow(double dt) {
     }
     frame_.setBounds(b);
     frame_.setStayOnTop(targetHeight_ == frame_.screenHeight());
+    settled_ = atTarget();
+}
+
+void WindowGlide::windowChangedOutside() {
+    if (!settled_ || windowDrag_)
+        return;
+    const Bounds b = frame_.bounds();
+    setTargets(b.left, b.top, std::max(b.width, kMinWindowWidth),
+               std::max(b.height, kMinWindowHeight));
 }
 
 bool WindowGlide::atTarget() const {

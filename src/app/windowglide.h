@@ -25,6 +25,10 @@ class WindowGlide {
     void animateWindow(double dt);
     // The window has reached its place and size.
     bool atTarget() const;
+    // The window was moved or resized from outside: while the glide was at rest, where it now
+    // is becomes its place and size (no smaller than the smallest window); a change in the
+    // middle of a glide is the glide's own, late, and changes nothing.
+    void windowChangedOutside();
     // Whether a point in client pixels is inside the window.
     bool isOnScreen(double x, double y) const;
     // Pointer position in the window, from its position on the screen.
@@ -42,6 +46,8 @@ class WindowGlide {
     bool windowDrag_ = false;
     int targetLeft_ = 0, targetTop_ = 0;
     int targetWidth_ = kDefaultWindowWidth, targetHeight_ = kDefaultWindowHeight;
+    // The window stood at its targets after the last step.
+    bool settled_ = false;
 };
 
 } // namespace vx

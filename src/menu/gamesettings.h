@@ -18,6 +18,9 @@ inline constexpr int kMinComputerPause = 100;
 inline constexpr int kMaxComputerPause = 10000;
 inline constexpr int kDefaultWindowWidth = 800;
 inline constexpr int kDefaultWindowHeight = 600;
+// The smallest window the menu and the heads-up display lay out in.
+inline constexpr int kMinWindowWidth = 800;
+inline constexpr int kMinWindowHeight = 600;
 inline constexpr double kDefaultVolume = 0.5;
 // The language a first run asks for.
 inline constexpr const char* kDefaultLanguage = "english";
@@ -35,6 +38,9 @@ struct Settings {
     // person aims; off, the view holds still during a person's turn and moves only when the
     // person moves it.
     bool cameraFollows = false;
+    // The players' colours and the lit link in hues that stay apart for red-green colour
+    // blindness.
+    bool colourBlind = false;
     // --- game ---
     // Shows the frame-rate label.
     bool debug = false;

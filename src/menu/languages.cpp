@@ -80,12 +80,15 @@ const std::vector<CaptionRow>& laterCaptions() {
     static const std::vector<CaptionRow> rows = {
         {TextId::madeBy, {"makerLabel"}},
         {TextId::closeHelp, {"helpCloseButton"}},
-        {TextId::helpFile, {"helpFileLabel"}},
         {TextId::volume, {"volumeLabel"}},
         {TextId::levelLabel, {"level1Label", "level2Label"}},
         {TextId::pace, {"paceLabel"}},
         {TextId::help, {"helpWindow"}},
         {TextId::cameraFollows, {"cameraFollowsLabel"}},
+        {TextId::yesReturn, {"confirmYesButton"}},
+        {TextId::noEscape, {"confirmNoButton"}},
+        {TextId::totals, {"totalsLabel"}},
+        {TextId::colourBlind, {"colourBlindLabel"}},
     };
     return rows;
 }

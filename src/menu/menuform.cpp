@@ -46,7 +46,7 @@ GuiCheckBox* box(Node& parent, const char* name, float left, float top, bool tic
 
 // The volume gauge, a bar that grows to the right from a fixed left edge, 5 pixels long at
 // volume 0 and the whole track at volume 1.
-constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 388, kVolumeBarHeight = 12;
+constexpr float kVolumeBarLeft = 380, kVolumeBarTop = 348, kVolumeBarHeight = 12;
 constexpr float kVolumeBarLength = 125;
 // A press on the volume buttons: sixteen steps from silence to full.
 constexpr double kVolumeStep = 0.0625;
@@ -78,7 +78,11 @@ void MenuForm::build() {
     aboutButton = make<GuiButton>(f, "aboutButton", 290, 470, 130, 50, "À propos…");
     quitButton = make<GuiButton>(f, "quitButton", 30, 470, 120, 50, "Quitter");
     buildGamePanel();
-    frameRateLabel = make<GuiLabel>(f, "frameRateLabel", 15, 50, 50, 30, "FPS: 4");
+    // The frame counter stays in the window's bottom-left corner, just above the menu strip
+    // (placeMenu keeps it there), clear of the menu's controls and of the game view's.
+    frameRateLabel = make<GuiLabel>(controls, "frameRateLabel", kBorderWidth + 6, 540, 120, 18,
+                                    "FPS: 4");
+    frameRateLabel->font = smallFont();
     frameRateLabel->colour = rgb255(0, 255, 0);
     frameRateLabel->visible = false;
     backButton = make<GuiButton>(f, "backButton", 430, 470, 120, 50, "Revenir");
@@ -88,9 +92,10 @@ void MenuForm::build() {
     messageLabel = make<GuiLabel>(f, "messageLabel", 30, 522, 740, 24);
     buildAboutBox();
     // Above the language button, so that it never covers the row of buttons under the panels.
-    languageList = make<GuiPanel>(f, "languageList", 430, 404, 100, 10);
+    languageList = make<GuiPanel>(f, "languageList", 430, 364, 100, 10);
     languageList->visible = false;
     buildHelpViewer();
+    buildConfirmBox();
 }
 
 void MenuForm::buildGamePanel() {
@@ -140,11 +145,16 @@ void MenuForm::buildGamePanel() {
 
 void MenuForm::buildScorePanel() {
     scorePanel = make<GuiPanel>(*menuWindow, "scorePanel", 570, 100, 200, 440);
-    resultLabel = make<GuiLabel>(*scorePanel, "resultLabel", 590, 110, 50, 50);
-    helpCountsLabel = make<GuiLabel>(*scorePanel, "helpCountsLabel", 590, 140, 50, 20);
+    resultLabel = make<GuiLabel>(*scorePanel, "resultLabel", 590, 105, 170, 40);
+    gameScoreLabel = make<GuiLabel>(*scorePanel, "gameScoreLabel", 590, 140, 170, 22);
+    helpCountsLabel = make<GuiLabel>(*scorePanel, "helpCountsLabel", 590, 162, 170, 18);
     helpCountsLabel->font = Font{"DejaVu Sans Condensed", false, 11};
-    scorePlayer1Label = make<GuiLabel>(*scorePanel, "scorePlayer1Label", 590, 160, 50, 50, "Joueur 1 :");
-    player1TotalLabel = make<GuiLabel>(*scorePanel, "player1TotalLabel", 700, 160, 50, 50, "0");
+    // The totals add the games since the start, under a heading that says so.
+    totalsLabel = make<GuiLabel>(*scorePanel, "totalsLabel", 590, 184, 170, 18, "Totaux depuis le début");
+    totalsLabel->font = smallFont();
+    totalsLabel->colour = rgb255(166, 202, 240);
+    scorePlayer1Label = make<GuiLabel>(*scorePanel, "scorePlayer1Label", 590, 190, 50, 50, "Joueur 1 :");
+    player1TotalLabel = make<GuiLabel>(*scorePanel, "player1TotalLabel", 700, 190, 50, 50, "0");
     player1TotalLabel->font = scoreFont();
     player1TotalLabel->colour = rgb255(128, 48, 32);
     general1 = make<GuiImage>(*scorePanel, "general1", 640, 250, 120, 80);
@@ -161,58 +171,62 @@ void MenuForm::buildScorePanel() {
 void MenuForm::buildOptionsPanel() {
     optionsPanel = make<GuiPanel>(*menuWindow, "optionsPanel", 300, 100, 250, 355);
     optionsLabel = make<GuiLabel>(*optionsPanel, "optionsLabel", 390, 95, 50, 50, "Options");
-    windowSizePanel = make<GuiPanel>(*optionsPanel, "windowSizePanel", 310, 140, 230, 105);
-    windowSizeLabel = make<GuiLabel>(*windowSizePanel, "windowSizeLabel", 330, 167, 50, 50, "Résolution :");
-    size800x600Button = make<GuiButton>(*windowSizePanel, "size800x600Button", 427, 150, 100, 25, "800 x 600");
-    size1024x768Button = make<GuiButton>(*windowSizePanel, "size1024x768Button", 427, 180, 100, 25, "1024 x 768");
-    fullScreenButton = make<GuiButton>(*windowSizePanel, "fullScreenButton", 427, 210, 100, 25, "Plein écran");
-    // The four modes in two columns, which leaves a panel for the view's switches under them.
-    antiAliasingPanel = make<GuiPanel>(*optionsPanel, "antiAliasingPanel", 310, 252, 230, 50);
-    antiAliasingLabel = make<GuiLabel>(*antiAliasingPanel, "antiAliasingLabel", 325, 252, 50, 50, "Anticrénelage :");
-    aaDefaultLabel = make<GuiLabel>(*antiAliasingPanel, "aaDefaultLabel", 445, 240, 50, 50, "défaut");
-    aaDefaultBox = box(*antiAliasingPanel, "aaDefaultBox", 427, 258, false, 1);
-    aaNoneLabel = make<GuiLabel>(*antiAliasingPanel, "aaNoneLabel", 445, 260, 50, 50, "aucun");
-    aaNoneBox = box(*antiAliasingPanel, "aaNoneBox", 427, 278, false, 1);
-    aa2xLabel = make<GuiLabel>(*antiAliasingPanel, "aa2xLabel", 515, 240, 20, 50, "2x");
-    aa2xBox = box(*antiAliasingPanel, "aa2xBox", 497, 258, false, 1);
-    aa4xLabel = make<GuiLabel>(*antiAliasingPanel, "aa4xLabel", 515, 260, 20, 50, "4x");
-    aa4xBox = box(*antiAliasingPanel, "aa4xBox", 497, 278, false, 1);
-    // The view's switches, one row each.
-    viewPanel = make<GuiPanel>(*optionsPanel, "viewPanel", 310, 305, 230, 42);
-    cameraFollowsBox = box(*viewPanel, "cameraFollowsBox", 325, 310, false);
-    cameraFollowsLabel = make<GuiLabel>(*viewPanel, "cameraFollowsLabel", 343, 292, 190, 50,
-                                        "La caméra suit le pointeur");
-    cameraFollowsLabel->font = smallFont();
+    // Five rows from the top: the window's size, the anti-aliasing, the sound, the language,
+    // then two rows of boxes for the view (the colour-blind palette first).
+    windowSizePanel = make<GuiPanel>(*optionsPanel, "windowSizePanel", 310, 140, 230, 84);
+    windowSizeLabel = make<GuiLabel>(*windowSizePanel, "windowSizeLabel", 330, 157, 50, 50, "Résolution :");
+    size800x600Button = make<GuiButton>(*windowSizePanel, "size800x600Button", 427, 146, 100, 22, "800 x 600");
+    size1024x768Button = make<GuiButton>(*windowSizePanel, "size1024x768Button", 427, 171, 100, 22, "1024 x 768");
+    fullScreenButton = make<GuiButton>(*windowSizePanel, "fullScreenButton", 427, 196, 100, 22, "Plein écran");
+    antiAliasingPanel = make<GuiPanel>(*optionsPanel, "antiAliasingPanel", 310, 228, 230, 78);
+    antiAliasingLabel = make<GuiLabel>(*antiAliasingPanel, "antiAliasingLabel", 325, 242, 50, 50, "Anticrénelage :");
+    aaDefaultLabel = make<GuiLabel>(*antiAliasingPanel, "aaDefaultLabel", 480, 217, 50, 50, "défaut");
+    aaDefaultBox = box(*antiAliasingPanel, "aaDefaultBox", 450, 235, false, 1);
+    aaNoneLabel = make<GuiLabel>(*antiAliasingPanel, "aaNoneLabel", 480, 234, 50, 50, "aucun");
+    aaNoneBox = box(*antiAliasingPanel, "aaNoneBox", 450, 252, false, 1);
+    aa2xLabel = make<GuiLabel>(*antiAliasingPanel, "aa2xLabel", 480, 251, 50, 50, "2x");
+    aa2xBox = box(*antiAliasingPanel, "aa2xBox", 450, 269, false, 1);
+    aa4xLabel = make<GuiLabel>(*antiAliasingPanel, "aa4xLabel", 480, 268, 50, 50, "4x");
+    aa4xBox = box(*antiAliasingPanel, "aa4xBox", 450, 286, false, 1);
     // The captions start close to their boxes, so that each box stands clear of the caption
     // before it; the volume gauge runs along a row of its own, after its caption.
-    soundPanel = make<GuiPanel>(*optionsPanel, "soundPanel", 310, 350, 230, 56);
-    effectsBox = box(*soundPanel, "effectsBox", 325, 362, false);
-    effectsLabel = make<GuiLabel>(*soundPanel, "effectsLabel", 343, 344, 50, 50, "Effets");
-    musicBox = box(*soundPanel, "musicBox", 400, 362, false);
-    musicLabel = make<GuiLabel>(*soundPanel, "musicLabel", 418, 344, 50, 50, "Musique");
+    soundPanel = make<GuiPanel>(*optionsPanel, "soundPanel", 310, 310, 230, 56);
+    effectsBox = box(*soundPanel, "effectsBox", 325, 322, false);
+    effectsLabel = make<GuiLabel>(*soundPanel, "effectsLabel", 343, 304, 50, 50, "Effets");
+    musicBox = box(*soundPanel, "musicBox", 400, 322, false);
+    musicLabel = make<GuiLabel>(*soundPanel, "musicLabel", 418, 304, 50, 50, "Musique");
     volumeBar = make<GuiLevelBar>(*soundPanel, "volumeBar", kVolumeBarLeft, kVolumeBarTop,
                                   kVolumeBarLength, kVolumeBarHeight);
     volumeBar->trackLength = kVolumeBarLength;
-    volumeUpButton = make<GuiButton>(*soundPanel, "volumeUpButton", 512, 354, 20, 15, "+");
-    volumeDownButton = make<GuiButton>(*soundPanel, "volumeDownButton", 512, 371, 20, 15, "-");
-    volumeLabel = make<GuiLabel>(*soundPanel, "volumeLabel", 325, 384, 50, 20, "Volume");
+    volumeUpButton = make<GuiButton>(*soundPanel, "volumeUpButton", 512, 314, 20, 15, "+");
+    volumeDownButton = make<GuiButton>(*soundPanel, "volumeDownButton", 512, 331, 20, 15, "-");
+    volumeLabel = make<GuiLabel>(*soundPanel, "volumeLabel", 325, 344, 50, 20, "Volume");
     // The boxes show the settings of a first run until the settings file is read.
     tickAntiAliasingBox(settings_.antiAliasing);
     effectsBox->setChecked(settings_.effects);
     musicBox->setChecked(settings_.music);
-    cameraFollowsBox->setChecked(settings_.cameraFollows);
-    languagePanel = make<GuiPanel>(*optionsPanel, "languagePanel", 310, 410, 230, 42);
-    englishFlag = make<GuiImage>(*languagePanel, "englishFlag", 331, 418, 25, 20);
+    languagePanel = make<GuiPanel>(*optionsPanel, "languagePanel", 310, 370, 230, 42);
+    englishFlag = make<GuiImage>(*languagePanel, "englishFlag", 331, 378, 25, 20);
     englishFlag->material = "flag_english";
-    frenchFlag = make<GuiImage>(*languagePanel, "frenchFlag", 375, 418, 25, 20);
+    frenchFlag = make<GuiImage>(*languagePanel, "frenchFlag", 375, 378, 25, 20);
     frenchFlag->material = "flag_francais";
-    languageButton = make<GuiButton>(*languagePanel, "languageButton", 430, 416, 100, 25, "Langue");
+    languageButton = make<GuiButton>(*languagePanel, "languageButton", 430, 376, 100, 25, "Langue");
+    // The view's boxes: the palette, then the camera.
+    colourBlindBox = box(*optionsPanel, "colourBlindBox", 325, 420, settings_.colourBlind);
+    colourBlindLabel = make<GuiLabel>(*optionsPanel, "colourBlindLabel", 345, 418, 190, 18,
+                                      "Couleurs pour daltoniens");
+    colourBlindLabel->font = smallFont();
+    cameraFollowsBox = box(*optionsPanel, "cameraFollowsBox", 325, 437, settings_.cameraFollows);
+    cameraFollowsLabel = make<GuiLabel>(*optionsPanel, "cameraFollowsLabel", 345, 435, 190, 18,
+                                        "La caméra suit le pointeur");
+    cameraFollowsLabel->font = smallFont();
 }
 
 void MenuForm::buildAboutBox() {
     aboutBox = make<GuiWindow>(*menuWindow, "aboutBox", 200, 150, 400, 300, "À propos");
     aboutBox->titleColour = rgb255(255, 251, 240);
     aboutBox->visible = false;
+    aboutBox->modal = true;
     Node& a = *aboutBox;
     closeAboutButton = make<GuiButton>(a, "closeAboutButton", 370, 400, 60, 30, "Ok");
     // Every line of the box is centred across it, at the height of its place in the layout.
@@ -234,16 +248,24 @@ void MenuForm::buildAboutBox() {
                          "Sons et musique : l'équipe Vortalix 3D");
 }
 
+void MenuForm::buildConfirmBox() {
+    confirmBox = make<GuiWindow>(*menuWindow, "confirmBox", 200, 220, 400, 150, "Vortalix 3D");
+    confirmBox->visible = false;
+    confirmBox->modal = true;
+    confirmLabel = make<GuiLabel>(*confirmBox, "confirmLabel", 210, 262, 380, 30);
+    confirmLabel->centred = true;
+    confirmYesButton =
+        make<GuiButton>(*confirmBox, "confirmYesButton", 230, 310, 160, 40, "Oui (Entrée)");
+    confirmNoButton =
+        make<GuiButton>(*confirmBox, "confirmNoButton", 410, 310, 160, 40, "Non (Échap)");
+}
+
 void MenuForm::buildHelpViewer() {
     helpWindow = make<GuiWindow>(*menuWindow, "helpWindow", 60, 80, 680, 480, "Aide");
     helpWindow->visible = false;
     Node& h = *helpWindow;
-    helpText = make<GuiTextView>(h, "helpText", 75, 115, 650, 350);
-    helpFileLabel = make<GuiLabel>(h, "helpFileLabel", 75, 472, 520, 20, "Fichier de la page d'aide :");
-    helpPathLabel = make<GuiLabel>(h, "helpPathLabel", 75, 494, 520, 20);
-    // A long path shows its end, the file's name, in full.
-    helpPathLabel->keepEnd = true;
-    helpPathLabel->colour = rgb255(166, 202, 240);
+    helpWindow->modal = true;
+    helpText = make<GuiTextView>(h, "helpText", 75, 115, 650, 355);
     helpCloseButton = make<GuiButton>(h, "helpCloseButton", 615, 478, 110, 36, "Fermer");
 }
 
@@ -269,6 +291,8 @@ void MenuForm::wireHandlers() {
     click(languageButton, &MenuForm::chooseLanguageFile, this);
     click(resetTotalsButton, &MenuForm::resetTotals, this);
     click(helpCloseButton, &MenuForm::closeHelp, this);
+    click(confirmYesButton, &MenuForm::confirmQuit, this);
+    click(confirmNoButton, &MenuForm::cancelQuit, this);
     p1LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(0); };
     p2LevelButton->onClick = [this](GuiButton&) { stepComputerLevel(1); };
     p1WeakerButton->onClick = [this](GuiButton&) { shiftComputerLevel(0, -1); };
@@ -291,6 +315,7 @@ void MenuForm::wireHandlers() {
     down(aa4xBox, &MenuForm::chooseFourSamples, this);
     down(effectsBox, &MenuForm::toggleEffects, this);
     down(cameraFollowsBox, &MenuForm::toggleCameraFollows, this);
+    down(colourBlindBox, &MenuForm::toggleColourBlind, this);
     down(frenchFlag, &MenuForm::chooseFrench, this);
     down(englishFlag, &MenuForm::chooseEnglish, this);
     musicBox->onChange = [this](GuiCheckBox&) { musicBoxChanged(); };
@@ -312,6 +337,8 @@ void MenuForm::showSettings(const Settings& settings) {
     effectsBox->setChecked(settings.effects);
     musicBox->setChecked(settings.music);
     cameraFollowsBox->setChecked(settings.cameraFollows);
+    colourBlindBox->setChecked(settings.colourBlind);
+    colourTotals();
     settingsEdited();
 }
 
@@ -476,6 +503,8 @@ void MenuForm::showResult(const std::string& announcement, const std::string& to
 
 void MenuForm::showHelpCounts(const std::string& counts) { helpCountsLabel->caption = counts; }
 
+void MenuForm::showGameScore(const std::string& score) { gameScoreLabel->caption = score; }
+
 // ===== 5. Per-frame steps =====
 
 void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGameView,
@@ -484,6 +513,8 @@ void MenuForm::placeMenu(double dt, int clientWidth, int clientHeight, bool inGa
     double targetTop =
         inGameView ? clientHeight - kMenuStripHeight : (clientHeight - 600) * 0.5 + kTopStripHeight;
     double targetAlpha = inGameView ? 0.7 : 1.0;
+    frameRateLabel->rect.top =
+        static_cast<float>(clientHeight - kMenuStripHeight - frameRateLabel->rect.height - 4);
     double targetLeft = (clientWidth - 800) * 0.5;
     alpha = static_cast<float>(alpha + 7 * (targetAlpha - alpha) * a);
     double ey = 4 * (targetTop - menuWindow->top());
@@ -514,9 +545,10 @@ void MenuForm::placeVolumeBar() {
 }
 
 std::vector<GuiButton*> MenuForm::releasedButtons() const {
-    return {newGameButton, quitButton, backButton, morePlanetsButton, fewerPlanetsButton,
-            size800x600Button,           size1024x768Button,   fullScreenButton, helpButton,      resetTotalsButton,
-            languageButton,        aboutButton, closeAboutButton};
+    return {newGameButton,      quitButton,       backButton,     morePlanetsButton,
+            fewerPlanetsButton, size800x600Button, size1024x768Button, fullScreenButton,
+            helpButton,         resetTotalsButton, languageButton, aboutButton,
+            closeAboutButton,   helpCloseButton,  confirmYesButton, confirmNoButton};
 }
 
 void MenuForm::unpressButtons() {
@@ -571,7 +603,58 @@ void MenuForm::backToGame() {
     if (host_.hasBoard()) host_.setView(true);
 }
 
-void MenuForm::quitGame() { host_.closeWindow(); }
+void MenuForm::quitGame() {
+    if (host_.gameWouldBeLost())
+        askBeforeQuitting();
+    else
+        host_.closeWindow();
+}
+
+void MenuForm::askBeforeQuitting() {
+    confirmLabel->caption = host_.gameWouldBeLost()
+                                ? textOr(TextId::quitLosesGame,
+                                         "Quitter ? La partie en cours sera perdue.")
+                                : textOr(TextId::quitQuestion, "Quitter Vortalix 3D ?");
+    if (confirmBox->visible) return;
+    languageList->visible = false;
+    aboutBox->visible = false;
+    helpWindow->visible = false;
+    confirmBox->visible = true;
+    focusBeforeQuestion_ = controls.focus();
+    controls.setFocus(confirmNoButton);
+}
+
+void MenuForm::confirmQuit() {
+    confirmBox->visible = false;
+    host_.closeWindow();
+}
+
+void MenuForm::cancelQuit() {
+    confirmBox->visible = false;
+    controls.setFocus(focusBeforeQuestion_);
+    focusBeforeQuestion_ = nullptr;
+}
+
+void MenuForm::colourTotals() {
+    player1TotalLabel->colour =
+        settings_.colourBlind ? rgb255(150, 74, 0) : rgb255(128, 48, 32);
+    player2TotalLabel->colour =
+        settings_.colourBlind ? rgb255(30, 70, 170) : rgb255(80, 48, 160);
+}
+
+void MenuForm::toggleColourBlind() {
+    settings_.colourBlind = colourBlindBox->checked();
+    colourTotals();
+    settingsEdited();
+    clickSound(*colourBlindBox);
+}
+
+void MenuForm::setColourBlind(bool on) {
+    colourBlindBox->setChecked(on);
+    settings_.colourBlind = on;
+    colourTotals();
+    settingsEdited();
+}
 
 std::string MenuForm::helpPath(const std::string& language) const {
     return helpPagePath(host_.assetDirectory(), language);
@@ -595,12 +678,19 @@ void MenuForm::showHelp() {
         return;
     }
     messageLabel->caption.clear();
-    // No opener at all: the page is shown here at once; an opener that finds no browser
-    // reports it later, and the host shows the page then.
-    if (!host_.openDocument(path)) showHelpInScene(path);
+    showHelpInScene(path);
 }
 
 void MenuForm::showHelpInScene(const std::string& path) {
+    // The same page again keeps its text and its lines as laid out: only the view goes back
+    // to the top.
+    if (path == helpPageShown_ && !helpText->paragraphs().empty() && fileExists(path)) {
+        helpText->scrollBy(-helpText->firstLine());
+        languageList->visible = false;
+        helpWindow->visible = true;
+        controls.setFocus(helpText);
+        return;
+    }
     std::string html;
     if (!readTextFile(path, html)) {
         messageLabel->caption =
@@ -617,17 +707,25 @@ void MenuForm::showHelpInScene(const std::string& path) {
         paragraphs.push_back(std::move(shown));
     }
     helpText->setParagraphs(std::move(paragraphs));
-    helpFileLabel->caption = textOr(TextId::helpFile, "Fichier de la page d'aide :");
-    helpPathLabel->caption = std::filesystem::absolute(path).lexically_normal().string();
+    helpPageShown_ = path;
     languageList->visible = false;
     helpWindow->visible = true;
     controls.setFocus(helpText);
 }
 
 bool MenuForm::overlayKeyDown(int key) {
+    if (confirmBox->visible) {
+        if (key == keys::Return)
+            confirmQuit();
+        else if (key == keys::Escape)
+            cancelQuit();
+        else
+            return false;
+        return true;
+    }
     if (helpWindow->visible) {
         if (key == keys::Escape || key == keys::Return)
-            helpWindow->visible = false;
+            closeHelp();
         else
             helpText->keyDown(key);
         return true;
@@ -638,6 +736,11 @@ bool MenuForm::overlayKeyDown(int key) {
     }
     if (aboutBox->visible && (key == keys::Escape || key == keys::Return)) {
         closeAbout();
+        return true;
+    }
+    // The first screen, before any game: Escape would quit, so it asks.
+    if (key == keys::Escape && !host_.hasBoard()) {
+        askBeforeQuitting();
         return true;
     }
     return false;
@@ -652,6 +755,7 @@ bool MenuForm::overlayWheel(int wheelDelta) {
 
 void MenuForm::closeOverlays() {
     helpWindow->visible = false;
+    confirmBox->visible = false;
     languageList->visible = false;
     aboutBox->visible = false;
 }
@@ -712,7 +816,25 @@ void MenuForm::sizeWindow800x600() { setWindowSize(800, 600); }
 void MenuForm::sizeWindow1024x768() { setWindowSize(1024, 768); }
 void MenuForm::sizeWindowToScreen() {
     const WindowGeometry g = host_.windowGeometry();
+    if (g.targets.width < g.screenWidth || g.targets.height < g.screenHeight)
+        windowedPlace_ = g.targets;
     setWindowSize(g.screenWidth, g.screenHeight);
+}
+
+void MenuForm::toggleFullScreen() {
+    const WindowGeometry g = host_.windowGeometry();
+    if (g.targets.width < g.screenWidth || g.targets.height < g.screenHeight) {
+        sizeWindowToScreen();
+        return;
+    }
+    WindowTargets back = windowedPlace_;
+    if (back.width <= 0 || back.height <= 0 || back.width >= g.screenWidth) {
+        back.width = kDefaultWindowWidth;
+        back.height = kDefaultWindowHeight;
+        back.left = (g.screenWidth - back.width) / 2;
+        back.top = (g.screenHeight - back.height) / 2;
+    }
+    host_.setWindowTargets(back);
 }
 
 void MenuForm::chooseDefaultAntiAliasing() {

@@ -63,6 +63,9 @@ public:
     GuiButton* newGameButton = nullptr;
     GuiLabel *gameLabel = nullptr, *frameRateLabel = nullptr;
     GuiPanel* scorePanel = nullptr;
+    // The game's score ("Game: 9-11"), during a game and after it; the totals below it are
+    // headed as totals.
+    GuiLabel *gameScoreLabel = nullptr, *totalsLabel = nullptr;
     GuiLabel *resultLabel = nullptr, *scorePlayer1Label = nullptr, *player1TotalLabel = nullptr,
              *scorePlayer2Label = nullptr, *player2TotalLabel = nullptr;
     GuiImage *general1 = nullptr, *general2 = nullptr;
@@ -77,11 +80,14 @@ public:
     GuiButton *size800x600Button = nullptr, *size1024x768Button = nullptr, *fullScreenButton = nullptr;
     GuiCheckBox *aaDefaultBox = nullptr, *aaNoneBox = nullptr, *aa2xBox = nullptr, *aa4xBox = nullptr;
     GuiCheckBox *effectsBox = nullptr, *musicBox = nullptr;
-    GuiPanel* viewPanel = nullptr;
     GuiCheckBox* cameraFollowsBox = nullptr;
     GuiLabel* cameraFollowsLabel = nullptr;
     GuiLevelBar* volumeBar = nullptr;
     GuiButton *volumeUpButton = nullptr, *volumeDownButton = nullptr;
+    // The colour-blind palette, on the row under the language; the row under it is kept for
+    // a second box of the view.
+    GuiCheckBox* colourBlindBox = nullptr;
+    GuiLabel* colourBlindLabel = nullptr;
     GuiImage *englishFlag = nullptr, *frenchFlag = nullptr;
     GuiButton* languageButton = nullptr;
     GuiWindow* aboutBox = nullptr;
@@ -95,12 +101,15 @@ public:
     GuiPanel* languageList = nullptr;
     // The caption of the volume gauge.
     GuiLabel* volumeLabel = nullptr;
-    // The help page's text, shown in the scene when no browser opens the page, with where its
-    // file is.
+    // The help page's text, shown in the scene at once.
     GuiWindow* helpWindow = nullptr;
     GuiTextView* helpText = nullptr;
-    GuiLabel *helpFileLabel = nullptr, *helpPathLabel = nullptr;
     GuiButton* helpCloseButton = nullptr;
+    // The question before a quit that would lose a game, or before Escape quits from the first
+    // screen: Return or the yes button quits, Escape or the no button stays.
+    GuiWindow* confirmBox = nullptr;
+    GuiLabel* confirmLabel = nullptr;
+    GuiButton *confirmYesButton = nullptr, *confirmNoButton = nullptr;
 
     // --- operations ---
     // The settings as the menu shows them. The window's place, the timer's pause and the
@@ -138,6 +147,10 @@ public:
                     const std::string& total2, const std::string& face1, const std::string& face2);
     // The hints and take-backs of the finished game; empty hides them.
     void showHelpCounts(const std::string& counts);
+    // The score of the game on the board ("Game: 3-2"); empty before any game.
+    void showGameScore(const std::string& score);
+    // Ticks or unticks the colour-blind box and tells the host, as its click does.
+    void setColourBlind(bool on);
 
     // --- per-frame steps ---
     // Slides and fades the menu toward its place for the view; alpha is the skin's alpha.
@@ -160,10 +173,23 @@ public:
     // --- handlers ---
     void startNewGame();
     void backToGame();
+    // Quits at once, or asks first when a game would be lost.
     void quitGame();
+    // Shows the question before quitting (the window's close, Escape on the first screen).
+    void askBeforeQuitting();
+    bool quitAsked() const { return confirmBox->shown(); }
+    void confirmQuit();
+    void cancelQuit();
+    void toggleColourBlind();
     void showHelp();
-    void showAbout() { aboutBox->visible = true; }
-    void closeAbout() { aboutBox->visible = false; }
+    void showAbout() {
+        aboutBox->visible = true;
+        controls.setFocus(closeAboutButton);
+    }
+    void closeAbout() {
+        aboutBox->visible = false;
+        if (controls.focus() == closeAboutButton) controls.setFocus(aboutButton);
+    }
     void fewerPlanets();
     void morePlanets();
     void typePlanetCount(char32_t& key);
@@ -178,6 +204,9 @@ public:
     void sizeWindow800x600();
     void sizeWindow1024x768();
     void sizeWindowToScreen();
+    // F11 and Alt+Return: the window the size of the screen, or back to the place and size it
+    // had before (800 x 600 in the middle when it started that large).
+    void toggleFullScreen();
     void chooseDefaultAntiAliasing();
     void chooseNoAntiAliasing();
     void chooseTwoSamples();
@@ -196,15 +225,19 @@ public:
     // when neither exists.
     std::string helpPath(const std::string& language) const;
 
-    // The help page at path in the viewer of the scene, in the current language's colours of
-    // text, from its top. Nothing is shown when the page cannot be read; the message line
-    // says so.
+    // The help page at path in the viewer of the scene, from its top. Nothing is shown when the
+    // page cannot be read; the message line says so. A page is read and laid out once.
     void showHelpInScene(const std::string& path);
-    void closeHelp() { helpWindow->visible = false; }
+    void closeHelp() {
+        helpWindow->visible = false;
+        controls.setFocus(helpButton);
+    }
     bool helpShown() const { return helpWindow->shown(); }
-    // Keys while the help viewer, the language list or the about box is shown: Escape closes
-    // the topmost of them, Return closes the about box, the arrows, Page Up, Page Down, Home
-    // and End scroll the help. True when the key was theirs.
+    // Keys while the question before a quit, the help viewer, the language list or the about
+    // box is shown: Return answers yes and Escape no to the question; Escape closes the
+    // topmost of the others, Return closes the about box, the arrows, Page Up, Page Down, Home
+    // and End scroll the help. With no board and nothing over the menu, Escape asks before
+    // quitting. True when the key was theirs.
     bool overlayKeyDown(int key);
     // The wheel scrolls the help viewer while it is shown: three lines a notch; true then.
     bool overlayWheel(int wheelDelta);
@@ -222,6 +255,7 @@ private:
     void buildOptionsPanel();
     void buildAboutBox();
     void buildHelpViewer();
+    void buildConfirmBox();
     void wireHandlers();
     // The planet count, 0 while the field is empty.
     int planetCountValue() const;
@@ -233,6 +267,8 @@ private:
     // kHoldRepeatInterval after that.
     void repeatWhileHeld(GuiButton& button, void (MenuForm::*step)());
     void captionPaceButton();
+    // The totals in the players' colours of the palette the settings choose.
+    void colourTotals();
     void showLanguageList();
     void chooseLanguage(const std::string& name);
     // Ticks exactly the box of the mode.
@@ -247,6 +283,12 @@ private:
     bool planetFieldEmpty_ = false;
     // The musicBox click only plays once the box's sound is attached.
     bool musicSoundAttached_ = false;
+    // The help page last shown, read and split into paragraphs once.
+    std::string helpPageShown_;
+    // Where the window was before it took the whole screen.
+    WindowTargets windowedPlace_{};
+    // Where the focus was before the question came, to give it back when the player stays.
+    GuiControl* focusBeforeQuestion_ = nullptr;
 };
 
 // The help page of a language under the asset directory: doc/help_<language>.html, else the

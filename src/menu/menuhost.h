@@ -47,6 +47,8 @@ public:
     virtual void setView(bool game) = 0;
     // Closes the main window; closing saves the settings.
     virtual void closeWindow() = 0;
+    // Whether closing now would lose a game: the player is asked first then.
+    virtual bool gameWouldBeLost() const = 0;
 
     virtual WindowGeometry windowGeometry() const = 0;
     virtual void setWindowTargets(const WindowTargets& t) = 0;
@@ -61,8 +63,6 @@ public:
     virtual bool selectLanguage(const std::string& name) = 0;
     // Folder of the game's files (lang/, doc/ ...).
     virtual std::string assetDirectory() const = 0;
-    // Opens a document in the user's viewer; false when it could not be handed over.
-    virtual bool openDocument(const std::string& path) = 0;
     // The desktop's file chooser in directory with preselected chosen; chosen gets the path.
     virtual ChooserOutcome chooseFile(const std::string& directory, const std::string& preselected,
                                       std::string& chosen) = 0;

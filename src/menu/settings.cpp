@@ -16,8 +16,8 @@ constexpr const char* game = "game";
 constexpr const char* sound = "sound";
 
 // Below this the menu (800 x 600 of design) cannot be used at all.
-constexpr int minimumWindowWidth = 320;
-constexpr int minimumWindowHeight = 240;
+constexpr int minimumWindowWidth = kMinWindowWidth;
+constexpr int minimumWindowHeight = kMinWindowHeight;
 
 // A window side from the file: the default when it is smaller than usable or larger than the
 // screen, and never more than the screen (a screen smaller than the default window).
@@ -166,6 +166,7 @@ void loadView(const IniFile& ini, Settings& settings, SettingsFileState& state) 
     settings.vsync = ini.readBool(graphics, "vsync", false);
     settings.stayOnTop = ini.readBool(graphics, "stay_on_top", false);
     settings.cameraFollows = readSwitch(ini, graphics, "camera_follows", false, state);
+    settings.colourBlind = ini.readBool(graphics, "colour_blind", false);
     settings.antiAliasing =
         antiAliasingMode(ini.readString(graphics, "anti_aliasing", antiAliasingWords[0].word));
 }
@@ -238,6 +239,7 @@ SettingsSave writeSettings(const std::string& path, const Settings& settings,
     ini.writeString(graphics, "anti_aliasing", antiAliasingWord(settings.antiAliasing));
     ini.writeBool(graphics, "stay_on_top", settings.stayOnTop);
     ini.writeBool(graphics, "camera_follows", settings.cameraFollows);
+    ini.writeBool(graphics, "colour_blind", settings.colourBlind);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 

@@ -66,6 +66,15 @@ enum class TextId : int {
     continueGame = 50,
     // --- the player's record against the computer's level set up in the menu ---
     playerRecord = 51,
+    // --- the question before a quit, the game's score beside the totals, the colour-blind
+    // palette ---
+    quitQuestion = 52,
+    quitLosesGame = 53,
+    yesReturn = 54,
+    noEscape = 55,
+    gameScore = 56,
+    totals = 57,
+    colourBlind = 58,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

@@ -18,7 +18,8 @@ glm::vec3 homeOf(const TArete& a, int k) {
 }
 } // namespace
 
-AreteLine::AreteLine(TArete& arete) : Lines("line"), arete_(&arete) {
+AreteLine::AreteLine(TArete& arete, const bool* colourBlind)
+    : Lines("line"), arete_(&arete), colourBlind_(colourBlind) {
     check(arete.sommet1 != nullptr && arete.sommet2 != nullptr, "AreteLine.Create");
     useLineColour = false;
     lineWidth = 4;
@@ -42,6 +43,10 @@ void AreteLine::doProgress(double dt, double time) {
         lineWidth = static_cast<float>(3 + 3 * std::cos(4 * pi * time));
         double c = std::cos(0.92 * pi * time);
         lineColour = {1, static_cast<float>(0.3 * c * c), 0.5f, 0.5f};
+        // For red-green colour blindness: a pale yellow, far in lightness and hue from the
+        // blue links and from both players' colours.
+        if (colourBlind_ && *colourBlind_)
+            lineColour = {1, 1, static_cast<float>(0.45 + 0.3 * c * c), 0.8f};
         useLineColour = true;
         // Flicker: shown on about three frames in four.
         visible = randomFloat() < 0.75f;

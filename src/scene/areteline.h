@@ -13,7 +13,8 @@ namespace vx {
 class AreteLine : public Lines {
 public:
     static constexpr int nodeCount = 10;
-    explicit AreteLine(TArete& arete);
+    // colourBlind, when given, says whether the colour-blind palette is on.
+    explicit AreteLine(TArete& arete, const bool* colourBlind = nullptr);
 
     TArete& arete() const { return *arete_; }
     // Each node's home on the straight segment, one per point.
@@ -22,6 +23,7 @@ public:
 
 private:
     TArete* arete_;
+    const bool* colourBlind_ = nullptr;
 };
 
 } // namespace vx

@@ -18,6 +18,8 @@ struct WorldContext {
     // The coarse master shown for far asteroids.
     Node* farAsteroid = nullptr;
     Node* camera = nullptr;
+    // Whether the colour-blind palette is on (the lit link in its own colour); null: never.
+    const bool* colourBlind = nullptr;
 };
 
 } // namespace vx

@@ -156,10 +156,13 @@ TEST_F(GameUnderXvfb, MenuViewShowsTheStarSkyAndEscapeCloses) {
     EXPECT_GT(s.points, 15);
     EXPECT_LT(s.brightFraction, 0.15);
 
-    // The pointer over the window gives it the keys; Escape in the menu with no game closes.
+    // The pointer over the window gives it the keys; Escape in the menu with no game asks
+    // before quitting, and Return answers yes.
     ASSERT_TRUE(proc->moveTo(rect.x + rect.width / 2, rect.y + rect.height / 2));
     ASSERT_TRUE(proc->keys({"Escape"}));
-    EXPECT_EQ(proc->waitForExit(startSeconds), 0) << "the game did not close on Escape";
+    ASSERT_TRUE(proc->waitForLine("^focus confirmNoButton$", startSeconds)) << proc->transcript();
+    ASSERT_TRUE(proc->keys({"Return"}));
+    EXPECT_EQ(proc->waitForExit(startSeconds), 0) << "the game did not close on Escape, Return";
 }
 
 // The cuts of a whole computer-against-computer game, and the number of linked planets.

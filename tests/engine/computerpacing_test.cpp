@@ -107,10 +107,12 @@ TEST(ComputerPacing, AWholeMatchEndsWithItsResultThenTheMenuWithEveryLinkedPlane
     for (int i = 0; i < 200 && m.form->match.gameInProgress(); ++i)
         m.run(1.5);
     ASSERT_FALSE(m.form->match.gameInProgress());
-    // The result stands in the game view for a moment, then the menu comes.
+    // The result stands in the game view until the player acts, then the menu comes.
     EXPECT_TRUE(m.form->inGameView());
     EXPECT_TRUE(m.form->matchLink.resultShowing());
     m.run(3.5);
+    EXPECT_TRUE(m.form->matchLink.resultShowing());
+    m.form->pointer.keyDown(keys::Return);
     EXPECT_FALSE(m.form->inGameView());
     EXPECT_FALSE(m.form->timers.computerArmed());
     EXPECT_EQ(m.form->match.score(0) + m.form->match.score(1), capturable);

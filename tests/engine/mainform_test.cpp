@@ -259,6 +259,25 @@ TEST(FormFrameStep, FrameRateLabelEverySecondShownOnlyInDebugMode) {
     f.form->requestView(ViewRequest{0, false, true});
     f.tick();
     EXPECT_TRUE(f.form->menuBridge.menu().frameRateLabel->visible);
+    // It covers no control, in either view, whatever the window's size.
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        f.form->windowGlide.setTargets(0, 0, width, height);
+        for (bool game : {false, true}) {
+            if (game) f.form->match.newGame(f.form->menuBridge.menu().matchSetup());
+            f.form->setView(game);
+            f.ticks(300);
+            const GuiRect label = f.form->menuBridge.menu().frameRateLabel->rect;
+            forEachControl(f.form->world.controls(), [&](GuiControl& c) {
+                if (!c.takesFocus() || !c.shown()) return;
+                const bool apart = c.rect.left >= label.left + label.width ||
+                                   label.left >= c.rect.left + c.rect.width ||
+                                   c.rect.top >= label.top + label.height ||
+                                   label.top >= c.rect.top + c.rect.height;
+                EXPECT_TRUE(apart) << c.name << " under the frame counter, " << width
+                                   << (game ? ", game view" : ", menu view");
+            });
+        }
+    }
 }
 
 TEST(FormFrameStep, IsOnScreenIsTheWindowsPixelRectangle) {

@@ -46,6 +46,11 @@ struct EndGame : FormFixture {
             cutOnce();
             EXPECT_EQ(form->hud.p1score().text, shown(form->match.score(0)));
             EXPECT_EQ(form->hud.p2score().text, shown(form->match.score(1)));
+            // The menu's score panel follows the game, not the totals.
+            const std::string panel = form->menuBridge.menu().gameScoreLabel->caption;
+            const std::string dashed =
+                std::to_string(form->match.score(0)) + "-" + std::to_string(form->match.score(1));
+            EXPECT_NE(panel.find(dashed), std::string::npos) << panel;
             last.clear();
             for (Tsommet* s : live)
                 if (s->isCaptured()) last.push_back(s);
@@ -54,7 +59,7 @@ struct EndGame : FormFixture {
     }
 };
 
-TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
+TEST(HudResult, TheLastCutsScoreAndTheResultStaysInTheSceneUntilThePlayerActs) {
     EndGame g;
     g.playToTheEnd();
     TForm1& form = *g.form;
@@ -74,6 +79,11 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_TRUE(form.hud.resultTitle().visible);
     EXPECT_EQ(form.hud.resultTitle().text, announcement);
     EXPECT_EQ(form.menuBridge.menu().resultLabel->caption, announcement);
+    // The menu shows this game's score, apart from the totals of every game.
+    const std::string gameScore = form.menuBridge.menu().gameScoreLabel->caption;
+    const std::string dashed = std::to_string(s1) + "-" + std::to_string(s2);
+    EXPECT_EQ(gameScore.substr(gameScore.size() - dashed.size()), dashed) << gameScore;
+    EXPECT_FALSE(form.menuBridge.menu().totalsLabel->caption.empty());
     EXPECT_EQ(form.hud.resultScore1().text, std::to_string(s1));
     EXPECT_EQ(form.hud.resultScore2().text, std::to_string(s2));
     EXPECT_TRUE(form.hud.resultScore1().visible && form.hud.resultScore2().visible);
@@ -87,14 +97,25 @@ TEST(HudResult, TheLastCutsScoreAndTheResultShowInTheSceneThenTheMenuComes) {
     EXPECT_FLOAT_EQ(form.hud.resultTitle().position.x,
                     static_cast<float>(g.frame.bounds().width / 2));
     EXPECT_EQ(form.hud.resultTitle().align, TextAlign::Centre);
-    // About three seconds, then the menu.
-    g.ticks(60 + 50);
+    // Over a dark plate, which the texts are drawn after.
+    EXPECT_TRUE(form.hud.resultPlate().visible);
+    const auto& order = form.world.scene().root.children();
+    auto place = [&order](const Node& n) {
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (order[k].get() == &n) return k;
+        return order.size();
+    };
+    EXPECT_LT(place(form.hud.resultPlate()), place(form.hud.resultDash()));
+    // It stays, however long, until the player acts; then the menu comes.
+    g.ticks(600);
     EXPECT_TRUE(form.inGameView());
-    g.ticks(20);
+    EXPECT_TRUE(form.hud.resultDash().visible);
+    form.pointer.keyDown(keys::Return);
     EXPECT_FALSE(form.inGameView());
     EXPECT_FALSE(form.matchLink.resultShowing());
     g.tick();
     EXPECT_FALSE(form.hud.resultTitle().visible);
+    EXPECT_FALSE(form.hud.resultPlate().visible);
 }
 
 TEST(HudResult, AKeyOrAClickPutsTheResultAwayAtOnce) {
@@ -136,7 +157,8 @@ TEST(HudResult, BackAfterTheEndShowsTheFinishedBoardAsItEnded) {
     EndGame g;
     std::vector<Tsommet*> last = g.playToTheEnd();
     ASSERT_FALSE(last.empty());
-    g.ticks(4 * 60);
+    g.ticks(3 * 60);
+    g.form->pointer.keyDown(keys::Escape);
     ASSERT_FALSE(g.form->inGameView());
     // Long enough in the menu for any captured planet to shrink away, were the board running.
     g.ticks(40 * 60);
@@ -176,7 +198,8 @@ TEST(HudResult, AOnePlanetGameEndsAtOnceWithItsDraw) {
     EXPECT_EQ(f.form->hud.resultScore2().text, "0");
     EXPECT_FALSE(f.form->hud.turnMarker().visible);
     f.ticks(3 * 60 + 10);
-    EXPECT_FALSE(f.form->inGameView()) << "the menu came back by itself";
+    EXPECT_TRUE(f.form->inGameView()) << "the result stays until the player acts";
+    EXPECT_TRUE(f.form->hud.resultTitle().visible);
 }
 
 } // namespace

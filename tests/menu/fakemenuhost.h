@@ -11,6 +11,8 @@ namespace vx {
 
 struct FakeMenuHost : MenuHost {
     bool board = false, areteLeft = false, gameView = false, closed = false;
+    // A game in progress that a close would lose.
+    bool gameInProgress = false;
     int newGames = 0, resets = 0, viewMode = -1, settingsChanges = 0;
     // The computer's pause the timer would take.
     int computerPause = -1;
@@ -19,7 +21,7 @@ struct FakeMenuHost : MenuHost {
     WindowTargets targets{100, 50, 1024, 768};
     double volume = 0.5;
     bool musicAudible = false;
-    std::vector<std::string> languages, opened, known;
+    std::vector<std::string> languages, known;
     // The controls' sounds heard: asked for while effectsOn() says effects are on, as the
     // window's sounds would play them (the others stop that control's sound).
     std::vector<ControlSound> heard;
@@ -39,6 +41,7 @@ struct FakeMenuHost : MenuHost {
     void resetTotals() override { ++resets; }
     void setView(bool game) override { gameView = game; }
     void closeWindow() override { closed = true; }
+    bool gameWouldBeLost() const override { return gameInProgress; }
     WindowGeometry windowGeometry() const override {
         return {targets, width, height, screenW, screenH};
     }
@@ -60,13 +63,6 @@ struct FakeMenuHost : MenuHost {
         return known.empty() || std::find(known.begin(), known.end(), name) != known.end();
     }
     std::string assetDirectory() const override { return assets; }
-    // False: the desktop has no opener at all.
-    bool openerAvailable = true;
-    bool openDocument(const std::string& path) override {
-        if (!openerAvailable) return false;
-        opened.push_back(path);
-        return true;
-    }
     ChooserOutcome chooseFile(const std::string&, const std::string&, std::string& chosen) override {
         chosen = chosenFile;
         return chooser;

@@ -56,9 +56,9 @@ protected:
         }
     }
 
-    void start() {
-        game_ = std::make_unique<GameProcess>(*copy_, server_->display(),
-                                              std::vector<std::string>{"--report"});
+    void start(std::vector<std::string> args = {}) {
+        args.insert(args.begin(), "--report");
+        game_ = std::make_unique<GameProcess>(*copy_, server_->display(), args);
         ASSERT_TRUE(game_->started());
         waitForRest("menu");
     }
@@ -128,14 +128,35 @@ protected:
         game_->x("import -window root " + (copy_->folder() / (name + ".png")).string());
     }
 
-    // Quits with the quit button and returns the settings file the game wrote.
-    std::string quitAndReadSettings() {
+    // Quits with the quit button and returns the settings file the game wrote. A game in
+    // progress is not lost without a question, which Return answers.
+    std::string quitAndReadSettings(bool gameInProgress = false) {
         clickMenu(90, 495);
+        if (gameInProgress) {
+            EXPECT_TRUE(game_->waitForLine("^focus confirmNoButton$", stepSeconds))
+                << "no question before quitting a game; " << game_->transcript();
+            EXPECT_TRUE(game_->keys({"Return"}));
+        }
         int status = game_->waitForExit(stepSeconds);
         EXPECT_EQ(status, 0) << "the game did not close on Quit; " << game_->transcript();
         if (status != 0) return {};
         game_.reset();
         return readFile(copy_->settingsFile());
+    }
+
+    // Presses one key and waits for the line it must bring.
+    void key(const std::string& name, const std::string& pattern) {
+        ASSERT_TRUE(game_->keys({name}));
+        expectLine(pattern, "the key " + name);
+    }
+    // Tab (or Shift+Tab) until the focus is on that control; every press moves the focus and
+    // says where to. False when a whole round never reaches it.
+    bool tabTo(const std::string& control, bool backwards = false) {
+        for (int k = 0; k < 80 && game_->reported("focus") != control; ++k) {
+            if (!game_->keys({backwards ? "shift+Tab" : "Tab"})) return false;
+            if (!game_->waitForLine("^focus .*$", stepSeconds)) return false;
+        }
+        return game_->reported("focus") == control;
     }
 
     std::unique_ptr<testing::XvfbServer> server_;
@@ -158,10 +179,10 @@ TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
     click(400, window_.height - 20); // the menu strip along the bottom brings the menu back
     waitForRest("menu");
     shot("3-back");
-    clickMenu(387, 423); // the French flag
+    clickMenu(387, 388); // the French flag
     expectLine("^language francais$", "a click on the French flag");
     shot("4-french");
-    std::string ini = quitAndReadSettings();
+    std::string ini = quitAndReadSettings(true);
     EXPECT_NE(ini.find("player1human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("player2human=0"), std::string::npos) << ini;
     EXPECT_NE(ini.find("p1_level=expert"), std::string::npos) << ini;
@@ -178,16 +199,16 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     start();
     tick(152, 232, "player2PersonBox", true); // player 2 is a human too
     typePlanets({"BackSpace", "BackSpace", "4", "2"}, "42");
-    tick(457, 327, "aa4xBox", true);
-    tick(332, 369, "effectsBox", false); // effects off
+    tick(457, 293, "aa4xBox", true);
+    tick(332, 329, "effectsBox", false); // effects off
     ASSERT_EQ(game_->reported("volume"), "0.5");
-    clickMenu(522, 361); // volume "+" twice: 0.625
+    clickMenu(522, 321); // volume "+" twice: 0.625
     expectLine("^volume 0.5625$", "a click on the volume's +");
-    clickMenu(522, 361);
+    clickMenu(522, 321);
     expectLine("^volume 0.625$", "a second click on the volume's +");
-    clickMenu(387, 423); // the French flag
+    clickMenu(387, 388); // the French flag
     expectLine("^language francais$", "a click on the French flag");
-    clickMenu(477, 192); // 1024 x 768: the whole screen here
+    clickMenu(477, 182); // 1024 x 768: the whole screen here
     std::vector<std::string> g;
     ASSERT_TRUE(game_->waitForLine(restLinePattern("menu"), stepSeconds, &g))
         << game_->transcript();
@@ -217,9 +238,9 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     // ...and as the screen shows them.
     EXPECT_TRUE(tickShown(145, 225)) << "player2PersonBox";
     EXPECT_FALSE(tickShown(145, 245)) << "player2ComputerBox";
-    EXPECT_TRUE(tickShown(450, 320)) << "aa4xBox";
+    EXPECT_TRUE(tickShown(450, 286)) << "aa4xBox";
     EXPECT_FALSE(tickShown(450, 260)) << "aaDefaultBox";
-    EXPECT_FALSE(tickShown(325, 362)) << "effectsBox";
+    EXPECT_FALSE(tickShown(325, 322)) << "effectsBox";
     EXPECT_TRUE(tickShown(400, 362)) << "musicBox";
     std::string second = quitAndReadSettings();
     EXPECT_EQ(second, first);
@@ -257,6 +278,97 @@ TEST_F(GameSession, InputToAMenuAtRestIsAnsweredAndTheFullRateComesBack) {
     const std::string ini = quitAndReadSettings();
     EXPECT_NE(ini.find("player2human=1"), std::string::npos) << ini;
     EXPECT_NE(ini.find("nodes=34"), std::string::npos) << ini;
+}
+
+// A whole session without the mouse: the question before quitting the first screen, the
+// settings, a new game played with the arrows and Return against the computer, the question
+// before quitting that game, its end, and Quit, all from the keys. The pointer never moves.
+TEST_F(GameSession, AKeyboardOnlySessionPlaysAGameAndQuits) {
+    start({"--seed", "11"});
+    ASSERT_EQ(game_->reported("focus"), "planetCountField");
+    // Escape on the first screen asks; Escape again stays, with the focus where it was.
+    key("Escape", "^focus confirmNoButton$");
+    key("Escape", "^focus planetCountField$");
+    ASSERT_TRUE(game_->running());
+    // Settings: six planets, the quick pace, the colour-blind colours.
+    ASSERT_TRUE(game_->keys({"BackSpace", "BackSpace", "6"}));
+    expectLine("^control planetCountField text \"6\"$", "typing the planet count");
+    ASSERT_TRUE(tabTo("colourBlindBox"));
+    key("space", "^control colourBlindBox ticked$");
+    ASSERT_TRUE(tabTo("paceButton", true));
+    ASSERT_TRUE(game_->keys({"Return"}));
+    shot("1-keys-menu");
+    // New game, by the arrows from the seat boxes' column.
+    ASSERT_TRUE(tabTo("player2ComputerBox"));
+    key("Down", "^focus .*$");
+    ASSERT_TRUE(tabTo("newGameButton"));
+    key("Return", "^game 1: 6 planets, (\\d+) linked$");
+    waitForRest("game");
+    // Escape, then Quit: a game in progress asks first, and Escape keeps it.
+    key("Escape", restLinePattern("menu"));
+    ASSERT_TRUE(tabTo("quitButton"));
+    key("Return", "^focus confirmNoButton$");
+    shot("2-keys-question");
+    key("Escape", "^focus quitButton$");
+    ASSERT_TRUE(game_->running());
+    key("Escape", restLinePattern("game"));
+    // Player 1 plays with the arrows and Return, the computer answers, to the end.
+    bool over = false;
+    for (int turn = 0; turn < 40 && !over; ++turn) {
+        std::vector<std::string> g;
+        ASSERT_TRUE(game_->keys({"Right"}));
+        ASSERT_TRUE(game_->waitForLine("^(selected \\d+ by the keys|no link that way)$",
+                                       stepSeconds, &g))
+            << game_->transcript();
+        if (g[1] == "no link that way") ASSERT_TRUE(game_->keys({"Left"}));
+        ASSERT_TRUE(game_->keys({"Return"}));
+        ASSERT_TRUE(game_->waitForLine("^(cut \\d+ by player 1: .*|game over: .*)$",
+                                       stepSeconds, &g))
+            << game_->transcript();
+        if (g[1].rfind("game over", 0) == 0) break;
+        // The computer's cut, or the end.
+        ASSERT_TRUE(game_->waitForLine("^(cut \\d+ by player 2: .*|game over: .*)$",
+                                       stepSeconds, &g))
+            << game_->transcript();
+        over = g[1].rfind("game over", 0) == 0;
+    }
+    shot("3-keys-result");
+    // The result stays until a key; then the menu.
+    key("Return", restLinePattern("menu"));
+    shot("4-keys-menu-after");
+    // Quit needs no question once the game is over.
+    ASSERT_TRUE(tabTo("quitButton"));
+    ASSERT_TRUE(game_->keys({"Return"}));
+    ASSERT_EQ(game_->waitForExit(stepSeconds), 0) << game_->transcript();
+    game_.reset();
+    const std::string ini = readFile(copy_->settingsFile());
+    EXPECT_NE(ini.find("nodes=6"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("colour_blind=1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ia_speed=500"), std::string::npos) << ini;
+}
+
+// A window resized from outside keeps that size: the menu lays out for it again, the size is
+// saved and the next run opens with it.
+TEST_F(GameSession, AResizedWindowKeepsItsSizeAcrossARestart) {
+    start();
+    WindowRect seen;
+    ASSERT_TRUE(game_->findWindow(seen, stepSeconds));
+    game_->x("xdotool windowsize " + game_->windowId() + " 1000 700");
+    // The menu slides to the middle of the new size and comes to rest there.
+    waitForRest("menu");
+    EXPECT_EQ(window_.width, 1000);
+    EXPECT_EQ(window_.height, 700);
+    // Later input changes nothing of it: the window is not glided back.
+    key("Tab", "^focus .*$");
+    ASSERT_TRUE(game_->waitForGeometry(window_, stepSeconds, &seen))
+        << seen.width << "x" << seen.height;
+    shot("resized");
+    const std::string ini = quitAndReadSettings();
+    EXPECT_NE(ini.find("window_width=1000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("window_height=700"), std::string::npos) << ini;
+    start();
+    EXPECT_EQ(window_.width, 1000);
+    EXPECT_EQ(window_.height, 700);
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(Menu, AFirstRunShowsTheDefaultsWithThePlanetFieldFocused) {
     EXPECT_TRUE(menu.planetCountField->focused());
     EXPECT_FALSE(menu.aboutBox->visible);
     EXPECT_EQ(menu.menuWindow->parent(), &root);
-    EXPECT_EQ(root.childCount(), 1u);
+    // The menu window, and the frame counter in the window's corner.
+    EXPECT_EQ(root.childCount(), 2u);
     EXPECT_EQ(dynamic_cast<GuiControl*>(root.find("composerLabel")), menu.composerLabel);
     EXPECT_TRUE(menu.player1PersonBox->checked() && !menu.player1ComputerBox->checked());
     EXPECT_TRUE(!menu.player2PersonBox->checked() && menu.player2ComputerBox->checked());
@@ -341,9 +342,10 @@ TEST_F(Menu, PlaceMenuCorrectsTheLeftOnlyWithAVerticalMove) {
     EXPECT_EQ(menu.menuWindow->rect.left, 30) << "no vertical gap, no horizontal correction";
 }
 
-TEST_F(Menu, ReleaseOfThirteenButtonsLeavesTheVolumeButtons) {
+TEST_F(Menu, ReleaseOfTheMenuButtonsLeavesTheVolumeButtons) {
     auto buttons = menu.releasedButtons();
-    ASSERT_EQ(buttons.size(), 13u);
+    // The 13 of the menu and the about box, the help's close and the question's two answers.
+    ASSERT_EQ(buttons.size(), 16u);
     for (GuiButton* b : buttons) b->pressed = true;
     menu.volumeUpButton->pressed = menu.volumeDownButton->pressed = true;
     menu.unpressButtons();
@@ -448,14 +450,14 @@ TEST_F(Menu, HelpFallsBackOnEnglishAndSaysSoWhenNothingIsThere) {
     std::filesystem::create_directories(dir / "doc");
     host.assets = dir.string();
     press(menu.helpButton);
-    EXPECT_TRUE(host.opened.empty());
+    EXPECT_FALSE(menu.helpShown());
     EXPECT_NE(menu.messageLabel->caption.find("help_english.html"), std::string::npos);
     std::ofstream(dir / "doc/help_english.html") << "<html></html>";
     EXPECT_EQ(menu.helpPath("francais"), (dir / "doc/help_english.html").string());
     std::ofstream(dir / "doc/help_francais.html") << "<html></html>";
     EXPECT_EQ(menu.helpPath("francais"), (dir / "doc/help_francais.html").string());
     press(menu.helpButton);
-    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_TRUE(menu.helpShown());
     EXPECT_TRUE(menu.messageLabel->caption.empty());
 }
 
@@ -495,6 +497,7 @@ TEST_F(Menu, AboutBoxLinesAreCentredAndReturnOrEscapeCloseIt) {
         EXPECT_TRUE(menu.overlayKeyDown(key));
         EXPECT_FALSE(menu.aboutBox->visible) << key;
     }
+    host.board = true;
     EXPECT_FALSE(menu.overlayKeyDown(keys::Escape)) << "with nothing open Escape is the menu's";
     press(menu.aboutButton);
     menu.closeOverlays();
@@ -545,7 +548,7 @@ TEST_F(Menu, LanguageListOpensAboveItsButtonClearOfTheButtonRow) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
+TEST_F(Menu, HelpIsShownInTheSceneAtOnceWithNoPathOfTheMachine) {
     auto dir = std::filesystem::temp_directory_path() / "vx_menu_helpscene";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "doc");
@@ -554,20 +557,14 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     std::ofstream(dir / "doc/help_english.html") << page << "</body></html>";
     host.assets = dir.string();
 
-    host.openerAvailable = true;
+    const std::string pagePath = (dir / "doc/help_english.html").string();
     press(menu.helpButton);
-    ASSERT_EQ(host.opened.size(), 1u);
-    EXPECT_FALSE(menu.helpShown()) << "a browser may still take it";
-    menu.showHelpInScene(host.opened[0]);
-    EXPECT_TRUE(menu.helpShown()) << "the opener found no browser";
-    menu.closeHelp();
-    EXPECT_FALSE(menu.helpShown());
-
-    host.openerAvailable = false;
-    press(menu.helpButton);
-    ASSERT_TRUE(menu.helpShown()) << "no opener at all: shown at once";
-    EXPECT_EQ(menu.helpPathLabel->caption,
-              std::filesystem::absolute(dir / "doc/help_english.html").string());
+    ASSERT_TRUE(menu.helpShown()) << "shown at once, in the scene";
+    // Nothing in the viewer names a folder of the player's machine.
+    forEachControl(*menu.helpWindow, [&dir](GuiControl& c) {
+        EXPECT_EQ(c.caption.find(dir.string()), std::string::npos) << c.name;
+        EXPECT_EQ(c.caption.find("help_english"), std::string::npos) << c.name;
+    });
     ASSERT_EQ(menu.helpText->paragraphs().size(), 61u);
     EXPECT_EQ(menu.helpText->paragraphs()[0].text, "Title");
     EXPECT_EQ(menu.helpText->paragraphs()[60].text, "Paragraph 59");
@@ -591,7 +588,7 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     // Escape closes the help before anything else.
     menu.closeHelp();
     press(menu.aboutButton);
-    menu.showHelpInScene(host.opened[0]);
+    menu.showHelpInScene(pagePath);
     EXPECT_TRUE(menu.overlayKeyDown(keys::Escape));
     EXPECT_FALSE(menu.helpShown());
     EXPECT_TRUE(menu.aboutBox->visible);
@@ -603,6 +600,129 @@ TEST_F(Menu, HelpIsShownInTheSceneWhenNoOpenerTakesIt) {
     EXPECT_FALSE(menu.helpShown());
     EXPECT_NE(menu.messageLabel->caption.find("help_english.html"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+// Quit and Escape on the first screen: a game in progress is never lost without a question,
+// which Return (or yes) answers by quitting and Escape (or no) by staying.
+TEST(MenuQuestion, AQuitThatWouldLoseAGameAsksFirst) {
+    struct Case {
+        const char* what;
+        bool board, inProgress;
+        // The quit button, else Escape.
+        bool byQuitButton;
+        // The answer: a key, else a press on the button.
+        int answerKey;
+        GuiButton* MenuForm::*answerButton;
+        bool asked, closed;
+    };
+    const Case cases[] = {
+        {"Quit during a game, Return", true, true, true, keys::Return, nullptr, true, true},
+        {"Quit during a game, Escape", true, true, true, keys::Escape, nullptr, true, false},
+        {"Quit during a game, yes", true, true, true, 0, &MenuForm::confirmYesButton, true, true},
+        {"Quit during a game, no", true, true, true, 0, &MenuForm::confirmNoButton, true, false},
+        {"Quit after a game", true, false, true, 0, nullptr, false, true},
+        {"Escape on the first screen, Return", false, false, false, keys::Return, nullptr, true,
+         true},
+        {"Escape on the first screen, Escape", false, false, false, keys::Escape, nullptr, true,
+         false},
+        {"Escape with a board: back to it", true, true, false, 0, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        GuiRoot root{"controls"};
+        FakeMenuHost host;
+        MenuForm form{root, host};
+        host.board = c.board;
+        host.gameInProgress = c.inProgress;
+        if (c.byQuitButton) {
+            const GuiRect& r = form.quitButton->rect;
+            root.mouseDown(r.left + r.width / 2, r.top + r.height / 2);
+        } else {
+            EXPECT_EQ(form.overlayKeyDown(keys::Escape), c.asked) << c.what;
+        }
+        EXPECT_EQ(form.quitAsked(), c.asked) << c.what;
+        if (c.asked) {
+            EXPECT_FALSE(host.closed) << c.what << ": closed before the answer";
+            EXPECT_FALSE(form.confirmLabel->caption.empty()) << c.what;
+            if (c.answerKey) {
+                EXPECT_TRUE(form.overlayKeyDown(c.answerKey)) << c.what;
+            } else {
+                GuiButton* b = form.*c.answerButton;
+                ASSERT_EQ(root.controlAt(b->rect.left + 5, b->rect.top + 5), b) << c.what;
+                root.mouseDown(b->rect.left + 5, b->rect.top + 5);
+            }
+            EXPECT_FALSE(form.quitAsked()) << c.what;
+        }
+        EXPECT_EQ(host.closed, c.closed) << c.what;
+    }
+}
+
+// The keys alone reach every control: Tab and Shift+Tab go round the shown controls in order,
+// the arrows go to a neighbour that way, Space and Return press, and a box that shows over the
+// menu keeps the focus among its own controls.
+TEST_F(Menu, TheKeysReachAndPressEveryControl) {
+    std::vector<GuiControl*> order = root.focusOrder();
+    for (GuiControl* c : {static_cast<GuiControl*>(menu.newGameButton),
+                          static_cast<GuiControl*>(menu.quitButton),
+                          static_cast<GuiControl*>(menu.planetCountField),
+                          static_cast<GuiControl*>(menu.player2ComputerBox),
+                          static_cast<GuiControl*>(menu.p2StrongerButton),
+                          static_cast<GuiControl*>(menu.frenchFlag),
+                          static_cast<GuiControl*>(menu.colourBlindBox),
+                          static_cast<GuiControl*>(menu.volumeUpButton)})
+        EXPECT_NE(std::find(order.begin(), order.end(), c), order.end()) << c->name;
+    for (GuiControl* c : order) EXPECT_TRUE(c->shown()) << c->name;
+    EXPECT_EQ(std::find(order.begin(), order.end(), menu.p1LevelButton), order.end())
+        << "a person's seat has no level to reach";
+
+    // Tab visits each once and comes round; Shift+Tab walks back.
+    root.setFocus(nullptr);
+    std::vector<GuiControl*> visited;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        root.keyDown(keys::Tab);
+        visited.push_back(root.focus());
+    }
+    EXPECT_EQ(visited, order);
+    root.keyDown(keys::Tab);
+    EXPECT_EQ(root.focus(), order.front());
+    EXPECT_TRUE(root.focusRingShown());
+    root.keyDown(keys::BackTab);
+    EXPECT_EQ(root.focus(), order.back());
+
+    // The arrows: from New game up into the planet count's row, right from Quit to Help.
+    root.setFocus(menu.quitButton);
+    root.keyDown(keys::Right);
+    EXPECT_EQ(root.focus(), menu.helpButton);
+    root.keyDown(keys::Left);
+    EXPECT_EQ(root.focus(), menu.quitButton);
+    root.setFocus(menu.newGameButton);
+    root.keyDown(keys::Up);
+    EXPECT_EQ(root.focus()->parent(), menu.planetCountPanel) << root.focus()->name;
+
+    // Space ticks a box through its handler; Return presses a button.
+    root.setFocus(menu.player2PersonBox);
+    root.keyDown(keys::Space);
+    EXPECT_EQ(menu.matchSetup().seats[1].kind, SeatKind::person);
+    root.setFocus(menu.colourBlindBox);
+    root.keyDown(keys::Return);
+    EXPECT_TRUE(menu.settings().colourBlind);
+    root.setFocus(menu.newGameButton);
+    root.keyDown(keys::Return);
+    EXPECT_EQ(host.newGames, 1);
+
+    // The about box holds the focus until it closes; then it is back on its button.
+    root.setFocus(menu.aboutButton);
+    root.keyDown(keys::Return);
+    ASSERT_TRUE(menu.aboutBox->visible);
+    for (int k = 0; k < 3; ++k) {
+        root.keyDown(keys::Tab);
+        EXPECT_EQ(root.focus(), menu.closeAboutButton);
+    }
+    root.keyDown(keys::Space);
+    EXPECT_FALSE(menu.aboutBox->visible);
+    EXPECT_EQ(root.focus(), menu.aboutButton);
+    // A press of the pointer puts the ring away.
+    root.mouseDown(1, 1);
+    EXPECT_FALSE(root.focusRingShown());
 }
 
 TEST_F(Menu, ScorePanelShowsTheResult) {

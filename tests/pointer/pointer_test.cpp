@@ -416,11 +416,14 @@ TEST(Keys, TheKeyTable) {
         bool board, gameView;
         int key;
         bool gameViewAfter, closed;
+        // The question before quitting shows.
+        bool asked = false;
     };
+    // Escape on the first screen asks before quitting; nothing closes at once.
     const Case cases[] = {
         {true, true, keys::Escape, false, false}, {true, true, keys::Tab, false, false},
         {true, true, keys::Space, false, false},  {true, true, 'a', true, false},
-        {true, false, keys::Escape, true, false}, {false, false, keys::Escape, false, true},
+        {true, false, keys::Escape, true, false}, {false, false, keys::Escape, false, false, true},
         {false, false, keys::Tab, false, false},
     };
     for (const Case& c : cases) {
@@ -433,6 +436,7 @@ TEST(Keys, TheKeyTable) {
         f.form->pointer.keyDown(c.key);
         EXPECT_EQ(f.form->inGameView(), c.gameViewAfter) << c.key;
         EXPECT_EQ(f.form->closeRequested(), c.closed) << c.key;
+        EXPECT_EQ(f.form->menuBridge.menu().quitAsked(), c.asked) << c.key;
     }
 }
 

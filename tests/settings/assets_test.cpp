@@ -23,8 +23,9 @@ std::vector<std::string> languageLines(const std::string& name) {
 // 34 to 37 the hint and take-back controls, 38 the maker line, 39 to 42 the help viewer's and
 // the help messages, 43 the volume caption, 44 the caption of a seat's level, 45 to 48 the
 // computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
-// saved game, 51 the player's record against a computer level.
-constexpr std::size_t languageLineTotal = 51;
+// saved game, 51 the player's record against a computer level, 52 to 58 the question before a
+// quit, the game's score, the totals' heading and the colour-blind box.
+constexpr std::size_t languageLineTotal = 58;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -173,6 +174,75 @@ TEST(HelpPages, BothLanguagesAreWellFormedAndSelfContained) {
         for (const char* part : {"<style>", "<table>", "vortalix3d.ini"}) {
             EXPECT_NE(html.find(part), std::string::npos) << name << " " << part;
         }
+    }
+}
+
+// A caption as the help may quote it: without the colon or the ellipsis that ends it on screen.
+std::string quotedForm(std::string text) {
+    auto endsWith = [&text](const std::string& tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    bool trimmed = true;
+    while (trimmed && !text.empty()) {
+        trimmed = false;
+        for (const char* tail : {":", " ", "\u00a0", "\u2026", "..."}) {
+            if (endsWith(tail)) {
+                text.erase(text.size() - std::string(tail).size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+// The words a help page quotes in bold that are not the caption of a control in lines.
+std::vector<std::string> unknownQuotes(const std::string& html,
+                                       const std::vector<std::string>& lines) {
+    std::set<std::string> captions;
+    for (const std::string& line : lines) captions.insert(quotedForm(line));
+    std::vector<std::string> unknown;
+    for (std::size_t at = html.find("<b>"); at != std::string::npos; at = html.find("<b>", at)) {
+        at += 3;
+        const std::size_t end = html.find("</b>", at);
+        if (end == std::string::npos) break;
+        const std::string quote = quotedForm(html.substr(at, end - at));
+        if (!captions.count(quote)) unknown.push_back(quote);
+    }
+    return unknown;
+}
+
+// The help names the controls as the menu shows them, in its own language: a word of the
+// other language or an old caption ("Langage" for "Langue") is found.
+TEST(HelpPages, EveryControlTheHelpNamesIsCaptionedSoInItsLanguage) {
+    const std::vector<std::string> french = languageLines("francais");
+    EXPECT_EQ(unknownQuotes("<p><b>Langage</b>, <b>A propos</b>, <b>Anti-cr\u00e9nelage</b>, "
+                            "<b>Langue</b>, <b>\u00c0 propos</b>, <b>R\u00e9solution</b></p>",
+                            french),
+              (std::vector<std::string>{"Langage", "A propos", "Anti-cr\u00e9nelage"}));
+    for (const char* language : {"english", "francais"}) {
+        std::string html;
+        ASSERT_TRUE(readTextFile(assets + "/doc/help_" + std::string(language) + ".html", html));
+        const std::vector<std::string> lines = languageLines(language);
+        EXPECT_EQ(unknownQuotes(html, lines), std::vector<std::string>{}) << language;
+        // The page quotes the controls it explains, not a handful of them.
+        std::size_t quotes = 0;
+        for (std::size_t at = html.find("<b>"); at != std::string::npos;
+             at = html.find("<b>", at + 3))
+            ++quotes;
+        EXPECT_GE(quotes, 30u) << language;
+        // Every control of the menu a player must find is named.
+        for (TextId id : {TextId::newGame, TextId::back, TextId::help, TextId::quit,
+                          TextId::windowSize, TextId::fullScreen, TextId::antiAliasing,
+                          TextId::language, TextId::about, TextId::levelLabel, TextId::pace,
+                          TextId::hintButton, TextId::undoButton, TextId::resetTotals,
+                          TextId::totals, TextId::colourBlind, TextId::yesReturn,
+                          TextId::noEscape}) {
+            const std::string caption = quotedForm(lines[static_cast<std::size_t>(id) - 1]);
+            EXPECT_NE(html.find("<b>" + caption), std::string::npos) << language << ": " << caption;
+        }
+        for (const char* key : {"F1", "F11", "Tab", "Ctrl", "Alt"})
+            EXPECT_NE(html.find(key), std::string::npos) << language << ": " << key;
     }
 }
 

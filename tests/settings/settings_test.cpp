@@ -36,7 +36,7 @@ Settings defaultsOn1024x768() {
 
 const std::string firstRunFile =
     "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\nvsync=0\n"
-    "anti_aliasing=default\nstay_on_top=0\ncamera_follows=0\n\n"
+    "anti_aliasing=default\nstay_on_top=0\ncamera_follows=0\ncolour_blind=0\n\n"
     "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\np1_level=normal\np2_level=normal\nnodes=20\n"
     "ia_speed=4000\nlang=english\n\n"
     "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n";
@@ -188,14 +188,17 @@ TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
          }},
         {"a stored size and position",
          "[graphics]\nwindow_width=1024\nwindow_height=700\n"
-         "window_x=0\nwindow_y=10\nstay_on_top=1\n",
+         "window_x=0\nwindow_y=10\nstay_on_top=1\ncolour_blind=1\n",
          [](Settings& s) {
              s.windowWidth = 1024;
              s.windowHeight = 700;
              s.windowLeft = 0;
              s.windowTop = 10;
              s.stayOnTop = true;
+             s.colourBlind = true;
          }},
+        {"a window smaller than the menu's 800 x 600 is the default one",
+         "[graphics]\nwindow_width=799\nwindow_height=599\n", [](Settings&) {}},
         {"the default position centres a stored size", "[graphics]\nwindow_width=1000\n",
          [](Settings& s) {
              s.windowWidth = 1000;
@@ -258,6 +261,7 @@ TEST(Settings, EverySettingSurvivesCloseAndRestart) {
     first.s.windowTop = 30;
     first.s.vsync = true;
     first.s.stayOnTop = true;
+    first.s.colourBlind = true;
     first.s.antiAliasing = AntiAliasing::fourSamples;
     first.s.volume = 0.4375;
     first.s.effects = false;
@@ -290,7 +294,7 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndTheComments) {
               "[game]\n; the planets\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
               "p1_level=normal\np2_level=normal\nia_speed=4000\nlang=english\n\n"
               "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
-              "vsync=0\nanti_aliasing=default\nstay_on_top=0\ncamera_follows=0\n\n"
+              "vsync=0\nanti_aliasing=default\nstay_on_top=0\ncamera_follows=0\ncolour_blind=0\n\n"
               "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n");
 }
 

@@ -21,6 +21,8 @@ public:
     void pointerLeft() override { pressed = false; }
     void keyDown(int key) override;
     void keyUp(int key) override;
+    bool takesFocus() const override { return true; }
+    void keyPress() override { press(); }
     void paint(GuiCanvas& canvas) const override;
 
 private:

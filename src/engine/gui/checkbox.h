@@ -18,6 +18,7 @@ public:
     void setChecked(bool on);
 
     void pointerDown() override { setChecked(!checked_); }
+    bool takesFocus() const override { return true; }
     void paint(GuiCanvas& canvas) const override;
 
 private:

@@ -41,6 +41,14 @@ public:
     bool shown() const;
     // Whether the pointer can land on it (labels let it through).
     virtual bool hitTestable() const { return true; }
+    // Whether Tab and the arrows stop on it: what a press acts on (buttons, boxes, fields, and
+    // any control with a press handler).
+    virtual bool takesFocus() const { return static_cast<bool>(onMouseDown); }
+    // A press from the keys (Space or Return while focused): what a pointer press does.
+    virtual void keyPress() {
+        pointerDown();
+        if (onMouseDown) onMouseDown(*this);
+    }
 
     virtual void paint(GuiCanvas& canvas) const { (void)canvas; }
 

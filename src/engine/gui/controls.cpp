@@ -15,6 +15,25 @@
 
 namespace vx {
 
+namespace {
+
+// The focus ring: a bright frame two pixels wide, three pixels out from the control, shown
+// while the keys lead the focus.
+void paintFocusRing(const GuiControl& c, GuiCanvas& canvas) {
+    const GuiRoot* r = c.root();
+    if (!r || r->focus() != &c || !r->focusRingShown()) return;
+    const glm::vec4 ring = rgb255(255, 214, 64);
+    constexpr float gap = 3, thick = 2;
+    const float l = c.rect.left - gap - thick, t = c.rect.top - gap - thick;
+    const float w = c.rect.width + 2 * (gap + thick), h = c.rect.height + 2 * (gap + thick);
+    canvas.fill(GuiRect{l, t, w, thick}, ring);
+    canvas.fill(GuiRect{l, t + h - thick, w, thick}, ring);
+    canvas.fill(GuiRect{l, t, thick, h}, ring);
+    canvas.fill(GuiRect{l + w - thick, t, thick, h}, ring);
+}
+
+} // namespace
+
 void GuiWindow::paint(GuiCanvas& canvas) const {
     canvas.piece("form", rect);
     float w = canvas.textWidth(font, caption);
@@ -65,6 +84,7 @@ void GuiButton::paint(GuiCanvas& canvas) const {
     float shift = pressed ? 1.0f : 0.0f;
     canvas.text(font, caption, rect.left + (rect.width - w) * 0.5f + shift,
                 rect.top + (rect.height - h) * 0.5f + shift, focused() ? focusedColour : colour);
+    paintFocusRing(*this, canvas);
 }
 
 void GuiCheckBox::setChecked(bool on) {
@@ -83,6 +103,7 @@ void GuiCheckBox::setChecked(bool on) {
 
 void GuiCheckBox::paint(GuiCanvas& canvas) const {
     canvas.piece(checked_ ? "checkbox_checked" : "checkbox_unchecked", rect);
+    paintFocusRing(*this, canvas);
 }
 
 void GuiEdit::pointerDown() {
@@ -111,10 +132,12 @@ void GuiEdit::paint(GuiCanvas& canvas) const {
         float caretX = x + canvas.textWidth(font, caption) + (caption.empty() ? 0 : 2);
         canvas.fill(GuiRect{caretX, y + 2, 2, h - 4}, colour);
     }
+    paintFocusRing(*this, canvas);
 }
 
 void GuiImage::paint(GuiCanvas& canvas) const {
     if (!material.empty()) canvas.image(material, rect);
+    paintFocusRing(*this, canvas);
 }
 
 void GuiLevelBar::paint(GuiCanvas& canvas) const {

@@ -1,5 +1,10 @@
 // Pointer and key dispatch of a tree of controls.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gui/edit.h"
 #include "engine/gui/root.h"
+#include "engine/gui/window.h"
 #include "engine/platform/event.h"
 
 namespace vx {
@@ -32,6 +37,7 @@ void GuiRoot::hover(GuiControl* control) {
 }
 
 void GuiRoot::mouseDown(float x, float y) {
+    focusRingShown_ = false;
     GuiControl* target = controlAt(x, y);
     hover(target);
     pressed_ = target;
@@ -48,7 +54,90 @@ void GuiRoot::mouseUp(float x, float y) {
     pressed_ = nullptr;
 }
 
+std::vector<GuiControl*> GuiRoot::focusOrder() {
+    GuiControl* scope = this;
+    forEachControl(*this, [&scope](GuiControl& c) {
+        if (auto* w = dynamic_cast<GuiWindow*>(&c); w && w->modal && w->shown()) scope = w;
+    });
+    std::vector<GuiControl*> order;
+    forEachControl(*scope, [&order](GuiControl& c) {
+        if (c.takesFocus() && c.shown()) order.push_back(&c);
+    });
+    return order;
+}
+
+void GuiRoot::moveFocus(int by) {
+    const std::vector<GuiControl*> order = focusOrder();
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), focus_);
+    const int n = static_cast<int>(order.size());
+    int next = by > 0 ? 0 : n - 1;
+    if (at != order.end()) next = ((static_cast<int>(at - order.begin()) + by) % n + n) % n;
+    focus_ = order[static_cast<std::size_t>(next)];
+    focusRingShown_ = true;
+}
+
+bool GuiRoot::moveFocusToward(int dx, int dy) {
+    const std::vector<GuiControl*> order = focusOrder();
+    if (!focus_ || std::find(order.begin(), order.end(), focus_) == order.end()) {
+        moveFocus(1);
+        return focus_ != nullptr;
+    }
+    auto middle = [](const GuiControl& c) {
+        return glm::vec2(c.rect.left + c.rect.width / 2, c.rect.top + c.rect.height / 2);
+    };
+    const glm::vec2 from = middle(*focus_);
+    const glm::vec2 way(static_cast<float>(dx), static_cast<float>(dy));
+    GuiControl* best = nullptr;
+    float bestCost = 0;
+    for (GuiControl* c : order) {
+        if (c == focus_) continue;
+        const glm::vec2 d = middle(*c) - from;
+        const float along = glm::dot(d, way);
+        if (along <= 1) continue;
+        // Straight ahead first: a step aside counts three times a step along.
+        const float aside = std::abs(glm::dot(d, glm::vec2(way.y, -way.x)));
+        const float cost = along + 3 * aside;
+        if (!best || cost < bestCost) {
+            best = c;
+            bestCost = cost;
+        }
+    }
+    if (!best) return false;
+    focus_ = best;
+    focusRingShown_ = true;
+    return true;
+}
+
 void GuiRoot::keyDown(int key) {
+    const bool field = dynamic_cast<GuiEdit*>(focus_) != nullptr;
+    switch (key) {
+    case keys::Tab: moveFocus(1); return;
+    case keys::BackTab: moveFocus(-1); return;
+    case keys::Up: moveFocusToward(0, -1); return;
+    case keys::Down: moveFocusToward(0, 1); return;
+    case keys::Left:
+        if (!field) {
+            moveFocusToward(-1, 0);
+            return;
+        }
+        break;
+    case keys::Right:
+        if (!field) {
+            moveFocusToward(1, 0);
+            return;
+        }
+        break;
+    case keys::Space:
+    case keys::Return:
+        if (focus_ && focus_->shown() && focus_->takesFocus() && !field) {
+            focusRingShown_ = true;
+            focus_->keyPress();
+            return;
+        }
+        break;
+    default: break;
+    }
     if (focus_ && focus_->shown()) focus_->keyDown(key);
 }
 

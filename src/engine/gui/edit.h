@@ -17,6 +17,7 @@ public:
     std::function<void(GuiEdit&)> onChange;
 
     void pointerDown() override;
+    bool takesFocus() const override { return true; }
     void keyDown(int key) override;
     void character(char32_t ch) override;
     void paint(GuiCanvas& canvas) const override;

@@ -12,6 +12,8 @@ public:
     glm::vec4 titleColour = rgb255(166, 202, 240);
     // Height of the title bar, where the caption is centred.
     float titleHeight = 30;
+    // While a modal window shows, the keys move the focus among its controls only.
+    bool modal = false;
     void paint(GuiCanvas& canvas) const override;
 };
 

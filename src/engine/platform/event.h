@@ -17,7 +17,10 @@ enum class EventType {
     PadConnected,
     PadButtonDown,
     PadButtonUp,
-    PadAxis
+    PadAxis,
+    // The window was moved or resized from outside (a window manager, the player at its
+    // frame); x, y, width and height say where it now is.
+    WindowChanged
 };
 enum class PointerButton { None, Left, Middle, Right };
 // The buttons and sticks of a game controller, by their place on the pad.
@@ -40,7 +43,10 @@ inline constexpr int Home = 0x1005;
 inline constexpr int End = 0x1006;
 inline constexpr int PageUp = 0x1007;
 inline constexpr int PageDown = 0x1008;
+// Tab with Shift held.
+inline constexpr int BackTab = 0x1009;
 inline constexpr int F1 = 0x1011;
+inline constexpr int F11 = 0x101B;
 inline constexpr int Other = 0x1fff;
 } // namespace keys
 
@@ -62,6 +68,8 @@ struct Event {
     // A stick's position on its axis in [-1, 1]; right and down are positive.
     float axisValue = 0;
     bool shift = false, ctrl = false, alt = false;
+    // WindowChanged: the window's new size.
+    int width = 0, height = 0;
 };
 
 } // namespace vx

@@ -41,6 +41,8 @@ int translateKey(SDL_Keycode k) {
         return keys::PageDown;
     case SDLK_F1:
         return keys::F1;
+    case SDLK_F11:
+        return keys::F11;
     case SDLK_KP_PLUS:
         return '+';
     case SDLK_KP_MINUS:
@@ -193,7 +195,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(title.c_str(), b.left, b.top, b.width, b.height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS |
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w->window_) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         SDL_Quit();
@@ -207,6 +210,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Bounds& b,
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+    w->frameForSize(b.width, b.height);
     SDL_GL_MakeCurrent(w->window_, w->context_);
     w->setVsync(false);
     w->cached_ = b;
@@ -229,11 +234,21 @@ Bounds Window::bounds() const {
     return cached_;
 }
 
+void Window::frameForSize(int width, int height) {
+    const bool framed = width < screenWidth() || height < screenHeight();
+    if (framed == framed_)
+        return;
+    framed_ = framed;
+    SDL_SetWindowBordered(window_, framed ? SDL_TRUE : SDL_FALSE);
+}
+
 void Window::setBounds(const Bounds& b) {
     if (b == cached_)
         return;
-    if (b.width != cached_.width || b.height != cached_.height)
+    if (b.width != cached_.width || b.height != cached_.height) {
+        frameForSize(b.width, b.height);
         SDL_SetWindowSize(window_, b.width, b.height);
+    }
     if (b.left != cached_.left || b.top != cached_.top)
         SDL_SetWindowPosition(window_, b.left, b.top);
     cached_ = b;
@@ -387,6 +402,9 @@ bool Window::poll(Event& e) {
             e.shift = (s.key.keysym.mod & KMOD_SHIFT) != 0;
             e.ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
             e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
+            // Shift+Tab goes the other way round the controls: a key of its own.
+            if (e.key == keys::Tab && e.shift)
+                e.key = keys::BackTab;
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameControllerOpen(s.cdevice.which)) {
@@ -418,12 +436,24 @@ bool Window::poll(Event& e) {
             e.character = firstCodePoint(s.text.text);
             return e.character != 0;
         case SDL_WINDOWEVENT:
-            if (s.window.event == SDL_WINDOWEVENT_MOVED) {
-                cached_.left = s.window.data1;
-                cached_.top = s.window.data2;
-            } else if (s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                cached_.width = s.window.data1;
-                cached_.height = s.window.data2;
+            if (s.window.event == SDL_WINDOWEVENT_MOVED ||
+                s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                const Bounds was = cached_;
+                if (s.window.event == SDL_WINDOWEVENT_MOVED) {
+                    cached_.left = s.window.data1;
+                    cached_.top = s.window.data2;
+                } else {
+                    cached_.width = s.window.data1;
+                    cached_.height = s.window.data2;
+                }
+                if (cached_ == was)
+                    break;
+                e.type = EventType::WindowChanged;
+                e.x = cached_.left;
+                e.y = cached_.top;
+                e.width = cached_.width;
+                e.height = cached_.height;
+                return true;
             } else if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
                 e.type = EventType::Quit;
                 return true;

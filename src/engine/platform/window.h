@@ -13,7 +13,11 @@ namespace vx {
 
 class Window : public WindowFrame {
   public:
+    // The smallest size the player can resize the window to.
+    static constexpr int kMinWidth = 800, kMinHeight = 600;
     // Opens the window; null with a reason in error when there is no display or no GL 3.3.
+    // It can be resized. Under a window manager it has the manager's frame (with its close
+    // button) except while it covers the whole screen.
     static std::unique_ptr<Window> open(const std::string& title, const Bounds& bounds,
                                         std::string& error);
     ~Window() override;
@@ -58,6 +62,9 @@ class Window : public WindowFrame {
   private:
     Window() = default;
     void notePointer(int x, int y);
+    // Framed by the window manager unless the window covers the whole screen.
+    void frameForSize(int width, int height);
+    bool framed_ = false;
     SDL_Window* window_ = nullptr;
     // The virtual pad's joystick, for setting its state; null without one.
     ::_SDL_Joystick* virtualPad_ = nullptr;
