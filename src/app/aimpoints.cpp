@@ -35,9 +35,12 @@ float edgeDistance(glm::vec2 p, const FreeArea& area) {
     return d;
 }
 
-} // namespace
+struct ScreenBoard {
+    std::vector<Segment> segments;
+    std::vector<Disc> discs;
+};
 
-std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, const FreeArea& area) {
+ScreenBoard onScreen(const GrapheView& board, const Camera& camera) {
     const Tgraphe& g = board.board();
     const float focal = static_cast<float>(camera.focalPixels());
     const glm::vec3 eye = camera.absolutePosition();
@@ -76,6 +79,15 @@ std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, c
             continue;
         segments.push_back({a.get(), from + along * rimA, to - along * rimB});
     }
+    return {std::move(segments), std::move(discs)};
+}
+
+} // namespace
+
+std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, const FreeArea& area) {
+    const ScreenBoard screen = onScreen(board, camera);
+    const std::vector<Segment>& segments = screen.segments;
+    const std::vector<Disc>& discs = screen.discs;
     std::vector<AimPoint> points;
     for (const Segment& own : segments) {
         AimPoint best;
@@ -100,6 +112,27 @@ std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, c
         }
     }
     return points;
+}
+
+AimPoint skyPoint(const GrapheView& board, const Camera& camera, const FreeArea& area) {
+    constexpr float kStep = 16;
+    const ScreenBoard screen = onScreen(board, camera);
+    AimPoint best;
+    best.clearance = -std::numeric_limits<float>::max();
+    for (float y = area.top + kStep / 2; y < area.bottom; y += kStep)
+        for (float x = area.left + kStep / 2; x < area.right; x += kStep) {
+            const glm::vec2 p(x, y);
+            float clearance = edgeDistance(p, area);
+            for (const Segment& s : screen.segments)
+                clearance = std::min(clearance, segmentDistance(p, s.a, s.b));
+            for (const Disc& d : screen.discs)
+                clearance = std::min(clearance, glm::length(p - d.centre) - d.radius);
+            if (clearance > best.clearance) {
+                best.clearance = clearance;
+                best.pixel = p;
+            }
+        }
+    return best;
 }
 
 } // namespace vx

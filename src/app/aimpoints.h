@@ -24,4 +24,8 @@ struct AimPoint {
 // One point per live link whose visible line has a point inside the free area.
 std::vector<AimPoint> aimPoints(const GrapheView& board, const Camera& camera, const FreeArea& area);
 
+// The point of the free area farthest from every live link and planet: where a drag that turns
+// the view may start without pressing on a link (number -1).
+AimPoint skyPoint(const GrapheView& board, const Camera& camera, const FreeArea& area);
+
 } // namespace vx

@@ -107,6 +107,8 @@ void AutostartReporter::reportAimPoints() {
                 key.cuts, points.size(), live, b.width, b.height, b.left, b.top);
     for (const AimPoint& p : points)
         std::printf("aim %d %.1f %.1f %.1f\n", p.number, p.pixel.x, p.pixel.y, p.clearance);
+    const AimPoint sky = skyPoint(*board, camera, f.cameraRig.freeArea());
+    std::printf("aim sky %.1f %.1f %.1f\n", sky.pixel.x, sky.pixel.y, sky.clearance);
     std::printf("aim ready\n");
     std::fflush(stdout);
 }

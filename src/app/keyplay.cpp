@@ -114,7 +114,8 @@ void KeyPlay::padButtonDown(PadButton button) {
     case PadButton::A: cutLitArete(); break;
     case PadButton::B: takeBack(); break;
     case PadButton::Y: showHint(); break;
-    case PadButton::X: sink_.apply(Intent{IntentKind::frameBoard}); break;
+    case PadButton::X:
+    case PadButton::Back: sink_.apply(Intent{IntentKind::frameBoard}); break;
     default: break;
     }
 }

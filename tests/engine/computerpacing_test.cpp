@@ -73,7 +73,9 @@ TEST(ComputerPacing, MenuViewHoldsTheCutUntilTheGameViewReturns) {
     EXPECT_EQ(m.liveEdges(), held);
     EXPECT_NE(m.form->match.board()->selectedArete, nullptr);
     m.form->setView(true);
-    m.run(1.6);
+    // Back in the game view the board grows to its size and the view frames it; the cut comes
+    // at the next beat of the computer's timer after that.
+    for (int frame = 0; frame < 5 * 60 && m.liveEdges() == held; ++frame) m.run(1.0 / 60);
     EXPECT_EQ(m.liveEdges(), held - 1);
 }
 

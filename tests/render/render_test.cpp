@@ -203,8 +203,12 @@ TEST_F(RenderTest, EveryLanguageTextIsDrawnWithNoMissingGlyph) {
         ASSERT_TRUE(readTextLines(std::string(VX_ASSETS_DIR) + "/lang/" + name, lines)) << name;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             EXPECT_TRUE(atlas.missingCharacters(lines[k]).empty()) << name << " line " << k + 1;
-            std::vector<char32_t> codes = decodeUtf8(lines[k]);
-            ASSERT_LE(codes.size(), std::size_t(columns * (150 / cellHeight))) << lines[k];
+            const std::vector<char32_t> all = decodeUtf8(lines[k]);
+            // A long line goes to the grid a gridful at a time.
+            const std::size_t perGrid = std::size_t(columns * (150 / cellHeight));
+            for (std::size_t from = 0; from < all.size(); from += perGrid) {
+            const std::vector<char32_t> codes(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                              all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + perGrid)));
             Scene scene;
             for (std::size_t i = 0; i < codes.size(); ++i) {
                 auto& t = scene.root.add<HudText>();
@@ -221,6 +225,7 @@ TEST_F(RenderTest, EveryLanguageTextIsDrawnWithNoMissingGlyph) {
                     for (int x = x0; x < x0 + cellWidth; ++x) ink += img.pixel(x, y)[0] > 100;
                 EXPECT_GT(ink, 0) << name << " line " << k + 1 << ": character "
                                   << static_cast<unsigned>(codes[i]) << " drew nothing";
+            }
             }
             ++drawnTexts;
         }
