@@ -249,11 +249,23 @@ TEST_F(GameUnderXvfb, TheWindowFollowsAPointerDragOneToOne) {
         ASSERT_TRUE(proc->waitForLine(restLinePattern("menu"), startSeconds, &rest))
             << "the menu never came to rest; " << proc->transcript();
         const WindowRect before = restLineWindow(rest);
-        // Where the game says the window is, the X server must show it before the press.
+        // Where the game says the window is, the X server must show it before the press; a
+        // window manager puts the game's own area inside its frame, below its title bar, and
+        // the frame is where the game said.
         WindowRect seen;
-        ASSERT_TRUE(proc->waitForGeometry(before, startSeconds, &seen))
-            << "the game put the window at " << before.x << "," << before.y
-            << "; the X server shows it at " << seen.x << "," << seen.y;
+        WindowRect frameOffset;
+        if (manager) {
+            proc->waitForGeometry(before, 5, &seen);
+            frameOffset.x = seen.x - before.x;
+            frameOffset.y = seen.y - before.y;
+            ASSERT_TRUE(std::abs(frameOffset.x) <= 8 && frameOffset.y >= 0 && frameOffset.y <= 60)
+                << "the game put the window at " << before.x << "," << before.y
+                << "; the X server shows its area at " << seen.x << "," << seen.y;
+        } else {
+            ASSERT_TRUE(proc->waitForGeometry(before, startSeconds, &seen))
+                << "the game put the window at " << before.x << "," << before.y
+                << "; the X server shows it at " << seen.x << "," << seen.y;
+        }
         const int sx = before.x + before.width + 80 <= 1024 ? 1 : -1;
         const int sy = before.y + before.height + 40 <= 768 ? 1 : -1;
         ASSERT_TRUE(sx > 0 || before.x >= 80) << "no room for the drag";
@@ -285,9 +297,12 @@ TEST_F(GameUnderXvfb, TheWindowFollowsAPointerDragOneToOne) {
         ASSERT_TRUE(landed.x == wanted.x && landed.y == wanted.y)
             << "a drag of " << drag << " from " << before.x << "," << before.y
             << " left the window at" << stops << "; " << proc->transcript();
-        EXPECT_TRUE(proc->waitForGeometry(wanted, startSeconds, &seen))
+        WindowRect shown = wanted;
+        shown.x += frameOffset.x;
+        shown.y += frameOffset.y;
+        EXPECT_TRUE(proc->waitForGeometry(shown, startSeconds, &seen))
             << "the game put the window at " << drag << "; the X server shows it at "
-            << seen.x - before.x << "," << seen.y - before.y;
+            << seen.x - before.x - frameOffset.x << "," << seen.y - before.y - frameOffset.y;
         proc->terminate();
         if (wm) wm->terminate();
     }

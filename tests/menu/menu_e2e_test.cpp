@@ -165,8 +165,11 @@ protected:
     WindowRect window_;
 };
 
+// A data folder that cannot be made: the game in progress is not kept, so quitting it asks.
+const std::vector<std::string> gamesNotKept = {"--data-folder", "/proc/vortalix3d-nowhere"};
+
 TEST_F(GameSession, MenuSessionEndsInTheSettingsFile) {
-    start();
+    start(gamesNotKept);
     tick(152, 197, "player1ComputerBox", true); // the computer plays for player 1
     clickMenu(96, 204);              // its level button, shown now: normal steps to expert
     expectLine("^control p1LevelButton level expert$", "a click on player 1's level button");
@@ -241,7 +244,7 @@ TEST_F(GameSession, MenuSettingsSurviveARestart) {
     EXPECT_TRUE(tickShown(450, 286)) << "aa4xBox";
     EXPECT_FALSE(tickShown(450, 260)) << "aaDefaultBox";
     EXPECT_FALSE(tickShown(325, 322)) << "effectsBox";
-    EXPECT_TRUE(tickShown(400, 362)) << "musicBox";
+    EXPECT_TRUE(tickShown(400, 322)) << "musicBox";
     std::string second = quitAndReadSettings();
     EXPECT_EQ(second, first);
 }
@@ -284,7 +287,9 @@ TEST_F(GameSession, InputToAMenuAtRestIsAnsweredAndTheFullRateComesBack) {
 // settings, a new game played with the arrows and Return against the computer, the question
 // before quitting that game, its end, and Quit, all from the keys. The pointer never moves.
 TEST_F(GameSession, AKeyboardOnlySessionPlaysAGameAndQuits) {
-    start({"--seed", "11"});
+    std::vector<std::string> args = gamesNotKept;
+    args.insert(args.end(), {"--seed", "11"});
+    start(args);
     ASSERT_EQ(game_->reported("focus"), "planetCountField");
     // Escape on the first screen asks; Escape again stays, with the focus where it was.
     key("Escape", "^focus confirmNoButton$");
