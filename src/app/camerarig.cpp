@@ -57,6 +57,17 @@ void CameraRig::place(const glm::vec3& eye, const glm::vec3& look) {
 }
 
 void CameraRig::glideTo(const glm::vec3& eye, const glm::vec3& look, double seconds, double now) {
+    // A short move takes a short glide, and none at all when nothing would show: the computer
+    // waits for the glide before its cut.
+    const float distance = glm::length(cameraTarget_->absolutePosition() - camera_->absolutePosition());
+    const float moved = std::max(glm::length(eye - camera_->absolutePosition()),
+                                 glm::length(look - cameraTarget_->absolutePosition()));
+    if (moved <= 0.002f * distance) {
+        place(eye, look);
+        glide_.reset();
+        return;
+    }
+    seconds *= std::clamp(moved / (0.1f * std::max(distance, 1e-3f)), 0.25f, 1.0f);
     Glide g;
     g.fromEye = camera_->absolutePosition();
     g.fromLook = cameraTarget_->absolutePosition();
