@@ -467,12 +467,10 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     // A few minutes at most, even on a loaded machine.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     int fruitless = 0; // looks since the last cut
+    int blank = 0; // looks in a row that found no link on the screen
     int missedPresses = 0; // presses that came after the lit link went out
     for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
-        // Links thin and hard to catch: come closer, as a person would.
-        if (++fruitless % 10 == 0)
-            runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
-                       std::to_string(rect.y + rect.height / 2) + " click --repeat 3 --delay 50 4");
+        ++fruitless;
         report.listen(proc, 0.05, [] { return false; });
         if (report.over) break;
         if (!report.lit.empty()) {
@@ -505,7 +503,20 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         // Asteroids where they are seen, else spots along the links where one may pass.
         auto pixels = asteroidPixels(shot, rect);
         if (pixels.empty() || look % 3 == 2) pixels = linkPixels(shot, rect);
-        if (pixels.empty()) continue;
+        if (pixels.empty()) {
+            // Zoomed or turned away from every live link: Home frames the whole board again,
+            // as the help tells a person.
+            if (++blank % 3 == 0) runCommand(xdo + "key Home");
+            continue;
+        }
+        blank = 0;
+        if (fruitless % 10 == 0) {
+            // Links thin and hard to catch: come closer to one that is seen, as a person would.
+            const auto [x, y] = pixels[static_cast<std::size_t>(look) % pixels.size()];
+            runCommand(xdo + "mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                       " click --repeat 3 --delay 50 4");
+            continue;
+        }
         // The game picks on each move of the pointer: a spot and small steps around it, since
         // the rock has moved on a little since the picture on a busy machine.
         for (int i = 0; i < 6 && report.lit.empty() && !report.over; ++i) {
