@@ -503,12 +503,14 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         // Asteroids where they are seen, else spots along the links where one may pass.
         auto pixels = asteroidPixels(shot, rect);
         if (pixels.empty() || look % 3 == 2) pixels = linkPixels(shot, rect);
-        if (pixels.empty()) {
-            // Zoomed or turned away from every live link: Home frames the whole board again,
-            // as the help tells a person.
-            if (++blank % 3 == 0) runCommand(xdo + "key Home");
+        // Zoomed or turned away from every live link (the backdrop has bluish and reddish
+        // specks too, so a look may find pixels and still no link): Home frames the whole board
+        // again, as the help tells a person.
+        if (pixels.empty() ? ++blank % 3 == 0 : fruitless % 25 == 0) {
+            runCommand(xdo + "key Home");
             continue;
         }
+        if (pixels.empty()) continue;
         blank = 0;
         if (fruitless % 10 == 0) {
             // Links thin and hard to catch: come closer to one that is seen, as a person would.
