@@ -100,9 +100,9 @@ void Tutorial::build(MenuForm& menu, GuiRoot& controls) {
 
     // The offer stands where the score panel does, which has nothing to show before a game.
     offerPanel_ = &make<GuiPanel>(w, "tutorialOfferPanel", GuiRect{570, 100, 200, 440}, false);
-    offerText_ = &make<GuiTextView>(*offerPanel_, "tutorialOfferText", GuiRect{580, 115, 180, 215});
-    offerButton_ = &make<GuiButton>(*offerPanel_, "tutorialOfferButton", GuiRect{585, 345, 170, 46});
-    notNowButton_ = &make<GuiButton>(*offerPanel_, "tutorialNotNowButton", GuiRect{585, 402, 170, 32});
+    offerText_ = &make<GuiTextView>(*offerPanel_, "tutorialOfferText", GuiRect{580, 115, 180, 120});
+    offerButton_ = &make<GuiButton>(*offerPanel_, "tutorialOfferButton", GuiRect{585, 250, 170, 46});
+    notNowButton_ = &make<GuiButton>(*offerPanel_, "tutorialNotNowButton", GuiRect{585, 306, 170, 32});
     offerButton_->onClick = [this](GuiButton&) { start(); };
     notNowButton_->onClick = [this](GuiButton&) {
         answerOffer();
@@ -221,6 +221,8 @@ void Tutorial::loadBoard() {
     // The lessons' boards are not games to continue or to keep; the last game is a real one.
     form_.keeper.holdSaves(board.text != nullptr);
     form_.matchLink.putResultAway();
+    // The new board is framed above the panel from its first frame.
+    form_.cameraRig.reserveBottom(kPanelHeight + 2 * kPanelGap);
     loading_ = true;
     if (board.text) {
         BoardTextResult read = readBoardText(std::string(board.text));

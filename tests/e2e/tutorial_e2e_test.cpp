@@ -225,12 +225,18 @@ TEST_F(Tutorial, TheCourseGoesThroughEveryStepToItsLastGame) {
         ASSERT_TRUE(game_->waitForLine("^(selected \\d+ by the keys|no link that way)$",
                                        stepSeconds, &g))
             << game_->transcript();
-        if (g[1] == "no link that way") ASSERT_TRUE(game_->keys({"Left"}));
+        if (g[1] == "no link that way") {
+            ASSERT_TRUE(game_->keys({"Left"}));
+        }
         ASSERT_TRUE(game_->keys({"Return"}));
         ASSERT_TRUE(game_->waitForLine("^(cut \\d+ by player 1: .*|game over: .*)$", stepSeconds, &g))
             << game_->transcript();
         if (g[1].rfind("game over", 0) == 0) break;
+        // The computer's cut, then the learner's turn (the view comes to rest for it) or the end.
         ASSERT_TRUE(game_->waitForLine("^(cut \\d+ by player 2: .*|game over: .*)$", stepSeconds, &g))
+            << game_->transcript();
+        if (g[1].rfind("game over", 0) == 0) break;
+        ASSERT_TRUE(game_->waitForLine("^(aim ready|game over: .*)$", stepSeconds, &g))
             << game_->transcript();
         over = g[1].rfind("game over", 0) == 0;
     }
@@ -247,7 +253,7 @@ TEST_F(Tutorial, OfferedOnceAtTheFirstStartAndSkippedThrough) {
     start({"--seed", "3", "--data-folder", "/proc/vortalix3d-nowhere"});
     expectLine("^tutorial: offered$", "a first start");
     shot("fr-0-offer");
-    clickMenu(670, 368); // Apprendre à jouer, on the offer
+    clickMenu(670, 273); // Apprendre à jouer, on the offer
     expectLine("^tutorial: step 1 cut$", "a click on the offer");
     waitForRest("game");
     shot("fr-1-cut");
@@ -278,8 +284,9 @@ TEST_F(Tutorial, OfferedOnceAtTheFirstStartAndSkippedThrough) {
     // The next start makes no offer.
     start({"--seed", "3"});
     key("Tab", "^focus .*$");
-    for (const std::string& line : game_->lines())
+    for (const std::string& line : game_->lines()) {
         EXPECT_NE(line, "tutorial: offered");
+    }
 }
 
 } // namespace
