@@ -3,6 +3,7 @@
 // start and skipped step by step. Every step waits for the line the game reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,10 @@ class Tutorial : public ::testing::Test {
         ASSERT_TRUE(game_->x("xdotool click 1 && echo clicked").find("clicked") != std::string::npos);
         expectLine("^cut " + std::to_string(lastAimed_) + " by player 1: .*$", "a click on a lit link");
     }
+    bool said(const std::string& line) const {
+        const auto& l = game_->lines();
+        return std::find(l.begin(), l.end(), line) != l.end();
+    }
     void shot(const std::string& name) {
         game_->x("import -window root " + (copy_->folder() / (name + ".png")).string());
         // Pictures for a person to look at, when asked for.
@@ -215,8 +220,9 @@ TEST_F(Tutorial, TheCourseGoesThroughEveryStepToItsLastGame) {
     shot("en-6-hint");
     key("Return", "^cut \\d+ by player 1: .*$");
     key("BackSpace", "^tutorial: step 7 take-back done$");
-    key("n", "^tutorial: step 8 beginner game$");
-    expectLine("^game \\d+: 8 planets, \\d+ linked$", "the last step");
+    // The last step's game begins, then the step says so.
+    key("n", "^game \\d+: 8 planets, \\d+ linked$");
+    expectLine("^tutorial: step 8 beginner game$", "the last game's start");
     // 7. The game against the beginner, by the keys, to its end.
     bool over = false;
     for (int turn = 0; turn < 40 && !over; ++turn) {
@@ -251,7 +257,8 @@ TEST_F(Tutorial, TheCourseGoesThroughEveryStepToItsLastGame) {
 TEST_F(Tutorial, OfferedOnceAtTheFirstStartAndSkippedThrough) {
     std::ofstream(copy_->settingsFile()) << "[game]\nlang=francais\n";
     start({"--seed", "3", "--data-folder", "/proc/vortalix3d-nowhere"});
-    expectLine("^tutorial: offered$", "a first start");
+    // Said at the start, before the menu came to rest.
+    EXPECT_TRUE(said("tutorial: offered")) << game_->transcript();
     shot("fr-0-offer");
     clickMenu(670, 273); // Apprendre à jouer, on the offer
     expectLine("^tutorial: step 1 cut$", "a click on the offer");
@@ -263,11 +270,14 @@ TEST_F(Tutorial, OfferedOnceAtTheFirstStartAndSkippedThrough) {
     const char* const steps[] = {"3 double capture", "4 turn passes", "5 careless cut",
                                  "6 hint",           "7 take-back",   "8 beginner game"};
     for (const char* step : steps) {
-        key("n", std::string("^tutorial: step ") + step + "$");
+        if (std::string(step) == "8 beginner game")
+            key("n", "^game \\d+: 8 planets, \\d+ linked$");
+        else
+            key("n", std::string("^tutorial: step ") + step + "$");
         if (std::string(step) == "5 careless cut") shot("fr-5-careless");
         if (std::string(step) == "7 take-back") shot("fr-7-take-back");
     }
-    expectLine("^game \\d+: 8 planets, \\d+ linked$", "the last step");
+    expectLine("^tutorial: step 8 beginner game$", "the last game's start");
     shot("fr-8-beginner");
     clickPanelButton(false); // Sortir
     expectLine("^tutorial: left$", "a click on Leave");
@@ -284,9 +294,7 @@ TEST_F(Tutorial, OfferedOnceAtTheFirstStartAndSkippedThrough) {
     // The next start makes no offer.
     start({"--seed", "3"});
     key("Tab", "^focus .*$");
-    for (const std::string& line : game_->lines()) {
-        EXPECT_NE(line, "tutorial: offered");
-    }
+    EXPECT_FALSE(said("tutorial: offered")) << game_->transcript();
 }
 
 } // namespace
