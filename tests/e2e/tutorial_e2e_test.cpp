@@ -147,7 +147,11 @@ class Tutorial : public ::testing::Test {
         ASSERT_TRUE(game_->moveTo(x, y));
         expectLine("^selected " + std::to_string(lastAimed_) + "$", "pointing at a link");
         ASSERT_TRUE(game_->x("xdotool click 1 && echo clicked").find("clicked") != std::string::npos);
-        expectLine("^cut " + std::to_string(lastAimed_) + " by player 1: .*$", "a click on a lit link");
+        std::vector<std::string> g;
+        ASSERT_TRUE(game_->waitForLine("^cut " + std::to_string(lastAimed_) + " by player 1: .*$",
+                                       stepSeconds, &g))
+            << "a click on lit link " << lastAimed_ << " cut nothing; " << game_->transcript();
+        lastCut_ = g[0];
     }
     bool said(const std::string& line) const {
         const auto& l = game_->lines();
@@ -165,6 +169,8 @@ class Tutorial : public ::testing::Test {
     std::unique_ptr<GameProcess> game_;
     WindowRect window_;
     int lastAimed_ = -1;
+    // The game's line for the last cut made with the pointer.
+    std::string lastCut_;
 };
 
 // The whole course: reached from the keys, each step done with the pointer or the keys, a cut
@@ -199,7 +205,7 @@ TEST_F(Tutorial, TheCourseGoesThroughEveryStepToItsLastGame) {
     const int pair = linkCapturing(LessonStep::doubleCapture, 2);
     ASSERT_GE(pair, 0);
     cutWithThePointer(pair);
-    expectLine("^cut " + std::to_string(pair) + " by player 1: 2-0$", "the double capture");
+    EXPECT_EQ(lastCut_, "cut " + std::to_string(pair) + " by player 1: 2-0");
     expectLine("^tutorial: step 3 double capture done$", "the double capture");
     key("Return", "^tutorial: step 4 turn passes$");
     // 4. A capture, and the computer plays all the same.
