@@ -92,7 +92,7 @@ void AutostartReporter::reportAimPoints() {
     const Camera& camera = f.cameraRig.camera();
     const Bounds b = f.frame().bounds();
     AimKey key{camera.absolutePosition(), camera.lookPoint(), f.match.cutHistory().size(),
-               b.width, b.height};
+               f.match.events().size(), b.width, b.height};
     // Once the view has held still for a frame, and not again until it or the turn changes.
     const bool still = key == lastFrameAim_;
     lastFrameAim_ = key;

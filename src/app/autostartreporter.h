@@ -55,6 +55,8 @@ class AutostartReporter {
     struct AimKey {
         glm::vec3 eye{0.0f}, look{0.0f};
         std::size_t cuts = 0;
+        // Every cut, hint and take-back: a cut taken back is a new turn on the same links.
+        std::size_t events = 0;
         int width = 0, height = 0;
         bool operator==(const AimKey&) const = default;
     };

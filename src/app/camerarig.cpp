@@ -397,7 +397,7 @@ FreeArea CameraRig::freeArea() const {
     area.left = kBorderWidth + band;
     area.right = static_cast<float>(b.width) - kBorderWidth - band;
     area.top = kTopStripHeight + band;
-    area.bottom = static_cast<float>(b.height) - kMenuStripHeight - band;
+    area.bottom = static_cast<float>(b.height) - kMenuStripHeight - bottomReserve_ - band;
     // The score rings rest around the scores' digits: the marker's place over each score in
     // the game view, and its drawn ring reaches about 58 pixels from its centre.
     const float ring = 62;

@@ -81,6 +81,8 @@ class CameraRig {
     // The part of the window the board is kept in: inside the frame, the strips along the top
     // and the bottom and the scroll bands, clear of the two score rings.
     FreeArea freeArea() const;
+    // Pixels above the menu strip that a panel takes in the game view: the board keeps above.
+    void reserveBottom(float pixels) { bottomReserve_ = pixels; }
     // The points of the board the camera keeps in the free area: the planets that still have
     // links and points along those links; every planet once no link is left.
     std::vector<FramedPoint> framedPoints() const;
@@ -148,6 +150,7 @@ class CameraRig {
     const GrapheView* board_ = nullptr;
     // The camera's framing computed on the last frame, held once the board has no link left.
     std::optional<Framing> lastFraming_;
+    float bottomReserve_ = 0;
 };
 
 } // namespace vx

@@ -39,6 +39,8 @@ void TForm1::frameStep(double dt, double time) {
         menuBridge.unpressButtons();
     menuBridge.placeMenu(dt);
     placeGameControls();
+    tutorial.frameStep();
+    cameraRig.reserveBottom(tutorial.panelReserve());
     pointer.updatePointerSprite(dt);
     pointer.followStillPointer();
     if (matchLink.board())

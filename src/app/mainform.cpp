@@ -79,6 +79,8 @@ void TForm1::FormCreate() {
     continueOffer.refresh(keeper.savedGame().has_value());
     recordLabel.build(menuBridge.menu());
     recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
+    tutorial.build(menuBridge.menu(), world.controls());
+    tutorial.offerAtFirstStart(menuBridge.menu().settings().tutorialOffered);
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
@@ -160,7 +162,7 @@ void TForm1::setView(bool game) {
 bool TForm1::gameWouldBeLost() const { return menuBridge.link().gameWouldBeLost(); }
 
 void TForm1::handleEvent(const Event& e) {
-    if (e.type == EventType::KeyDown && shellKey(e))
+    if (e.type == EventType::KeyDown && (shellKey(e) || tutorial.keyDown(e.key)))
         return;
     if (e.type == EventType::PadButtonDown && !inGameView_ && padInMenu(e.padButton))
         return;

@@ -39,6 +39,7 @@
 #include "app/matchlink.h"
 #include "app/menubridge.h"
 #include "app/recordlabel.h"
+#include "app/tutorial.h"
 #include "app/pointer.h"
 #include "app/windowglide.h"
 #include "engine/platform/event.h"
@@ -110,6 +111,8 @@ class TForm1 : public InputView, public IntentSink {
     ContinueOffer continueOffer;
     // The player's record against the computer's level, under the menu's buttons.
     RecordLabel recordLabel;
+    // "Learn to play": the first game that teaches, its offer at a first start and its panel.
+    Tutorial tutorial{*this};
     // The match reaches the window through this part; it is made before the match.
     MatchLink matchLink{*this};
 
@@ -173,12 +176,15 @@ class TForm1 : public InputView, public IntentSink {
     const Camera& camera() const override { return cameraRig.camera(); }
     int scrollBandWidth() const override { return cameraRig.scrollBandWidth(); }
     bool framingLeadsZoom() const override { return cameraRig.framingLeadsZoom(now_); }
-    bool personToMove() const override { return match.personToMove(); }
+    // A lesson's step that is done holds the board until the player goes on.
+    bool personToMove() const override { return match.personToMove() && !tutorial.holdsBoard(); }
     bool computerToMove() const override { return match.computerToMove(); }
     bool gameInProgress() const override { return match.gameInProgress(); }
-    bool canTakeBack() const override { return match.canTakeBack(); }
+    bool canTakeBack() const override { return match.canTakeBack() && !tutorial.holdsBoard(); }
     bool resultShowing() const override { return matchLink.resultShowing(); }
-    bool onGameControl(int x, int y) const override { return keyPlay.onGameControl(x, y); }
+    bool onGameControl(int x, int y) const override {
+        return keyPlay.onGameControl(x, y) || tutorial.onPanel(x, y);
+    }
     bool keysLeadLight() const override { return lightLead_.keysLead; }
     bool hintHoldsAgainst(int x, int y) const override;
     // A hint is lit and the pointer has not taken the light back.

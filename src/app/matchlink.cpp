@@ -61,6 +61,7 @@ void MatchLink::boardGenerated(Tgraphe&) {
 
 void MatchLink::gameStarted() {
     form_.pointer.releaseButton();
+    form_.tutorial.gameStarted();
     form_.reporter.gameStarted();
 }
 

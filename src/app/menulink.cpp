@@ -83,6 +83,7 @@ Settings MenuLink::settingsToSave() const {
     s.debug = form_.view().debugMode;
     s.computerPause = form_.timers.computerPause();
     s.language = vx::currentLanguage();
+    s.tutorialOffered = s.tutorialOffered || form_.tutorial.offered();
     return s;
 }
 

@@ -48,6 +48,8 @@ struct Settings {
     MatchSetup match;
     int computerPause = kDefaultComputerPause;
     std::string language = kDefaultLanguage;
+    // The first game that teaches was offered once already (at a first start).
+    bool tutorialOffered = false;
     // --- sound ---
     bool music = true;
     bool effects = true;

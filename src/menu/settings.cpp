@@ -66,6 +66,9 @@ const char* antiAliasingWord(AntiAliasing mode) {
 const char* humanKey(int seat) { return seat == 0 ? "player1human" : "player2human"; }
 const char* levelKey(int seat) { return seat == 0 ? "p1_level" : "p2_level"; }
 
+bool readSwitch(const IniFile& ini, const char* section, const char* key, bool fallback,
+                SettingsFileState& state);
+
 void loadGame(const IniFile& ini, const SettingsContext& context, Settings& settings,
               SettingsFileState& state) {
     // A pause of no time would never let the computer play, and one of minutes looks like a
@@ -82,6 +85,7 @@ void loadGame(const IniFile& ini, const SettingsContext& context, Settings& sett
     settings.match.planetCount = std::clamp(ini.readInteger(game, "nodes", kDefaultPlanetCount),
                                             kMinPlanetCount, kMaxPlanetCount);
     settings.debug = ini.readBool(game, "debug", false);
+    settings.tutorialOffered = readSwitch(ini, game, "tutorial_offered", false, state);
     const MatchSetup defaults;
     for (int seat = 0; seat < 2; ++seat) {
         Seat& s = settings.match.seats[static_cast<std::size_t>(seat)];
@@ -240,6 +244,7 @@ SettingsSave writeSettings(const std::string& path, const Settings& settings,
     ini.writeBool(graphics, "stay_on_top", settings.stayOnTop);
     ini.writeBool(graphics, "camera_follows", settings.cameraFollows);
     ini.writeBool(graphics, "colour_blind", settings.colourBlind);
+    ini.writeBool(game, "tutorial_offered", settings.tutorialOffered);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 

@@ -75,6 +75,32 @@ enum class TextId : int {
     gameScore = 56,
     totals = 57,
     colourBlind = 58,
+    // --- the first game that teaches: the menu's button, the offer at the first start, the
+    // lesson panel's buttons and step count, then each step's task and what its end says ---
+    learnToPlay = 59,
+    tutorialOffer = 60,
+    notNow = 61,
+    tutorialSkip = 62,
+    tutorialNext = 63,
+    tutorialLeave = 64,
+    tutorialStepCount = 65,
+    lessonCut = 66,
+    lessonCutDone = 67,
+    lessonCapture = 68,
+    lessonCaptureRetry = 69,
+    lessonCaptureDone = 70,
+    lessonDoubleCapture = 71,
+    lessonDoubleCaptureRetry = 72,
+    lessonDoubleCaptureDone = 73,
+    lessonTurnPasses = 74,
+    lessonTurnPassesDone = 75,
+    lessonCarelessCut = 76,
+    lessonCarelessCutDone = 77,
+    lessonHint = 78,
+    lessonTakeBack = 79,
+    lessonTakeBackDone = 80,
+    lessonBeginnerGame = 81,
+    lessonOver = 82,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

@@ -24,8 +24,9 @@ std::vector<std::string> languageLines(const std::string& name) {
 // the help messages, 43 the volume caption, 44 the caption of a seat's level, 45 to 48 the
 // computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
 // saved game, 51 the player's record against a computer level, 52 to 58 the question before a
-// quit, the game's score, the totals' heading and the colour-blind box.
-constexpr std::size_t languageLineTotal = 58;
+// quit, the game's score, the totals' heading and the colour-blind box, 59 to 82 the first game
+// that teaches.
+constexpr std::size_t languageLineTotal = 82;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -237,7 +238,7 @@ TEST(HelpPages, EveryControlTheHelpNamesIsCaptionedSoInItsLanguage) {
                           TextId::language, TextId::about, TextId::levelLabel, TextId::pace,
                           TextId::hintButton, TextId::undoButton, TextId::resetTotals,
                           TextId::totals, TextId::colourBlind, TextId::yesReturn,
-                          TextId::noEscape}) {
+                          TextId::noEscape, TextId::learnToPlay}) {
             const std::string caption = quotedForm(lines[static_cast<std::size_t>(id) - 1]);
             EXPECT_NE(html.find("<b>" + caption), std::string::npos) << language << ": " << caption;
         }
