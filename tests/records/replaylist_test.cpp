@@ -89,9 +89,10 @@ TEST_F(ReplayListTest, ADamagedFileIsADamagedRowAndTheOthersStay) {
     EXPECT_FALSE(list.entry(3).damaged());
     ReplayList again;
     again.scan(folder.string());
-    fs::remove(again.path(4));
-    EXPECT_TRUE(again.entry(4).damaged());
-    EXPECT_EQ(again.entry(4).error.rfind(again.path(4) + ": ", 0), 0u) << again.entry(4).error;
+    ASSERT_EQ(again.size(), 4);
+    fs::remove(again.path(3));
+    EXPECT_TRUE(again.entry(3).damaged());
+    EXPECT_EQ(again.entry(3).error.rfind(again.path(3) + ": ", 0), 0u) << again.entry(3).error;
 }
 
 TEST_F(ReplayListTest, AMissingFolderIsAnEmptyList) {
