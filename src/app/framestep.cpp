@@ -39,6 +39,7 @@ void TForm1::frameStep(double dt, double time) {
         menuBridge.unpressButtons();
     menuBridge.placeMenu(dt);
     placeGameControls();
+    replay.frameStep(time);
     pointer.updatePointerSprite(dt);
     pointer.followStillPointer();
     if (matchLink.board())

@@ -77,6 +77,8 @@ void TForm1::FormCreate() {
     keeper.open(options_.dataFolder);
     continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
     continueOffer.refresh(keeper.savedGame().has_value());
+    replay.build(menuBridge.menu(), world.controls());
+    replay.refresh();
     recordLabel.build(menuBridge.menu());
     recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
     menuBridge.translateMenu();
@@ -92,6 +94,8 @@ void TForm1::FormCreate() {
             menu.setPlanetCount(options_.planets);
         match.newGame(menu.matchSetup());
         setView(true);
+    } else if (!options_.replayFile.empty()) {
+        replay.openFile(options_.replayFile);
     }
 }
 
@@ -145,6 +149,7 @@ void TForm1::setView(bool game) {
     } else {
         continueOffer.refresh(keeper.savedGame().has_value());
         recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
+        replay.refresh();
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }
@@ -161,6 +166,8 @@ bool TForm1::gameWouldBeLost() const { return menuBridge.link().gameWouldBeLost(
 
 void TForm1::handleEvent(const Event& e) {
     if (e.type == EventType::KeyDown && shellKey(e))
+        return;
+    if (e.type == EventType::KeyDown && inGameView_ && replay.gameKey(e.key))
         return;
     if (e.type == EventType::PadButtonDown && !inGameView_ && padInMenu(e.padButton))
         return;

@@ -75,6 +75,28 @@ enum class TextId : int {
     gameScore = 56,
     totals = 57,
     colourBlind = 58,
+    // --- the replays of kept games: the menu's button and list, the replay's controls, the
+    // marks of the analysis ---
+    replaysButton = 59,
+    replayListTitle = 60,
+    replayListEmpty = 61,
+    replayDamaged = 62,
+    replayPrevious = 63,
+    replayNext = 64,
+    replayClose = 65,
+    replayPlay = 66,
+    replayPause = 67,
+    replaySpeed = 68,
+    replayShowBest = 69,
+    replayPlayOn = 70,
+    replayPage = 71,
+    replayCutOf = 72,
+    replayLostOne = 73,
+    replayLostMany = 74,
+    replayAnalysing = 75,
+    replayBestLit = 76,
+    replayNoPointLost = 77,
+    replayEstimate = 78,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.
