@@ -75,6 +75,13 @@ void TForm1::FormCreate() {
     cameraRig.setDesiredDistance(30);
     // The saved game is read and its button made before the menu slides in with it.
     keeper.open(options_.dataFolder);
+    keeper.setViewSource([this]() -> std::optional<RecordView> {
+        const std::optional<CameraRig::KeptView> v = cameraRig.keptView(inGameView_);
+        if (!v)
+            return std::nullopt;
+        return RecordView{Vec3{v->eye.x, v->eye.y, v->eye.z}, Vec3{v->look.x, v->look.y, v->look.z},
+                          v->own};
+    });
     continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
     continueOffer.refresh(keeper.savedGame().has_value());
     replay.build(menuBridge.menu(), world.controls());
@@ -114,8 +121,14 @@ bool TForm1::continueSavedGame() {
                      keeper.savedGamePath().c_str());
         return false;
     }
-    keeper.gameMoved(match);
     setView(true);
+    if (record.view) {
+        const RecordView& v = *record.view;
+        cameraRig.restoreView({glm::vec3(v.eye.x, v.eye.y, v.eye.z),
+                               glm::vec3(v.look.x, v.look.y, v.look.z), v.own},
+                              now_);
+    }
+    keeper.gameMoved(match);
     if (options_.report) {
         int cuts = 0;
         for (const MatchEvent& e : match.events())
@@ -128,6 +141,9 @@ bool TForm1::continueSavedGame() {
 }
 
 void TForm1::FormClose() {
+    // The game in progress is saved once more with the view as it is now.
+    if (!replay.showing() && match.gameInProgress())
+        keeper.gameMoved(match);
     menuBridge.saveSettings();
     sound.stopMusic();
 }
