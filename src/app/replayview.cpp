@@ -206,7 +206,7 @@ std::string ReplayView::seatsText(const std::array<Seat, 2>& seats) const {
 }
 
 void ReplayView::fillList() {
-    const std::string damaged = text(TextId::replayDamaged, "damaged");
+    const std::string damaged = text(TextId::replayDamaged, "damaged:");
     for (int k = 0; k < kReplayRowsPerPage; ++k) {
         GuiButton& row = *rows_[static_cast<std::size_t>(k)];
         const int index = page_ * kReplayRowsPerPage + k;
@@ -216,7 +216,7 @@ void ReplayView::fillList() {
         const ReplayEntry& e = list_.entry(index);
         if (e.damaged()) {
             const std::string path = e.path;
-            row.caption = damaged + ": " + path.substr(path.find_last_of('/') + 1);
+            row.caption = damaged + " " + path.substr(path.find_last_of('/') + 1);
             row.colour = kDamagedColour;
             continue;
         }

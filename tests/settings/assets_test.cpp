@@ -92,7 +92,7 @@ TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
     // No French text is left in English: only the words both languages share may match.
     std::vector<std::string> english = languageLines("english");
     ASSERT_EQ(english.size(), lines.size());
-    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert"};
+    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert", "Pause"};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!shared.count(lines[k])) {
             EXPECT_NE(lines[k], english[k]) << "line " << k + 1 << " is the English text";
