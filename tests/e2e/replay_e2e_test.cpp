@@ -132,10 +132,13 @@ TEST_F(ReplayE2e, FromTheMenuStepPlayShowTheBestCutAndPlayOn) {
                 first = static_cast<int>(k) + 1;
         }
     ASSERT_GT(costly, 0) << "the person cutting at random lost nothing";
-    ASSERT_TRUE(g.waitForLine("replay analysis ready: " + std::to_string(costly) +
-                                  " costly cuts of " + std::to_string(n),
-                              kStepSeconds))
-        << g.transcript();
+    // Said once, whenever the analysis ends: perhaps already.
+    const std::string ready = "replay analysis ready: " + std::to_string(costly) +
+                              " costly cuts of " + std::to_string(n);
+    bool said = false;
+    for (const std::string& line : g.lines())
+        said |= line == ready;
+    ASSERT_TRUE(said || g.waitForLine(ready, kStepSeconds)) << g.transcript();
 
     // To the first costly cut, then its best cut lit where it was chosen.
     ASSERT_TRUE(g.keys({"Home"}));
