@@ -89,6 +89,28 @@ void CameraRig::enterGameView() {
     savedView_.reset();
 }
 
+std::optional<CameraRig::KeptView> CameraRig::keptView(bool inGameView) const {
+    if (!camera_ || !cameraTarget_)
+        return std::nullopt;
+    // A glide under way is kept as where it ends.
+    if (inGameView && glide_)
+        return KeptView{glide_->toEye, glide_->toLook, ownView_};
+    if (inGameView)
+        return KeptView{camera_->absolutePosition(), cameraTarget_->absolutePosition(), ownView_};
+    if (savedView_)
+        return KeptView{savedView_->toEye, savedView_->toLook, ownView_};
+    return std::nullopt;
+}
+
+void CameraRig::restoreView(const KeptView& view, double now) {
+    if (!steady_ || !cameraTarget_ || !view.own)
+        return;
+    framePending_ = false;
+    savedView_.reset();
+    ownView_ = true;
+    glideTo(view.eye, view.look, framingGlideSeconds, now);
+}
+
 void CameraRig::leaveGameView() {
     if (!steady_ || !cameraTarget_)
         return;

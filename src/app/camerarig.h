@@ -72,6 +72,16 @@ class CameraRig {
     bool gliding() const { return glide_.has_value() || framePending_; }
     // The person zoomed or panned: the view is theirs until the board is framed again.
     bool ownView() const { return ownView_; }
+    // The game view's camera as the player left it: the eye, the look point and whether the
+    // view is the player's own. None before the game view has been seen.
+    struct KeptView {
+        glm::vec3 eye{0.0f}, look{0.0f};
+        bool own = false;
+    };
+    std::optional<KeptView> keptView(bool inGameView) const;
+    // A game continued in the view it was saved in: the player's own view glides back to its
+    // place; a framed one is framed again.
+    void restoreView(const KeptView& view, double now);
     // Whether the computer may cut at `aim` now: the link in the free part of a still view.
     bool readyForComputerCut(const glm::vec3& aim) const;
 

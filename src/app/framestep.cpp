@@ -41,6 +41,7 @@ void TForm1::frameStep(double dt, double time) {
     placeGameControls();
     tutorial.frameStep();
     cameraRig.reserveBottom(tutorial.panelReserve());
+    replay.frameStep(time);
     pointer.updatePointerSprite(dt);
     pointer.followStillPointer();
     if (matchLink.board())

@@ -98,8 +98,10 @@ void GameKeeper::gameMoved(const MatchController& match) {
     if (!match.gameInProgress())
         return;
     std::string error;
-    lastSaveWorked_ =
-        writeWholeFile(savedGamePath(), gameRecordText(recordOf(match, date_)), error);
+    GameRecord record = recordOf(match, date_);
+    if (viewSource_)
+        record.view = viewSource_();
+    lastSaveWorked_ = writeWholeFile(savedGamePath(), gameRecordText(record), error);
     if (!lastSaveWorked_)
         reportOnce(fileMessage(savedGamePath(), "the game in progress cannot be saved: " + error));
 }

@@ -3,6 +3,7 @@
 // cut and take-back, so that closing the window, quitting or a kill leaves it to be continued;
 // a finished game joins the kept games, the oldest beyond the limit going. A part of the main
 // window; with no data folder (scripted runs) it keeps nothing.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,11 @@ class GameKeeper {
     void holdSaves(bool hold) { held_ = hold; }
     // A turn began or cuts were taken back: the game as it stands is saved.
     void gameMoved(const MatchController& match);
+    // Where the camera stands, saved with the game in progress so that it continues in the
+    // same view; none while there is no game view to keep.
+    void setViewSource(std::function<std::optional<RecordView>()> source) {
+        viewSource_ = std::move(source);
+    }
     // The game is over: it is kept with the others and is no longer one to continue.
     void gameFinished(const MatchController& match);
 
@@ -56,6 +62,7 @@ class GameKeeper {
     void reportOnce(const std::string& line);
 
     std::string folder_;
+    std::function<std::optional<RecordView>()> viewSource_;
     std::optional<GameRecord> saved_;
     std::string date_;
     PlayerRecord playerRecord_;

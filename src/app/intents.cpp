@@ -91,7 +91,8 @@ void TForm1::apply(const Intent& intent) {
 }
 
 bool TForm1::keyPlayAllowed() const {
-    return matchLink.board() && inGameView_ && match.gameInProgress() && match.personToMove();
+    return matchLink.board() && inGameView_ && match.gameInProgress() && match.personToMove() &&
+           !replay.showing();
 }
 
 bool TForm1::hintHoldsAgainst(int x, int y) const {
@@ -147,6 +148,8 @@ void TForm1::cutArete(int number, LightSource source) {
     if (source == LightSource::keys)
         lightLead_.keysLead = true;
     lightLead_.hintShown = false;
+    if (replay.showing())
+        return;
     const int seat = match.currentSeat();
     const CutRefusal refusal = match.cut(seat, number);
     if (refusal != CutRefusal::none) {
@@ -163,7 +166,7 @@ void TForm1::cutArete(int number, LightSource source) {
 
 void TForm1::takeBack() {
     // In the computer's pause too: the match drops the cut it announced, and its timer stops.
-    if (!matchLink.board() || !inGameView_ || !match.canTakeBack())
+    if (!matchLink.board() || !inGameView_ || !match.canTakeBack() || replay.showing())
         return;
     const std::vector<CutRecord> history = match.cutHistory();
     if (!match.takeBack())
@@ -204,7 +207,7 @@ void TForm1::showHint() {
 void TForm1::menuKey(int key) {
     // The help, the language list and the about box take their keys first: Escape closes
     // them before it leaves the menu.
-    if (menuBridge.menu().overlayKeyDown(key))
+    if (replay.menuKey(key) || menuBridge.menu().overlayKeyDown(key))
         return;
     if (key == keys::Escape) {
         if (matchLink.board())

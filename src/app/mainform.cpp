@@ -75,8 +75,17 @@ void TForm1::FormCreate() {
     cameraRig.setDesiredDistance(30);
     // The saved game is read and its button made before the menu slides in with it.
     keeper.open(options_.dataFolder);
+    keeper.setViewSource([this]() -> std::optional<RecordView> {
+        const std::optional<CameraRig::KeptView> v = cameraRig.keptView(inGameView_);
+        if (!v)
+            return std::nullopt;
+        return RecordView{Vec3{v->eye.x, v->eye.y, v->eye.z}, Vec3{v->look.x, v->look.y, v->look.z},
+                          v->own};
+    });
     continueOffer.build(menuBridge.menu(), [this] { continueSavedGame(); });
     continueOffer.refresh(keeper.savedGame().has_value());
+    replay.build(menuBridge.menu(), world.controls());
+    replay.refresh();
     recordLabel.build(menuBridge.menu());
     recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
     tutorial.build(menuBridge.menu(), world.controls());
@@ -94,6 +103,8 @@ void TForm1::FormCreate() {
             menu.setPlanetCount(options_.planets);
         match.newGame(menu.matchSetup());
         setView(true);
+    } else if (!options_.replayFile.empty()) {
+        replay.openFile(options_.replayFile);
     }
 }
 
@@ -112,8 +123,14 @@ bool TForm1::continueSavedGame() {
                      keeper.savedGamePath().c_str());
         return false;
     }
-    keeper.gameMoved(match);
     setView(true);
+    if (record.view) {
+        const RecordView& v = *record.view;
+        cameraRig.restoreView({glm::vec3(v.eye.x, v.eye.y, v.eye.z),
+                               glm::vec3(v.look.x, v.look.y, v.look.z), v.own},
+                              now_);
+    }
+    keeper.gameMoved(match);
     if (options_.report) {
         int cuts = 0;
         for (const MatchEvent& e : match.events())
@@ -126,6 +143,9 @@ bool TForm1::continueSavedGame() {
 }
 
 void TForm1::FormClose() {
+    // The game in progress is saved once more with the view as it is now.
+    if (!replay.showing() && match.gameInProgress())
+        keeper.gameMoved(match);
     menuBridge.saveSettings();
     sound.stopMusic();
 }
@@ -147,6 +167,7 @@ void TForm1::setView(bool game) {
     } else {
         continueOffer.refresh(keeper.savedGame().has_value());
         recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
+        replay.refresh();
         cameraRig.aimAt(world.menuAimPoint().absolutePosition());
         menuBridge.menu().updateBackVisibility();
     }
@@ -163,6 +184,8 @@ bool TForm1::gameWouldBeLost() const { return menuBridge.link().gameWouldBeLost(
 
 void TForm1::handleEvent(const Event& e) {
     if (e.type == EventType::KeyDown && (shellKey(e) || tutorial.keyDown(e.key)))
+        return;
+    if (e.type == EventType::KeyDown && inGameView_ && replay.gameKey(e.key))
         return;
     if (e.type == EventType::PadButtonDown && !inGameView_ && padInMenu(e.padButton))
         return;

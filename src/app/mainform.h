@@ -39,6 +39,7 @@
 #include "app/matchlink.h"
 #include "app/menubridge.h"
 #include "app/recordlabel.h"
+#include "app/replayview.h"
 #include "app/tutorial.h"
 #include "app/pointer.h"
 #include "app/windowglide.h"
@@ -71,6 +72,8 @@ struct FormOptions {
     // Lines on the standard output for what a test waits for: the menu at rest, controls
     // changing state, the language, games starting and ending, the cuts and the pointer's picks.
     bool report = false;
+    // A kept game's record to show as a replay at start ("": none).
+    std::string replayFile;
     // Whether each frame gives the processor back for a millisecond.
     bool frameSleep = true;
     // Open the sound device, play the music and load the samples.
@@ -113,6 +116,8 @@ class TForm1 : public InputView, public IntentSink {
     RecordLabel recordLabel;
     // "Learn to play": the first game that teaches, its offer at a first start and its panel.
     Tutorial tutorial{*this};
+    // The menu's list of kept games and the replay of one on the board.
+    ReplayView replay{*this};
     // The match reaches the window through this part; it is made before the match.
     MatchLink matchLink{*this};
 
@@ -176,11 +181,16 @@ class TForm1 : public InputView, public IntentSink {
     const Camera& camera() const override { return cameraRig.camera(); }
     int scrollBandWidth() const override { return cameraRig.scrollBandWidth(); }
     bool framingLeadsZoom() const override { return cameraRig.framingLeadsZoom(now_); }
-    // A lesson's step that is done holds the board until the player goes on.
-    bool personToMove() const override { return match.personToMove() && !tutorial.holdsBoard(); }
+    // A lesson's step that is done holds the board until the player goes on; a replay's seats
+    // are persons, but nobody plays them.
+    bool personToMove() const override {
+        return match.personToMove() && !tutorial.holdsBoard() && !replay.showing();
+    }
     bool computerToMove() const override { return match.computerToMove(); }
     bool gameInProgress() const override { return match.gameInProgress(); }
-    bool canTakeBack() const override { return match.canTakeBack() && !tutorial.holdsBoard(); }
+    bool canTakeBack() const override {
+        return match.canTakeBack() && !tutorial.holdsBoard() && !replay.showing();
+    }
     bool resultShowing() const override { return matchLink.resultShowing(); }
     bool onGameControl(int x, int y) const override {
         return keyPlay.onGameControl(x, y) || tutorial.onPanel(x, y);

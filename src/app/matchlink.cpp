@@ -19,6 +19,7 @@ void MatchLink::boardCreated(Tgraphe& graphe) {
     // The last game's result goes before the first turn: a board without a link ends inside
     // it and its draw must stay announced.
     form_.menuBridge.clearResult();
+    form_.replay.boardCreated();
     form_.reporter.seedBoard();
     form_.keeper.gameBegins();
     // A new game takes the saved one's place: its first move overwrites it.
@@ -90,6 +91,9 @@ void MatchLink::cutsTakenBack() {
 
 void MatchLink::gameFinished(const MatchResult& result) {
     form_.timers.armComputer(false, form_.now());
+    // A replay reaching its end is no game of the player's: nothing kept, counted or announced.
+    if (form_.replay.showing())
+        return;
     form_.keeper.gameFinished(form_.match);
     form_.menuBridge.showResult(result);
     resultShowing_ = true;

@@ -100,6 +100,7 @@ void MenuLink::controlSound(const GuiControl& control, ControlSound sound) {
 bool MenuLink::selectLanguage(const std::string& name) {
     const bool found = vx::selectLanguage(name, form_.menuBridge);
     form_.menuBridge.menu().captionLevelButtons();
+    form_.replay.refresh();
     return found;
 }
 std::string MenuLink::assetDirectory() const { return form_.options().assetDirectory; }

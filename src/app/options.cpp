@@ -115,6 +115,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             else
                 cl.form.games = value;
             ++i;
+        } else if (!arg.empty() && arg[0] != '-' && cl.form.replayFile.empty()) {
+            // A kept game's record, shown as a replay at start.
+            cl.form.replayFile = arg;
         } else {
             cl.ok = false;
             cl.error = "unknown or incomplete option: " + quoteToken(arg);
@@ -125,7 +128,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 const char* usageText() {
-    return "usage: vortalix3d [options]\n"
+    return "usage: vortalix3d [options] [RECORD]\n"
+           "  RECORD               a kept game's record file, shown as a replay\n"
            "  --autostart          start a game at once (computer against computer unless\n"
            "                       --p1/--p2 say otherwise) and report its cuts on stdout\n"
            "  --p1 human|computer  who plays the first seat of that game\n"

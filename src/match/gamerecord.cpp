@@ -294,6 +294,17 @@ class Reader {
             arity(t, 2, "opener SEAT");
             once(seen_.opener, key);
             record_.opener = integer(t[1], 1, 2, "seat") - 1;
+        } else if (key == "view") {
+            beforePlay(key);
+            arity(t, 8, "view EX EY EZ LX LY LZ own|framed");
+            once(seen_.view, key);
+            RecordView v;
+            v.eye = Vec3{coordinate(t[1]), coordinate(t[2]), coordinate(t[3])};
+            v.look = Vec3{coordinate(t[4]), coordinate(t[5]), coordinate(t[6])};
+            if (t[7] != "own" && t[7] != "framed")
+                fail("view " + quoteToken(t[7]) + " is neither own nor framed");
+            v.own = t[7] == "own";
+            record_.view = v;
         } else if (key == "planets") {
             beforePlay(key);
             arity(t, 2, "planets COUNT");
@@ -428,7 +439,8 @@ class Reader {
     }
 
     struct Seen {
-        bool version = false, date = false, seed = false, opener = false, planets = false;
+        bool version = false, date = false, seed = false, opener = false, planets = false,
+             view = false;
         std::array<bool, 2> seats{false, false};
     };
 
@@ -474,9 +486,14 @@ void writeGameRecord(const GameRecord& r, std::ostream& out) {
             << '\n';
     }
     out << "opener " << r.opener + 1 << '\n';
-    out << "planets " << r.start.planets.size() << '\n';
     std::ostringstream places;
     places.precision(std::numeric_limits<float>::max_digits10);
+    if (r.view) {
+        const RecordView& v = *r.view;
+        places << "view " << v.eye.x << ' ' << v.eye.y << ' ' << v.eye.z << ' ' << v.look.x << ' '
+               << v.look.y << ' ' << v.look.z << (v.own ? " own\n" : " framed\n");
+    }
+    places << "planets " << r.start.planets.size() << '\n';
     for (std::size_t k = 0; k < r.start.planets.size(); ++k) {
         const Vec3& p = r.start.planets[k];
         places << "planet " << k << ' ' << p.x << ' ' << p.y << ' ' << p.z << '\n';

@@ -10,6 +10,8 @@
 //   seat 1 person normal           seat, kind (person or computer), computer level
 //   seat 2 computer expert
 //   opener 1                       the seat that made the first cut
+//   view 0 -3 30 0 0 0 own         optional: the camera's eye and look point when the game was
+//                                  saved, and whether the view was the player's own or framed
 //   planets 20                     then one "planet k x y z" for each planet in order
 //   planet 0 1.5 -2.25 3
 //   link 0 1                       one a link in board order; "link i j x" was cut before
@@ -41,6 +43,15 @@ inline constexpr std::size_t kMaxRecordFieldBytes = 40;
 // A record longer than this is refused before it fills the memory.
 inline constexpr std::size_t kMaxRecordBytes = 64u << 20;
 
+// Where the camera stood when a game in progress was saved, to continue it in the same view.
+struct RecordView {
+    Vec3 eye;
+    Vec3 look;
+    // The player had zoomed, turned or panned; otherwise the camera framed the board.
+    bool own = false;
+    bool operator==(const RecordView&) const = default;
+};
+
 struct GameRecord {
     std::string gameVersion;
     // ISO 8601 in UTC, "2026-12-16T16:30:05Z".
@@ -52,6 +63,8 @@ struct GameRecord {
     std::vector<MatchEvent> events;
     // The scores once the game is over; none while links are left.
     std::optional<std::array<std::int32_t, 2>> result;
+    // The view of a saved game; none in records written without it.
+    std::optional<RecordView> view;
 
     bool operator==(const GameRecord&) const = default;
 };

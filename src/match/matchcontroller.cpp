@@ -151,6 +151,12 @@ void MatchController::resetTotals() {
     lastResult_.reset();
 }
 
+void MatchController::restoreTally(const MatchTally& tally) {
+    totals_ = tally.totals;
+    firstSeat_ = tally.firstSeat;
+    lastResult_ = tally.lastResult;
+}
+
 bool MatchController::canTakeBack() const {
     // During the computer's turn too: the cut it announced is dropped, never made.
     if (!gameInProgress())

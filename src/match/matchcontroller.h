@@ -38,6 +38,14 @@ struct MatchEvent {
     bool operator==(const MatchEvent&) const = default;
 };
 
+// The running totals, the last result and the next game's opener: what a game that does not
+// count (a replay shown on the match's board) must leave as it found it.
+struct MatchTally {
+    std::array<std::int32_t, 2> totals{0, 0};
+    int firstSeat = 0;
+    std::optional<MatchResult> lastResult;
+};
+
 // Why the match refused a cut; `none` when the cut was made.
 enum class CutRefusal { none, noGame, notThatSeatsTurn, noSuchLink, linkAlreadyCut };
 
@@ -83,6 +91,9 @@ class MatchController {
     TArete* hintArete() const;
     // Totals back to zero; the current game is left as it is.
     void resetTotals();
+    // The totals, last result and next opener, and putting them back.
+    MatchTally tally() const { return {totals_, firstSeat_, lastResult_}; }
+    void restoreTally(const MatchTally& tally);
 
     // --- reading the match ---
     // The current game's board, or the last finished one; none before the first game.

@@ -101,6 +101,28 @@ enum class TextId : int {
     lessonTakeBackDone = 80,
     lessonBeginnerGame = 81,
     lessonOver = 82,
+    // --- the replays of kept games: the menu's button and list, the replay's controls, the
+    // marks of the analysis ---
+    replaysButton = 83,
+    replayListTitle = 84,
+    replayListEmpty = 85,
+    replayDamaged = 86,
+    replayPrevious = 87,
+    replayNext = 88,
+    replayClose = 89,
+    replayPlay = 90,
+    replayPause = 91,
+    replaySpeed = 92,
+    replayShowBest = 93,
+    replayPlayOn = 94,
+    replayPage = 95,
+    replayCutOf = 96,
+    replayLostOne = 97,
+    replayLostMany = 98,
+    replayAnalysing = 99,
+    replayBestLit = 100,
+    replayNoPointLost = 101,
+    replayEstimate = 102,
 };
 
 // The line naming a computer level, 0 beginner to 3 expert.

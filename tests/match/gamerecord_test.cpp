@@ -162,6 +162,24 @@ TEST(GameRecordText, HandMadeRecordReadsAsWritten) {
     EXPECT_TRUE(*again.record == r);
 }
 
+// The camera of a saved game: an optional line, written only when there is a view, read back
+// exactly; a record without it reads with no view.
+TEST(GameRecordText, TheViewLineIsOptionalAndReadsBackExactly) {
+    GameRecordRead read = readGameRecord(kHandMade, "hand.txt");
+    ASSERT_EQ(read.error, "");
+    EXPECT_FALSE(read.record->view.has_value());
+    EXPECT_EQ(gameRecordText(*read.record).find("\nview "), std::string::npos);
+    for (bool own : {true, false}) {
+        GameRecord r = *read.record;
+        r.view = RecordView{Vec3{0.1f, -3.25f, 29.7f}, Vec3{1.0f / 3, 0, -2e-7f}, own};
+        const std::string text = gameRecordText(r);
+        EXPECT_NE(text.find(own ? " own\n" : " framed\n"), std::string::npos) << text;
+        GameRecordRead again = readGameRecord(text, "again.txt");
+        ASSERT_EQ(again.error, "") << text;
+        EXPECT_TRUE(*again.record == r);
+    }
+}
+
 // Each damage, put into the hand-made record, is refused with its file, its line and the fault.
 TEST(GameRecordText, DamagedRecordsAreRefusedWithFileAndLine) {
     struct Damage {
@@ -198,6 +216,12 @@ TEST(GameRecordText, DamagedRecordsAreRefusedWithFileAndLine) {
         {"planet 3 -4 4 4\r\n", "", "line 12: a link before every planet is placed"},
         {"hint 1", "flip 1", "line 19: unknown line \"flip\""},
         {"version 1.0.0", "version 1.0.0\x01", "line 3: the version \"1.0.0\\x01\" is not plain text"},
+        {"opener 2\r\n", "opener 2\r\nview 0 0 30 0 0 0\r\n", "line 8: a view line reads"},
+        {"opener 2\r\n", "opener 2\r\nview 0 0 30 0 inf 0 own\r\n", "line 8: coordinate \"inf\""},
+        {"opener 2\r\n", "opener 2\r\nview 0 0 30 0 0 0 mine\r\n", "line 8: view \"mine\" is neither"},
+        {"opener 2\r\n", "opener 2\r\nview 0 0 1 0 0 0 own\r\nview 0 0 1 0 0 0 own\r\n",
+         "line 9: a second view line"},
+        {"cut 2 1 0\r\n", "view 0 0 1 0 0 0 own\r\ncut 2 1 0\r\n", "line 21: a view line after the first move"},
     };
     for (const Damage& d : cases) {
         std::string text = kHandMade;

@@ -25,8 +25,8 @@ std::vector<std::string> languageLines(const std::string& name) {
 // computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
 // saved game, 51 the player's record against a computer level, 52 to 58 the question before a
 // quit, the game's score, the totals' heading and the colour-blind box, 59 to 82 the first game
-// that teaches.
-constexpr std::size_t languageLineTotal = 82;
+// that teaches, 83 to 102 the replays of kept games.
+constexpr std::size_t languageLineTotal = 102;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
@@ -93,7 +93,7 @@ TEST(LanguageFiles, FrenchHasItsAccentsAndNoTextLeftInEnglish) {
     // No French text is left in English: only the words both languages share may match.
     std::vector<std::string> english = languageLines("english");
     ASSERT_EQ(english.size(), lines.size());
-    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert"};
+    const std::set<std::string> shared = {"Menu", "Options", "Volume", "normal", "expert", "Pause"};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!shared.count(lines[k])) {
             EXPECT_NE(lines[k], english[k]) << "line " << k + 1 << " is the English text";

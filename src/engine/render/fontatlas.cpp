@@ -23,9 +23,10 @@ const std::vector<char32_t>& atlasCharacters() {
             list.push_back(c);
         for (char32_t c = 0xA0; c <= 0xFF; ++c)
             list.push_back(c);
-        // French ligatures, the euro, dashes, curly quotes, the bullet and the ellipsis.
+        // French ligatures, the euro, dashes, curly quotes, the bullet, the ellipsis and the
+        // minus sign.
         for (char32_t c : {0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
-                           0x2022, 0x2026, 0x20AC})
+                           0x2022, 0x2026, 0x20AC, 0x2212})
             list.push_back(c);
         return list;
     }();
