@@ -79,6 +79,7 @@ void TForm1::FormCreate() {
     continueOffer.refresh(keeper.savedGame().has_value());
     recordLabel.build(menuBridge.menu());
     recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
+    online.build(menuBridge.menu());
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
@@ -93,6 +94,7 @@ void TForm1::FormCreate() {
         match.newGame(menu.matchSetup());
         setView(true);
     }
+    online.start(options_.online);
 }
 
 bool TForm1::continueSavedGame() {

@@ -25,7 +25,7 @@ std::vector<std::string> languageLines(const std::string& name) {
 // computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
 // saved game, 51 the player's record against a computer level, 52 to 58 the question before a
 // quit, the game's score, the totals' heading and the colour-blind box.
-constexpr std::size_t languageLineTotal = 58;
+constexpr std::size_t languageLineTotal = 82;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {
