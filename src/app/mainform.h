@@ -181,7 +181,7 @@ class TForm1 : public InputView, public IntentSink {
     bool personToMove() const override { return match.personToMove(); }
     bool computerToMove() const override { return match.computerToMove(); }
     bool gameInProgress() const override { return match.gameInProgress(); }
-    bool canTakeBack() const override { return match.canTakeBack(); }
+    bool canTakeBack() const override { return match.canTakeBack() && !online.active(); }
     bool resultShowing() const override { return matchLink.resultShowing(); }
     bool onGameControl(int x, int y) const override { return keyPlay.onGameControl(x, y); }
     bool keysLeadLight() const override { return lightLead_.keysLead; }

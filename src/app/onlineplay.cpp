@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
+#include <array>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +34,8 @@ namespace {
 constexpr double kRejoinSeconds = 60;
 // Between two attempts to reach the match again.
 constexpr double kRejoinRetrySeconds = 1.5;
+// Between two services of the sockets on the network's thread.
+constexpr auto kServiceInterval = std::chrono::milliseconds(4);
 // The file in the data folder that keeps the seat of the online game, for a rejoin after the
 // game was closed or killed.
 constexpr const char* kSeatFile = "online-seat.txt";
@@ -100,7 +104,30 @@ GuiEdit& field(GuiControl& parent, const char* name, GuiRect rect) {
 
 OnlinePlay::OnlinePlay(TForm1& form) : form_(form) {}
 
-OnlinePlay::~OnlinePlay() { stopAll(); }
+OnlinePlay::~OnlinePlay() {
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    stopAll();
+}
+
+void OnlinePlay::ensureThread() {
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { serviceLoop(); });
+}
+
+void OnlinePlay::serviceLoop() {
+    while (!stopping_) {
+        {
+            std::lock_guard<std::mutex> lock(net_);
+            if (serverHost_ && server_)
+                serverHost_->service(*server_, 0);
+            if (pool_)
+                pool_->service(0);
+        }
+        std::this_thread::sleep_for(kServiceInterval);
+    }
+}
 
 // --- the menu's button and the window ---
 
@@ -136,7 +163,7 @@ void OnlinePlay::build(MenuForm& menu) {
     joinButton_ = &button(menu, w, "onlineJoinButton", GuiRect{x + 390, y + 146, 170, 34});
     joinButton_->onClick = [this](GuiButton&) { joinClicked(); };
     statusLabel_ = &label(w, "onlineStatusLabel", GuiRect{x + 20, y + 195, 540, 24});
-    statusLabel_->font = Font{"DejaVu Sans Condensed", false, 12};
+    statusLabel_->font = Font{"DejaVu Sans Condensed", true, 13};
     closeButton_ = &button(menu, w, "onlineCloseButton", GuiRect{x + 410, y + 232, 150, 34});
     closeButton_->onClick = [this](GuiButton&) { window_->visible = false; };
 
@@ -200,6 +227,8 @@ void OnlinePlay::start(const OnlineStart& start) {
 
 bool OnlinePlay::host(std::uint16_t port) {
     stopAll();
+    ensureThread();
+    std::unique_lock<std::mutex> lock(net_);
     std::string error;
     // Two players and a spare for a rejoin that comes before the old connection is seen gone.
     serverHost_ = net::EnetServerHost::open("0.0.0.0", port, 4, error);
@@ -218,6 +247,7 @@ bool OnlinePlay::host(std::uint16_t port) {
             std::fprintf(stderr, "host: %s\n", line.c_str());
     });
     port_ = serverHost_->port();
+    portField_->caption = std::to_string(port_);
     shownAddress_ = localAddress();
     target_ = "127.0.0.1:" + std::to_string(port_);
     net::ClientOptions client;
@@ -226,11 +256,13 @@ bool OnlinePlay::host(std::uint16_t port) {
     if (form_.options().planets > 0)
         planets = form_.options().planets;
     client.planets = std::clamp(planets, net::kMinOnlinePlanets, net::kMaxOnlinePlanets);
+    lock.unlock();
     return connect(client);
 }
 
 bool OnlinePlay::join(const std::string& address, const std::string& code) {
     stopAll();
+    ensureThread();
     std::string host, error;
     std::uint16_t port = 0;
     if (!net::parseHostPort(address, host, port, error)) {
@@ -265,6 +297,7 @@ bool OnlinePlay::connect(net::ClientOptions options) {
     options.cutAtOnce = level_.has_value();
     if (level_)
         options.level = *level_;
+    std::lock_guard<std::mutex> lock(net_);
     // The old connection goes before its session.
     pool_.reset();
     session_ = std::make_unique<net::ClientSession>(options, *this);
@@ -285,6 +318,8 @@ bool OnlinePlay::connect(net::ClientOptions options) {
 }
 
 void OnlinePlay::stopAll() {
+    std::lock_guard<std::mutex> lock(net_);
+    pending_.clear();
     pool_.reset();
     session_.reset();
     if (server_ && serverHost_) {
@@ -309,45 +344,62 @@ void OnlinePlay::showError(const std::string& line) {
 // --- what the session says ---
 
 void OnlinePlay::hosted(const std::string& code) {
+    later([this, code] {
     code_ = code;
     phase_ = Phase::waiting;
     if (codeField_)
         codeField_->caption = code;
     report("online hosting " + shownAddress_ + " " + std::to_string(port_) + " " + code);
+    });
 }
 
 void OnlinePlay::started(const std::string& code, int seat, std::uint64_t token) {
+    const MatchController& theirs = session_->match();
+    StartedMatch m;
+    m.code = code;
+    m.seat = seat;
+    m.token = token;
+    m.planets = theirs.setup().planetCount;
+    m.opener = theirs.openerOfGame();
+    m.start = theirs.startPosition();
+    m.events = theirs.events();
+    later([this, m] { onStarted(m); });
+}
+
+void OnlinePlay::onStarted(const StartedMatch& m) {
+    const std::string& code = m.code;
+    const int seat = m.seat;
     code_ = code;
     seat_ = seat;
-    token_ = token;
+    token_ = m.token;
     phase_ = Phase::playing;
     saveSeat();
     report("online match " + code + " seat " + std::to_string(seat + 1));
-    followSessionMatch();
+    followSessionMatch(m);
     if (window_)
         window_->visible = false;
     form_.setView(true);
 }
 
-void OnlinePlay::followSessionMatch() {
-    const MatchController& theirs = session_->match();
-    if (!theirs.board())
-        return;
+void OnlinePlay::followSessionMatch(const StartedMatch& m) {
     MatchController& ours = form_.match;
+    std::vector<CutRecord> want;
+    for (const MatchEvent& e : m.events)
+        if (e.kind == MatchEventKind::cut)
+            want.push_back(CutRecord{e.link, e.seat});
     // Back in the same game after a dropped connection: only the cuts missed are made.
     const std::vector<CutRecord>& have = ours.cutHistory();
-    const std::vector<CutRecord>& want = theirs.cutHistory();
-    bool sameGame = ours.board() && ours.gameInProgress() && ours.startPosition() == theirs.startPosition() &&
-                    ours.setup().planetCount == theirs.setup().planetCount && have.size() <= want.size();
+    bool sameGame = ours.board() && ours.gameInProgress() && ours.startPosition() == m.start &&
+                    ours.setup().planetCount == m.planets && have.size() <= want.size();
     for (std::size_t k = 0; sameGame && k < have.size(); ++k)
         sameGame = have[k].number == want[k].number && have[k].seat == want[k].seat;
     if (sameGame) {
         for (std::size_t k = have.size(); k < want.size(); ++k)
-            cutMade(static_cast<int>(k), want[k].seat, want[k].number, nullptr);
+            onCutMade(static_cast<int>(k), want[k].seat, want[k].number);
         return;
     }
     MatchSetup setup;
-    setup.planetCount = theirs.setup().planetCount;
+    setup.planetCount = m.planets;
     // The seat here is the person's, or the session's own when it plays at a computer level.
     const SeatKind here = level_ ? SeatKind::remote : SeatKind::person;
     for (int s = 0; s < 2; ++s)
@@ -355,12 +407,16 @@ void OnlinePlay::followSessionMatch() {
     // The game is kept when it ends, not saved move by move to be continued alone.
     form_.keeper.holdSaves(true);
     holdingSaves_ = true;
-    ours.resumeGame(setup, theirs.openerOfGame(), boardFrom(theirs.startPosition()), theirs.events());
+    ours.resumeGame(setup, m.opener, boardFrom(m.start), m.events);
     if (!ours.gameInProgress())
         form_.reporter.gameEnded();
 }
 
 void OnlinePlay::cutMade(int ply, int seat, int edge, const std::int32_t*) {
+    later([this, ply, seat, edge] { onCutMade(ply, seat, edge); });
+}
+
+void OnlinePlay::onCutMade(int ply, int seat, int edge) {
     MatchController& ours = form_.match;
     if (static_cast<std::size_t>(ply) != ours.cutHistory().size())
         return;
@@ -374,20 +430,26 @@ void OnlinePlay::cutMade(int ply, int seat, int edge, const std::int32_t*) {
 }
 
 void OnlinePlay::paused(int seat, int secondsLeft) {
+    later([this, seat, secondsLeft] {
     if (seat == seat_)
         return;
     phase_ = Phase::otherAway;
     deadline_ = form_.now() + secondsLeft;
     report("online paused: player " + std::to_string(seat + 1) + " away, " +
            std::to_string(secondsLeft) + " s to rejoin");
+    });
 }
 
 void OnlinePlay::resumed() {
-    phase_ = Phase::playing;
-    report("online resumed");
+    later([this] {
+        phase_ = Phase::playing;
+        report("online resumed");
+    });
 }
 
-void OnlinePlay::over(net::Ending ending, const std::int32_t* scores) {
+void OnlinePlay::over(net::Ending ending, const std::int32_t* given) {
+    const std::array<std::int32_t, 2> scores{given[0], given[1]};
+    later([this, ending, scores] {
     phase_ = ending == net::Ending::finished ? Phase::over : Phase::otherLeft;
     std::error_code ec;
     if (form_.options().dataFolder.size())
@@ -395,9 +457,14 @@ void OnlinePlay::over(net::Ending ending, const std::int32_t* scores) {
     report(std::string("online over: ") +
            (ending == net::Ending::finished ? "finished" : "the other player left") + " " +
            std::to_string(scores[0]) + "-" + std::to_string(scores[1]));
+    });
 }
 
 void OnlinePlay::failed(const std::string& why) {
+    later([this, why] { onFailed(why); });
+}
+
+void OnlinePlay::onFailed(const std::string& why) {
     const bool inMatch = phase_ == Phase::playing || phase_ == Phase::otherAway ||
                          (phase_ == Phase::rejoining && form_.now() < deadline_);
     if (inMatch && token_ != 0 && !server_) {
@@ -428,15 +495,20 @@ void OnlinePlay::tryRejoin() {
 // --- once a frame ---
 
 void OnlinePlay::poll() {
-    if (serverHost_ && server_)
-        serverHost_->service(*server_, 0);
-    if (pool_)
-        pool_->service(0);
+    std::vector<std::function<void()>> steps;
+    bool sessionDone = false;
+    {
+        std::lock_guard<std::mutex> lock(net_);
+        steps.swap(pending_);
+        sessionDone = session_ && session_->done();
+    }
+    for (const std::function<void()>& step : steps)
+        step();
     if (phase_ == Phase::rejoining) {
         if (form_.now() >= deadline_) {
             showError(fill(textOr(TextId::onlineLost, "Connection lost: {reason}"), "reason",
                            "no rejoin within 60 s"));
-        } else if (session_ && session_->done() && form_.now() >= nextTry_) {
+        } else if (sessionDone && form_.now() >= nextTry_) {
             nextTry_ = form_.now() + kRejoinRetrySeconds;
             tryRejoin();
         }
@@ -449,6 +521,13 @@ void OnlinePlay::poll() {
     }
     if (!window_)
         return;
+    if (active()) {
+        // No hints online: the button goes with them (take-backs are off through the match).
+        forEachControl(form_.world.controls(), [](GuiControl& c) {
+            if (c.name == "hintButton")
+                c.visible = false;
+        });
+    }
     onlineButton_->caption = textOr(TextId::onlineButton, "Online");
     window_->caption = textOr(TextId::onlineTitle, "Play online");
     portLabel_->caption = textOr(TextId::onlinePort, "Port:");
@@ -474,9 +553,13 @@ bool OnlinePlay::active() const {
 }
 
 bool OnlinePlay::personCut(int edge) {
-    if (!session_)
-        return false;
-    const bool sent = session_->cutLink(edge);
+    bool sent = false;
+    {
+        std::lock_guard<std::mutex> lock(net_);
+        if (!session_)
+            return false;
+        sent = session_->cutLink(edge);
+    }
     report(sent ? "online cut sent " + std::to_string(edge)
                 : "online cut " + std::to_string(edge) + " not sent");
     return true;
@@ -524,6 +607,8 @@ void OnlinePlay::saveSeat() const {
     const std::string& folder = form_.options().dataFolder;
     if (folder.empty() || server_)
         return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     std::ofstream out(std::filesystem::path(folder) / kSeatFile, std::ios::trunc);
     out << target_ << ' ' << code_ << ' ' << token_ << '\n';
 }

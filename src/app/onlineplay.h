@@ -7,13 +7,23 @@
 // host's too, play through a ClientSession over ENet. The game's own match mirrors the
 // session's: every cut, the person's here too, is made when the match's holder reports it, so
 // both screens show the same board. Hints and take-backs are off during an online game.
-// Network work never waits: the sockets are serviced once a frame without a timeout.
+// Network work never waits on the frames nor the frames on it: a thread of its own services the
+// sockets every few milliseconds, so that a slow frame (a board being made, a loaded machine)
+// never lets a connection time out; what the session says is handed to the frame loop, which
+// shows it at its next frame.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "ai/levels.h"
+#include "match/matchcontroller.h"
+#include "match/startposition.h"
 #include "net/clientsession.h"
 
 namespace vx {
@@ -73,7 +83,7 @@ class OnlinePlay final : public net::ClientEvents {
   private:
     enum class Phase { idle, connecting, waiting, playing, otherAway, rejoining, otherLeft, over, failed };
 
-    // --- what the session says ---
+    // --- what the session says, on the network's thread: handed on to the frame loop ---
     void hosted(const std::string& code) override;
     void started(const std::string& code, int seat, std::uint64_t token) override;
     void cutMade(int ply, int seat, int edge, const std::int32_t* scores) override;
@@ -81,6 +91,24 @@ class OnlinePlay final : public net::ClientEvents {
     void resumed() override;
     void over(net::Ending ending, const std::int32_t* scores) override;
     void failed(const std::string& why) override;
+    // --- the same, carried out in the frame loop ---
+    // The match's state as the session had it when it arrived.
+    struct StartedMatch {
+        std::string code;
+        int seat = 0;
+        std::uint64_t token = 0;
+        int planets = 0;
+        int opener = 0;
+        StartPosition start;
+        std::vector<MatchEvent> events;
+    };
+    void onStarted(const StartedMatch& m);
+    void onCutMade(int ply, int seat, int edge);
+    void onFailed(const std::string& why);
+    void later(std::function<void()> step) { pending_.push_back(std::move(step)); }
+    // The network's thread: services the sockets until told to stop.
+    void serviceLoop();
+    void ensureThread();
 
     void openWindow();
     void hostClicked();
@@ -92,7 +120,7 @@ class OnlinePlay final : public net::ClientEvents {
     void stopAll();
     void tryRejoin();
     // The game's board follows the session's match.
-    void followSessionMatch();
+    void followSessionMatch(const StartedMatch& m);
     void saveSeat() const;
     std::optional<std::uint64_t> savedToken(const std::string& address, const std::string& code) const;
     void showError(const std::string& line);
@@ -135,6 +163,12 @@ class OnlinePlay final : public net::ClientEvents {
     double deadline_ = 0;
     double nextTry_ = 0;
     bool holdingSaves_ = false;
+
+    // Guards the sockets, the server, the session and pending_ between the two threads.
+    std::mutex net_;
+    std::vector<std::function<void()>> pending_;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
 };
 
 } // namespace vx
