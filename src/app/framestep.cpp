@@ -52,6 +52,7 @@ void TForm1::frameStep(double dt, double time) {
     menuBridge.updateScorePanel();
     menuBridge.placeVolumeBar();
     reporter.startNextGameWhenDue();
+    online.poll();
     judgeViewMotion(dt);
     if (options_.report) {
         reporter.reportMenuState();

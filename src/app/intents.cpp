@@ -150,6 +150,9 @@ void TForm1::cutArete(int number, LightSource source) {
     lightLead_.hintShown = false;
     if (replay.showing())
         return;
+    // Online, the cut goes to the match's holder and is made when it reports it.
+    if (online.active() && online.personCut(number))
+        return;
     const int seat = match.currentSeat();
     const CutRefusal refusal = match.cut(seat, number);
     if (refusal != CutRefusal::none) {
@@ -166,7 +169,8 @@ void TForm1::cutArete(int number, LightSource source) {
 
 void TForm1::takeBack() {
     // In the computer's pause too: the match drops the cut it announced, and its timer stops.
-    if (!matchLink.board() || !inGameView_ || !match.canTakeBack() || replay.showing())
+    if (!matchLink.board() || !inGameView_ || !match.canTakeBack() || replay.showing() ||
+        online.active())
         return;
     const std::vector<CutRecord> history = match.cutHistory();
     if (!match.takeBack())
@@ -182,7 +186,7 @@ void TForm1::takeBack() {
 }
 
 void TForm1::showHint() {
-    if (!keyPlayAllowed())
+    if (!keyPlayAllowed() || online.active())
         return;
     GrapheView& view = *matchLink.board();
     Tgraphe& board = view.board();
@@ -207,7 +211,7 @@ void TForm1::showHint() {
 void TForm1::menuKey(int key) {
     // The help, the language list and the about box take their keys first: Escape closes
     // them before it leaves the menu.
-    if (replay.menuKey(key) || menuBridge.menu().overlayKeyDown(key))
+    if (replay.menuKey(key) || menuBridge.menu().overlayKeyDown(key) || online.windowKey(key))
         return;
     if (key == keys::Escape) {
         if (matchLink.board())

@@ -90,6 +90,7 @@ void TForm1::FormCreate() {
     recordLabel.refresh(menuBridge.menu(), keeper.playerRecord());
     tutorial.build(menuBridge.menu(), world.controls());
     tutorial.offerAtFirstStart(menuBridge.menu().settings().tutorialOffered);
+    online.build(menuBridge.menu());
     menuBridge.translateMenu();
     menuBridge.attachButtonSounds();
     world.makeStars();
@@ -106,6 +107,7 @@ void TForm1::FormCreate() {
     } else if (!options_.replayFile.empty()) {
         replay.openFile(options_.replayFile);
     }
+    online.start(options_.online);
 }
 
 bool TForm1::continueSavedGame() {

@@ -38,6 +38,7 @@
 #include "app/keyplay.h"
 #include "app/matchlink.h"
 #include "app/menubridge.h"
+#include "app/onlineplay.h"
 #include "app/recordlabel.h"
 #include "app/replayview.h"
 #include "app/tutorial.h"
@@ -78,6 +79,8 @@ struct FormOptions {
     bool frameSleep = true;
     // Open the sound device, play the music and load the samples.
     bool sound = true;
+    // Host or join an online game at once (--host, --join).
+    OnlineStart online;
 };
 
 // What the view should do; the game loop applies it to the renderer and the window.
@@ -134,6 +137,8 @@ class TForm1 : public InputView, public IntentSink {
     PointerInput pointer{*this, *this};
     WindowGlide windowGlide;
     AutostartReporter reporter{*this};
+    // The menu's "Online" window and the online game: hosted here or joined.
+    OnlinePlay online{*this};
 
     // --- operations of the shell ---
     void FormCreate();
@@ -189,7 +194,8 @@ class TForm1 : public InputView, public IntentSink {
     bool computerToMove() const override { return match.computerToMove(); }
     bool gameInProgress() const override { return match.gameInProgress(); }
     bool canTakeBack() const override {
-        return match.canTakeBack() && !tutorial.holdsBoard() && !replay.showing();
+        return match.canTakeBack() && !tutorial.holdsBoard() && !replay.showing() &&
+               !online.active();
     }
     bool resultShowing() const override { return matchLink.resultShowing(); }
     bool onGameControl(int x, int y) const override {

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "core/quote.h"
+#include "ai/levels.h"
 #include "match/matchsetup.h"
+#include "net/enettransport.h"
+#include "net/protocol.h"
 
 namespace vx {
 
@@ -100,6 +103,39 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 return cl;
             }
             cl.virtualPadScript = argv[++i];
+        } else if (arg == "--host") {
+            if (!next || !readPositive(next, value) || value > 65535) {
+                refuse(arg, next, "a port in 0..65535 (0: any free one)");
+                return cl;
+            }
+            cl.form.online.goal = OnlineStart::Goal::host;
+            cl.form.online.port = static_cast<std::uint16_t>(value);
+            ++i;
+        } else if (arg == "--join") {
+            std::string host, error;
+            std::uint16_t port = 0;
+            if (!next || !net::parseHostPort(next, host, port, error)) {
+                refuse(arg, next, "HOST:PORT");
+                return cl;
+            }
+            cl.form.online.goal = OnlineStart::Goal::join;
+            cl.form.online.address = next;
+            ++i;
+        } else if (arg == "--code") {
+            if (!next || !net::validCode(next)) {
+                refuse(arg, next, "a match code");
+                return cl;
+            }
+            cl.form.online.code = next;
+            ++i;
+        } else if (arg == "--as") {
+            ComputerLevel level{};
+            if (!next || !parseLevel(next, level)) {
+                refuse(arg, next, "a level (beginner, easy, normal, expert)");
+                return cl;
+            }
+            cl.form.online.level = level;
+            ++i;
         } else if (arg == "--ia-speed" || arg == "--frames" || arg == "--games") {
             if (!next || !readPositive(next, value)) {
                 refuse(arg, next,
@@ -142,6 +178,9 @@ const char* usageText() {
            "                       the menu coming to rest, a box ticked, a field changed,\n"
            "                       the language, each game's start, cut and end\n"
            "  --frames N           close after N drawn frames\n"
+           "  --host PORT          host an online match on PORT (0: any free one)\n"
+           "  --join HOST:PORT     join the online match held there; --code C names it\n"
+           "  --as LEVEL           in that match, this side plays at a computer level\n"
            "  --data-folder DIR    keep the game in progress and the finished games in DIR,\n"
            "                       also in a run shaped by --autostart or --ia-speed\n"
            "  --version            the game's version\n"

@@ -127,7 +127,14 @@ class Replayer {
 
 // --- writing ---
 
-const char* kindName(SeatKind kind) { return kind == SeatKind::person ? "person" : "computer"; }
+const char* kindName(SeatKind kind) {
+    switch (kind) {
+    case SeatKind::person: return "person";
+    case SeatKind::remote: return "remote";
+    case SeatKind::computer: break;
+    }
+    return "computer";
+}
 
 // --- reading ---
 
@@ -326,7 +333,7 @@ class Reader {
 
     void seat(const std::vector<std::string>& t) {
         beforePlay("seat");
-        arity(t, 4, "seat SEAT person|computer LEVEL");
+        arity(t, 4, "seat SEAT person|computer|remote LEVEL");
         const int s = integer(t[1], 1, 2, "seat") - 1;
         once(seen_.seats[static_cast<std::size_t>(s)], "seat " + t[1]);
         Seat& seat = record_.setup.seats[static_cast<std::size_t>(s)];
@@ -334,8 +341,10 @@ class Reader {
             seat.kind = SeatKind::person;
         else if (t[2] == "computer")
             seat.kind = SeatKind::computer;
+        else if (t[2] == "remote")
+            seat.kind = SeatKind::remote;
         else
-            fail("seat kind " + quoteToken(t[2]) + " is neither person nor computer");
+            fail("seat kind " + quoteToken(t[2]) + " is not person, computer or remote");
         if (!parseLevel(t[3], seat.level))
             fail("level " + quoteToken(t[3]) + " is not beginner, easy, normal or expert");
     }

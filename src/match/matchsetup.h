@@ -15,8 +15,9 @@ inline constexpr int kDefaultPlanetCount = 20;
 inline constexpr int kMinPlanetCount = 1;
 inline constexpr int kMaxPlanetCount = 100;
 
-// Who plays a seat. New kinds (a network player, a scripted one) go here.
-enum class SeatKind { person, computer };
+// Who plays a seat: a person here, the computer, or a player on another computer whose cuts
+// arrive over the network. New kinds (a scripted one) go here.
+enum class SeatKind { person, computer, remote };
 
 struct Seat {
     SeatKind kind = SeatKind::person;

@@ -10,6 +10,8 @@ std::unique_ptr<MoveSource> makeMoveSource(const Seat& seat) {
     switch (seat.kind) {
     case SeatKind::person:
         return std::make_unique<PersonMoves>();
+    case SeatKind::remote:
+        return std::make_unique<RemoteMoves>();
     case SeatKind::computer:
         break;
     }

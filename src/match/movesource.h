@@ -28,6 +28,12 @@ class PersonMoves final : public MoveSource {
     const TArete* turnStarted(const Tgraphe&) override { return nullptr; }
 };
 
+// A player on another computer: the cut comes later, from the network.
+class RemoteMoves final : public MoveSource {
+  public:
+    const TArete* turnStarted(const Tgraphe&) override { return nullptr; }
+};
+
 // The computer at its level.
 class ComputerMoves final : public MoveSource {
   public:

@@ -149,6 +149,7 @@ void ClientSession::applyState(const Message& m) {
         return;
     }
     seat_ = m.seat;
+    token_ = m.token;
     paused_ = m.paused;
     cutPending_ = false;
     options_.code = m.text;
@@ -205,6 +206,25 @@ void ClientSession::cutNow() {
     cutPending_ = true;
     events_.cutSent(c.ply, c.edge);
     send(c);
+}
+
+bool ClientSession::cutLink(int edge) {
+    if (state_ != State::playing || paused_ || cutPending_ || !match_.gameInProgress() ||
+        match_.currentSeat() != seat_ || !match_.board())
+        return false;
+    const Tgraphe& board = *match_.board();
+    if (edge < 0 || static_cast<std::size_t>(edge) >= board.listAretes.size() ||
+        board.listAretes[static_cast<std::size_t>(edge)]->removed)
+        return false;
+    cutWaiting_ = false;
+    Message c;
+    c.kind = MessageKind::cut;
+    c.ply = static_cast<int>(match_.cutHistory().size());
+    c.edge = edge;
+    cutPending_ = true;
+    events_.cutSent(c.ply, c.edge);
+    send(c);
+    return true;
 }
 
 void ClientSession::fail(const std::string& why) {

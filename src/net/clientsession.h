@@ -80,6 +80,12 @@ class ClientSession final : public Conversation {
     // Whether it is this side's turn and its cut waits for cutNow().
     bool cutWaiting() const { return cutWaiting_; }
     void cutNow();
+    // Sends this side's cut of link `edge` (a person's choice) when it is this side's turn, the
+    // match is not paused, no cut is on its way and the link is live here; false otherwise.
+    bool cutLink(int edge);
+    // The token that takes this side's seat back after a dropped connection (0 before the
+    // match's state arrived, and for a spectator).
+    std::uint64_t token() const { return token_; }
     Ending ending() const { return ending_; }
 
   private:
@@ -101,6 +107,7 @@ class ClientSession final : public Conversation {
     bool cutPending_ = false;
     bool cutWaiting_ = false;
     Ending ending_ = Ending::finished;
+    std::uint64_t token_ = 0;
 };
 
 } // namespace vx::net

@@ -11,7 +11,10 @@ namespace vx {
 bool PlayerRecord::count(const MatchSetup& setup, const std::array<std::int32_t, 2>& scores) {
     const bool person0 = setup.seats[0].kind == SeatKind::person;
     const bool person1 = setup.seats[1].kind == SeatKind::person;
-    if (person0 == person1)
+    // Only a person against the computer counts: a game against a player online does not.
+    const bool computer0 = setup.seats[0].kind == SeatKind::computer;
+    const bool computer1 = setup.seats[1].kind == SeatKind::computer;
+    if (person0 == person1 || computer0 == computer1)
         return false;
     const int me = person0 ? 0 : 1;
     LevelRecord& r = levels[static_cast<std::size_t>(setup.seats[static_cast<std::size_t>(1 - me)].level)];

@@ -71,6 +71,8 @@ class GameProcess {
     int waitForExit(double seconds);
     bool running() { return process_->running(); }
     void terminate() { process_->terminate(); }
+    // Ends the game at once with SIGKILL, as a crash would.
+    void killNow() { process_->killNow(); }
     const std::string& display() const { return display_; }
 
     // The game's visible window, waited for up to `seconds`; its id in windowId().
