@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/quote.h"
@@ -152,7 +153,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 cl.form.games = value;
             ++i;
         } else if (!arg.empty() && arg[0] != '-' && cl.form.replayFile.empty()) {
-            // A kept game's record, shown as a replay at start.
+            // A kept game's record, shown as a replay at start. A word naming no file is a
+            // mistyped option or name: refused here, before any window.
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(arg, ec)) {
+                cl.ok = false;
+                cl.error = "unknown option or no such record file: " + quoteToken(arg);
+                return cl;
+            }
             cl.form.replayFile = arg;
         } else {
             cl.ok = false;

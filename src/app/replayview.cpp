@@ -53,8 +53,9 @@ std::string ReplayView::text(TextId id, const char* fallback) const { return tex
 // ===== the part's life =====
 
 void ReplayView::build(MenuForm& menu, GuiRoot& controls) {
-    // In the score panel's bottom-left corner, beside the reset button.
-    GuiButton& open = menu.scorePanel->add<GuiButton>("replaysButton");
+    // In the score panel's bottom-left corner, beside the reset button; a child of the window,
+    // so that it stays while the first start's offer stands in place of the panel.
+    GuiButton& open = menu.menuWindow->add<GuiButton>("replaysButton");
     open.rect = GuiRect{590, 505, 95, 25};
     open.onClick = [this](GuiButton&) { openList(); };
     open.visible = false;

@@ -98,8 +98,9 @@ void Tutorial::build(MenuForm& menu, GuiRoot& controls) {
     learnButton_->onClick = [this](GuiButton&) { start(); };
     menu.attachButtonSounds(*learnButton_);
 
-    // The offer stands where the score panel does, which has nothing to show before a game.
-    offerPanel_ = &make<GuiPanel>(w, "tutorialOfferPanel", GuiRect{570, 100, 200, 440}, false);
+    // The offer stands where the score panel does, which has nothing to show before a game; the
+    // row under it (the kept games and the reset) stays free.
+    offerPanel_ = &make<GuiPanel>(w, "tutorialOfferPanel", GuiRect{570, 100, 200, 395}, false);
     offerText_ = &make<GuiTextView>(*offerPanel_, "tutorialOfferText", GuiRect{580, 115, 180, 120});
     offerButton_ = &make<GuiButton>(*offerPanel_, "tutorialOfferButton", GuiRect{585, 250, 170, 46});
     notNowButton_ = &make<GuiButton>(*offerPanel_, "tutorialNotNowButton", GuiRect{585, 306, 170, 32});

@@ -612,9 +612,12 @@ TEST(GameCommandLine, ABadOptionIsOneQuotedLineAndStatusTwo) {
         {{"--p2", "alien"}, "--p2: \"alien\" is not human or computer"},
         {{"--planets", std::string(100000, '9')},
          "--planets: \"" + std::string(60, '9') + "\"... is not a whole number in 1..100"},
+        {{"--no-such-option"}, "unknown or incomplete option: \"--no-such-option\""},
+        // A plain word is a record to replay, and must name a file.
         {{std::string(100000, 'x')},
-         "unknown or incomplete option: \"" + std::string(60, 'x') + "\"..."},
-        {{"\x01\xff\x1b[2J"}, "unknown or incomplete option: \"\\x01\\xff\\x1b[2J\""},
+         "unknown option or no such record file: \"" + std::string(60, 'x') + "\"..."},
+        {{"\x01\xff\x1b[2J"}, "unknown option or no such record file: \"\\x01\\xff\\x1b[2J\""},
+        {{"/no/such/game.txt"}, "unknown option or no such record file: \"/no/such/game.txt\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -205,7 +205,8 @@ TEST_F(ReplayE2e, ARecordNamedOnTheCommandLine) {
         if (line.rfind(bad.string() + ": ", 0) == 0) {
             EXPECT_FALSE(found) << "more than one line about the record";
             found = true;
-            EXPECT_EQ(line, bad.string() + ": line 4: seat kind \"robot\" is neither person nor computer");
+            EXPECT_EQ(line, bad.string() +
+                                ": line 4: seat kind \"robot\" is not person, computer or remote");
         }
     EXPECT_TRUE(found) << "no line about the record";
     EXPECT_NE(out.find("replay refused: " + bad.string()), std::string::npos) << out;
