@@ -172,10 +172,11 @@ class Reader {
             throw RecordError{1, "the file is empty"};
         header(raw);
         while (nextLine(raw)) {
-            const std::size_t k = raw.find_first_not_of(" \t");
-            if (k == std::string::npos || raw[k] == '#')
+            // Blank lines (of any white space the words are split on) and comments are skipped.
+            const std::vector<std::string> t = tokens(raw);
+            if (t.empty() || t[0][0] == '#')
                 continue;
-            fact(tokens(raw));
+            fact(t);
         }
         ++line_;
         if (!replayer_)
