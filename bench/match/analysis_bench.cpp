@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "core/random.h"
-#include "match/headlesshost.h"
 #include "match/headlessplay.h"
 #include "match/recordanalysis.h"
 
@@ -17,17 +16,10 @@ constexpr double kBudgetSeconds = 5.0;
 
 // A finished game between a normal and an easy computer on a board of `planets`.
 GameRecord playedGame(int planets, std::uint64_t seed) {
-    seedRandom(seed);
-    HeadlessHost host;
-    host.logging = false;
-    MatchController match(host);
-    MatchSetup setup;
-    setup.planetCount = planets;
-    setup.seats = {Seat{SeatKind::computer, ComputerLevel::normal},
-                   Seat{SeatKind::computer, ComputerLevel::easy}};
-    match.newGame(setup);
-    playToEnd(match, randomLiveArete);
-    return recordOf(match, "2026-12-16T00:00:00Z", seed);
+    return playedRecord(planets,
+                        {Seat{SeatKind::computer, ComputerLevel::normal},
+                         Seat{SeatKind::computer, ComputerLevel::easy}},
+                        seed, "2026-12-16T00:00:00Z", seed);
 }
 
 void BM_AnalyseGame(benchmark::State& state) {

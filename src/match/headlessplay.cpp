@@ -2,6 +2,7 @@
 
 #include "core/assertion.h"
 #include "core/random.h"
+#include "match/headlesshost.h"
 
 namespace vx {
 
@@ -27,6 +28,20 @@ TArete* randomLiveArete(const Tgraphe& board) {
         if (!e->removed && k-- == 0)
             return e.get();
     return nullptr;
+}
+
+GameRecord playedRecord(int planets, const std::array<Seat, 2>& seats, std::uint64_t seed,
+                        const std::string& date, std::optional<std::uint64_t> recordedSeed) {
+    seedRandom(seed);
+    HeadlessHost host;
+    host.logging = false;
+    MatchController match(host);
+    MatchSetup setup;
+    setup.planetCount = planets;
+    setup.seats = seats;
+    match.newGame(setup);
+    playToEnd(match, randomLiveArete);
+    return recordOf(match, date, recordedSeed);
 }
 
 } // namespace vx

@@ -2,6 +2,11 @@
 // Plays games without a window, the way the window's pointer and timer would.
 #include <functional>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "match/gamerecord.h"
 #include "match/matchcontroller.h"
 
 namespace vx {
@@ -17,5 +22,12 @@ void playToEnd(MatchController& match, const HumanChooser& chooseHumanArete);
 
 // A live edge drawn uniformly, or none when no edge is left.
 TArete* randomLiveArete(const Tgraphe& board);
+
+// The record, dated `date`, of a whole game on a new board of `planets` between these seats,
+// with the random numbers seeded by `seed` first; a person's seat cuts a random live link.
+// `recordedSeed` is the seed the record names, if any.
+GameRecord playedRecord(int planets, const std::array<Seat, 2>& seats, std::uint64_t seed,
+                        const std::string& date,
+                        std::optional<std::uint64_t> recordedSeed = std::nullopt);
 
 } // namespace vx

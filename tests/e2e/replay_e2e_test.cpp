@@ -12,7 +12,6 @@
 #include "childprocess.h"
 #include "core/random.h"
 #include "gamesession.h"
-#include "match/headlesshost.h"
 #include "match/headlessplay.h"
 #include "match/recordanalysis.h"
 #include "match/replaycursor.h"
@@ -33,17 +32,10 @@ constexpr double kStepSeconds = 60;
 
 // A finished game of a person cutting at random against the normal computer: costly cuts.
 GameRecord keptGame(std::uint64_t seed, int planets, const std::string& date) {
-    seedRandom(seed);
-    HeadlessHost host;
-    host.logging = false;
-    MatchController match(host);
-    MatchSetup setup;
-    setup.planetCount = planets;
-    setup.seats = {Seat{SeatKind::person, ComputerLevel::normal},
-                   Seat{SeatKind::computer, ComputerLevel::normal}};
-    match.newGame(setup);
-    playToEnd(match, randomLiveArete);
-    return recordOf(match, date);
+    return playedRecord(planets,
+                        {Seat{SeatKind::person, ComputerLevel::normal},
+                         Seat{SeatKind::computer, ComputerLevel::normal}},
+                        seed, date);
 }
 
 class ReplayE2e : public ::testing::Test {

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "core/random.h"
-#include "match/headlesshost.h"
 #include "match/headlessplay.h"
 #include "records/gamestore.h"
 
@@ -32,16 +31,8 @@ class GameStoreTest : public ::testing::Test {
 
     // A short finished game between two computers, dated `date`.
     GameRecord game(const std::string& date, int planets) {
-        seedRandom(static_cast<std::uint64_t>(planets));
-        HeadlessHost host;
-        host.logging = false;
-        MatchController match(host);
-        MatchSetup setup;
-        setup.planetCount = planets;
-        setup.seats = {Seat{SeatKind::computer}, Seat{SeatKind::computer}};
-        match.newGame(setup);
-        playToEnd(match, randomLiveArete);
-        return recordOf(match, date);
+        return playedRecord(planets, {Seat{SeatKind::computer}, Seat{SeatKind::computer}},
+                            static_cast<std::uint64_t>(planets), date);
     }
 
     fs::path folder;

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "core/random.h"
-#include "match/headlesshost.h"
 #include "match/headlessplay.h"
 #include "records/gamestore.h"
 #include "records/replaylist.h"
@@ -28,17 +27,10 @@ class ReplayListTest : public ::testing::Test {
 
     // A finished game between a person and the computer, dated `date`, kept in the folder.
     GameRecord keep(const std::string& date, int planets) {
-        seedRandom(static_cast<std::uint64_t>(planets));
-        HeadlessHost host;
-        host.logging = false;
-        MatchController match(host);
-        MatchSetup setup;
-        setup.planetCount = planets;
-        setup.seats = {Seat{SeatKind::person, ComputerLevel::normal},
-                       Seat{SeatKind::computer, ComputerLevel::expert}};
-        match.newGame(setup);
-        playToEnd(match, randomLiveArete);
-        GameRecord record = recordOf(match, date);
+        GameRecord record = playedRecord(planets,
+                                          {Seat{SeatKind::person, ComputerLevel::normal},
+                                           Seat{SeatKind::computer, ComputerLevel::expert}},
+                                          static_cast<std::uint64_t>(planets), date);
         EXPECT_EQ(keepGame(folder.string(), record).error, "");
         return record;
     }
