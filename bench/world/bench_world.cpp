@@ -172,8 +172,10 @@ void BM_DrawBurningBoard(benchmark::State& state) {
     glFinish();
     const double cpuStart = processCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
+    long skyCopies = 0;
     for (auto _ : state) {
         frame();
+        skyCopies += renderer.backdropCopied() ? 1 : 0;
         window->swap();
     }
     glFinish();
@@ -185,6 +187,9 @@ void BM_DrawBurningBoard(benchmark::State& state) {
         1000 * (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The share of frames that copied the still sky instead of drawing it.
+    state.counters["sky_copied"] =
+        static_cast<double>(skyCopies) / static_cast<double>(state.iterations());
     if (width == 1024 && state.range(0) == 100 && state.range(1) == 20) {
         state.counters["budget_fps"] = kBudgetFps;
         state.counters["within_budget"] =

@@ -354,5 +354,85 @@ TEST_F(RenderTest, SkyPoleIsNotPinchedIntoStreaks) {
     EXPECT_LT(flatAway, flatRound * 1.25);
 }
 
+// The largest difference of one channel between two frames of one size. A picture drawn into
+// a framebuffer of its own may round a channel differently by one from the window's.
+int largestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    return a.rgba.size() == b.rgba.size() ? largest : 255;
+}
+
+// The sky seen from inside is drawn once while the view stands still and then copied: the
+// copies must look exactly like the drawing, with and without multisampling, and a new view
+// or a changed sky must show on the very next frame.
+TEST_F(RenderTest, StillSkyIsCopiedAndAnyChangeShowsAtOnce) {
+    const std::filesystem::path dir = ::testing::TempDir() + "vx_render_backdrop";
+    std::filesystem::create_directories(dir);
+    Image noise;
+    noise.width = noise.height = 16;
+    std::uint32_t seed = 777;
+    for (int i = 0; i < 16 * 16; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise.rgba.insert(noise.rgba.end(), {static_cast<std::uint8_t>(seed >> 24),
+                                             static_cast<std::uint8_t>(seed >> 16),
+                                             static_cast<std::uint8_t>(seed >> 8), 255});
+    }
+    ASSERT_TRUE(savePng((dir / "skycolours.png").string(), noise));
+
+    Scene scene;
+    scene.materials.textureDirectory = dir.string();
+    Material& sky = scene.materials.add("sky");
+    sky.texture = "skycolours";
+    sky.lit = false;
+    sky.diffuse = {1, 1, 1, 1};
+    sky.textureScale = 4;
+    Material& planet = scene.materials.add("planet");
+    planet.lit = false;
+    planet.diffuse = {0, 1, 0, 1};
+    auto& cam = scene.root.add<Camera>();
+    cam.position = {0, 0, 10};
+    scene.camera = &cam;
+    auto& backdrop = scene.root.add<Sphere>();
+    backdrop.radius = 50;
+    backdrop.inward = true;
+    backdrop.slices = 24;
+    backdrop.stacks = 16;
+    backdrop.material = "sky";
+    auto& front = scene.root.add<Sphere>();
+    front.radius = 1;
+    front.material = "planet";
+
+    for (int mode : {1, 5}) {
+        SCOPED_TRACE("anti-aliasing mode " + std::to_string(mode));
+        renderer->setAntiAliasing(mode);
+        cam.rotation.y = 0;
+        sky.diffuse = {1, 1, 1, 1};
+        Image first = draw(scene);
+        Image kept = draw(scene);
+        Image copied = draw(scene);
+        ASSERT_TRUE(renderer->backdropCopied()) << "a still view drew its sky again";
+        EXPECT_LE(largestDifference(first, kept), 1);
+        EXPECT_LE(largestDifference(first, copied), 1);
+        // The planet is drawn over the copied sky.
+        EXPECT_EQ(rgb(copied, 100, 75), glm::ivec3(0, 255, 0));
+
+        cam.rotation.y = 7;
+        Image turned = draw(scene);
+        EXPECT_FALSE(renderer->backdropCopied());
+        EXPECT_GT(largestDifference(turned, copied), 40);
+        draw(scene);
+        Image turnedCopy = draw(scene);
+        ASSERT_TRUE(renderer->backdropCopied());
+        EXPECT_LE(largestDifference(turned, turnedCopy), 1);
+
+        sky.diffuse = {1, 0, 0, 1};
+        Image red = draw(scene);
+        EXPECT_FALSE(renderer->backdropCopied());
+        EXPECT_EQ(rgb(red, 5, 5).g, 0);
+        EXPECT_EQ(rgb(red, 5, 5).b, 0);
+    }
+}
+
 } // namespace
 } // namespace vx

@@ -503,7 +503,8 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
         else
             others.push_back(item);
     }
-    batches_->drawSpheres(scene, spheres);
+    drawBackdrop(scene, frame);
+    batches_->drawSpheres(scene, spheres, false);
     drawList(others, false);
     batches_->drawProxies(scene, c.proxies);
     drawList(c.blended, true);
@@ -511,6 +512,39 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     batches_->drawParticles(scene, c.fires, c.clouds, view);
     glDepthMask(GL_TRUE);
     batches_->endFrame();
+}
+
+void Renderer::drawBackdrop(Scene& scene, Frame& frame) {
+    backdropCopied_ = false;
+    BackdropCache::Key key;
+    for (const auto& g : frame.spheres.groups)
+        if (g.inward)
+            for (const glm::mat4& m : g.matrices)
+                key.parts.push_back({g.material ? *g.material : defaultMaterial(), m});
+    if (key.parts.empty()) {
+        backdrop_.release();
+        return;
+    }
+    key.view = frame.view;
+    key.projection = frame.projection;
+    key.width = width_;
+    key.height = height_;
+    const bool multisampled = msaaFbo_ && fboSamples_ > 0;
+    key.samples = multisampled ? fboSamples_ : 0;
+    const GLuint target = multisampled ? msaaFbo_.id() : 0;
+    switch (backdrop_.begin(std::move(key))) {
+    case BackdropCache::Step::drawDirect:
+        batches_->drawSpheres(scene, frame.spheres, true);
+        break;
+    case BackdropCache::Step::drawAndKeep:
+        batches_->drawSpheres(scene, frame.spheres, true);
+        backdrop_.copyInto(target);
+        break;
+    case BackdropCache::Step::copyKept:
+        backdrop_.copyInto(target);
+        backdropCopied_ = true;
+        break;
+    }
 }
 
 // ---- 5. The overlay -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/antialiasing.h"
+#include "engine/render/backdropcache.h"
 #include "engine/render/fontatlas.h"
 #include "engine/render/glresources.h"
 #include "engine/render/image.h"
@@ -49,6 +50,8 @@ class Renderer {
         return fontAtlas(font).textWidth(text);
     }
     TextureCache& textures() { return textures_; }
+    // Whether the last frame copied the backdrop from its kept picture.
+    bool backdropCopied() const { return backdropCopied_; }
 
     struct StreamVertex {
         float position[3];
@@ -81,6 +84,10 @@ class Renderer {
     // Kept from frame to frame, emptied at the start of each.
     std::unique_ptr<Frame> frame_;
     void drawWorld(Scene& scene, Frame& frame);
+    // The spheres seen from inside, drawn or copied from the picture kept of them.
+    void drawBackdrop(Scene& scene, Frame& frame);
+    BackdropCache backdrop_;
+    bool backdropCopied_ = false;
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
     // The one glyph drawer: a line of text with its pen at penX on the baseline, in the
     // overlay's pixels, built in verts. The overlay's texts and the controls' captions use it.

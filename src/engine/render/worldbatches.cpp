@@ -170,10 +170,10 @@ void WorldBatches::SphereGroups::reset() {
     for (Group& g : groups) g.matrices.clear();
 }
 
-void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres) {
+void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres, bool inward) {
     glDepthMask(GL_TRUE);
     for (const auto& g : spheres.groups) {
-        if (g.matrices.empty()) continue;
+        if (g.matrices.empty() || g.inward != inward) continue;
         renderer_.drawSphere(scene, g.material, g.slices, g.stacks, g.inward,
                              [&](Shader&, Renderer::MeshBuffers& mb, IndexRange part) {
                                  drawInstanced(mb.vao.id(), GL_TRIANGLES,

@@ -61,7 +61,8 @@ public:
     // screen in pixels: all of them from 24 pixels up, half below, a quarter below 8, never
     // fewer than 6 slices and 4 stacks unless the sphere itself has fewer.
     static SphereShape sphereDetail(int slices, int stacks, float pixelRadius);
-    void drawSpheres(Scene& scene, const SphereGroups& spheres);
+    // Draws the groups seen from inside (the backdrop) or those seen from outside.
+    void drawSpheres(Scene& scene, const SphereGroups& spheres, bool inward);
     // Draws a mesh's triangles with the material already applied.
     void drawMesh(const Mesh& mesh, const glm::mat4& matrix);
     void drawProxies(Scene& scene, const Placed<Proxy>& proxies);

@@ -1,0 +1,90 @@
+#include "engine/render/backdropcache.h"
+
+namespace vx {
+
+namespace {
+
+bool sameMaterial(const Material& a, const Material& b) {
+    return a.texture == b.texture && a.blending == b.blending && a.textureMode == b.textureMode &&
+           a.lit == b.lit && a.alphaFromIntensity == b.alphaFromIntensity &&
+           a.bothFaces == b.bothFaces && a.textureScale == b.textureScale &&
+           a.flatPoles == b.flatPoles && a.ambient == b.ambient && a.diffuse == b.diffuse &&
+           a.emission == b.emission;
+}
+
+} // namespace
+
+bool BackdropCache::Key::operator==(const Key& other) const {
+    if (view != other.view || projection != other.projection || width != other.width ||
+        height != other.height || samples != other.samples ||
+        parts.size() != other.parts.size())
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].matrix != other.parts[i].matrix ||
+            !sameMaterial(parts[i].material, other.parts[i].material))
+            return false;
+    return true;
+}
+
+BackdropCache::Step BackdropCache::begin(Key&& key) {
+    const bool same = hasLast_ && key == last_;
+    last_ = std::move(key);
+    hasLast_ = true;
+    if (!same) {
+        kept_ = false;
+        return Step::drawDirect;
+    }
+    if (kept_)
+        return Step::copyKept;
+    if (!prepare(last_.width, last_.height, last_.samples))
+        return Step::drawDirect;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glClear(GL_COLOR_BUFFER_BIT);
+    kept_ = true;
+    return Step::drawAndKeep;
+}
+
+bool BackdropCache::prepare(int width, int height, int samples) {
+    if (framebuffer_ && width == width_ && height == height_ && samples == samples_)
+        return true;
+    release();
+    framebuffer_ = makeFramebuffer();
+    colour_ = makeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_.id());
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              colour_.id());
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (!complete) {
+        release();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+    return true;
+}
+
+void BackdropCache::copyInto(GLuint targetFramebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+}
+
+void BackdropCache::release() {
+    framebuffer_.reset();
+    colour_.reset();
+    width_ = height_ = samples_ = 0;
+    kept_ = false;
+}
+
+} // namespace vx
