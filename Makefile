@@ -50,8 +50,13 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# Every benchmark, then one table of the figures held to a budget (scripts/bench-table).
 bench: build
-	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b; done; true
+	rm -rf $(BUILD)/bench-results && mkdir -p $(BUILD)/bench-results
+	for b in $(BUILD)/bin/bench_* $(BUILD)/bin/*_bench; do [ -x $$b ] && $$b \
+	  --benchmark_out=$(BUILD)/bench-results/$$(basename $$b).json --benchmark_out_format=json; \
+	  done; true
+	python3 scripts/bench-table $(BUILD)/bench-results
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

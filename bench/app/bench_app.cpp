@@ -1,5 +1,5 @@
-// The whole game as a player starts it: time to the first drawn frame, and the memory a
-// 100-planet game holds. Each run is a fresh process on a private X server.
+// The whole game as a player starts it: time to the first drawn frame, and the memory the
+// menu and a 100-planet game hold. Each run is a fresh process on a private X server.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -92,6 +92,23 @@ void BM_ResidentMemory100Planets(benchmark::State& state) {
     state.counters["max_resident_MB"] = static_cast<double>(peak) / 1024.0;
 }
 BENCHMARK(BM_ResidentMemory100Planets)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of the menu shown for 300 frames, as a player first meets it.
+void BM_ResidentMemoryMenu(benchmark::State& state) {
+    ensureDisplay();
+    long peak = 0;
+    for (auto _ : state) {
+        Run run = runGame({"--ia-speed", "100000", "--frames", "300"});
+        if (!run.ok) {
+            state.SkipWithError("the game did not run cleanly");
+            return;
+        }
+        peak = std::max(peak, run.maxResidentKb);
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["max_resident_MB"] = static_cast<double>(peak) / 1024.0;
+}
+BENCHMARK(BM_ResidentMemoryMenu)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

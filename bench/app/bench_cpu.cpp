@@ -138,6 +138,15 @@ void BM_ProcessorTimeRestingInMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessorTimeRestingInMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The first ten seconds of the process, the opening camera flight included.
+void BM_ProcessorTimeFirstTenSeconds(benchmark::State& state) {
+    report(state, {"--ia-speed", "100000"}, 0);
+}
+BENCHMARK(BM_ProcessorTimeFirstTenSeconds)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 // The menu left alone once everything of the start-up has settled.
 void BM_ProcessorTimeRestingInMenuSettled(benchmark::State& state) {
     report(state, {"--ia-speed", "100000"}, settledWarmUpSeconds);

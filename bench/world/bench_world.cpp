@@ -190,7 +190,7 @@ void BM_DrawBurningBoard(benchmark::State& state) {
     // The share of frames that copied the still sky instead of drawing it.
     state.counters["sky_copied"] =
         static_cast<double>(skyCopies) / static_cast<double>(state.iterations());
-    if (width == 1024 && state.range(0) == 100 && state.range(1) == 20) {
+    if (width == 1024 && state.range(0) == 100) {
         state.counters["budget_fps"] = kBudgetFps;
         state.counters["within_budget"] =
             static_cast<double>(state.iterations()) >= kBudgetFps * elapsed ? 1 : 0;
@@ -204,14 +204,54 @@ void BM_DrawBurningBoard(benchmark::State& state) {
     }
 }
 // Arguments: planets, burning planets, window width. Two planets show what the rest of the
-// scene costs; the 1024-pixel case is the one held to the frame-rate budget.
+// scene costs; the 1024-pixel cases are the ones held to the frame-rate budget.
 BENCHMARK(BM_DrawBurningBoard)
     ->Args({100, 0, 800})
     ->Args({100, 20, 800})
     ->Args({2, 0, 800})
+    ->Args({100, 0, 1024})
     ->Args({100, 20, 1024})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The processor time of one frame of the menu as a player first meets it, its controls over
+// the sky and the backdrop's board, at 800 x 600: each frame a whole tick and a drawing.
+void BM_DrawMenu(benchmark::State& state) {
+    ensureDisplay();
+    std::string error;
+    auto window = vx::Window::open("bench", {0, 0, 800, 600}, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    vx::Renderer renderer;
+    vx::FormOptions options;
+    options.frameSleep = false;
+    options.assetDirectory = assetDirectory;
+    vx::TForm1 form(*window, options);
+    form.windowGlide.setTargets(0, 0, 800, 600);
+    double t = 10;
+    auto frame = [&] {
+        form.tick(1.0 / 60, t);
+        t += 1.0 / 60;
+        renderer.draw(form.world.scene(), 800, 600);
+        window->swap();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    glFinish();
+    const double cpuStart = processCpuSeconds();
+    for (auto _ : state) frame();
+    glFinish();
+    state.counters["cpu_ms"] =
+        1000 * (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    if (!frameDirectory.empty()) {
+        form.tick(1.0 / 60, t);
+        renderer.draw(form.world.scene(), 800, 600);
+        vx::savePng(frameDirectory + "/menu_800.png", renderer.readFrame());
+        window->swap();
+    }
+}
+BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
