@@ -34,6 +34,10 @@ constexpr double openingGlideSeconds = 1.0, framingGlideSeconds = 0.45, bringGli
 constexpr double bandPanRate = 0.6;
 // A point is in view when this many pixels inside the free area.
 constexpr float inViewMargin = 12;
+// The camera has reached its distance when this share of it away, and a spin slower than this
+// has stopped.
+constexpr double arrivedShare = 1e-3;
+constexpr float stoppedSpin = 1e-2f;
 
 double eased(double s) { return s * s * (3 - 2 * s); }
 } // namespace
@@ -312,6 +316,11 @@ void CameraRig::showBoard(const GrapheView* board) {
 void CameraRig::slowSpin(double dt) {
     spinX_ *= static_cast<float>(std::pow(0.5, dt));
     spinY_ *= static_cast<float>(std::pow(0.5, dt));
+    // A spin this slow turns the view by a pixel or two a second: it has stopped.
+    if (std::abs(spinX_) < stoppedSpin)
+        spinX_ = 0;
+    if (std::abs(spinY_) < stoppedSpin)
+        spinY_ = 0;
 }
 
 void CameraRig::resetSpin() {
@@ -378,7 +387,10 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
         }
     }
     double d = glm::length(camera_->absolutePosition() - t);
-    if (d > 0) {
+    // Within a thousandth of its distance the camera has arrived and stays still: the
+    // halving steps would go on moving it by ever smaller amounts, redrawing a view that no
+    // longer changes.
+    if (d > 0 && std::abs(d - desiredDistance_) > arrivedShare * desiredDistance_) {
         double factor = std::pow((d + desiredDistance_) / 2 / d, dt);
         camera_->setAbsolutePosition(t +
                                     (camera_->absolutePosition() - t) * static_cast<float>(factor));

@@ -364,6 +364,41 @@ TEST(FormFrameStep, ViewIsStillOnlyOnceNothingMovesInTheMenu) {
     }
 }
 
+// A view at rest stays exactly where it is, so that a frame of it can be the same picture as
+// the frame before: the camera's approach and a spin slowing by halves would otherwise move it
+// by ever smaller amounts for good.
+TEST(FormFrameStep, ACameraAtRestStopsExactly) {
+    FormFixture f;
+    const std::function<void(FormFixture&)> starts[] = {
+        [](FormFixture&) {},
+        [](FormFixture& g) { g.form->cameraRig.addSpin(30, -20); },
+        [](FormFixture& g) { g.form->cameraRig.wheelZoom(3, g.time); },
+    };
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        starts[i](f);
+        ASSERT_GE(secondsUntilStill(f), 0);
+        // At the resting frames' pace, the camera stops for good within ten seconds.
+        const Camera& camera = f.form->cameraRig.camera();
+        glm::vec3 eye = camera.absolutePosition(), look = camera.lookPoint();
+        int steps = 0;
+        for (; steps < 100; ++steps) {
+            f.tick(0.1);
+            if (camera.absolutePosition() == eye && camera.lookPoint() == look)
+                break;
+            eye = camera.absolutePosition();
+            look = camera.lookPoint();
+        }
+        std::printf("stopped %.1f s after the view counted as still\n", steps * 0.1);
+        ASSERT_LT(steps, 100) << "the camera still creeps";
+        f.ticks(100, 0.1);
+        EXPECT_EQ(camera.absolutePosition(), eye);
+        EXPECT_EQ(camera.lookPoint(), look);
+        EXPECT_NEAR(camera.distanceToTarget(), f.form->cameraRig.desiredDistance(),
+                    1e-3 * f.form->cameraRig.desiredDistance());
+    }
+}
+
 TEST(FormFrameStep, ComputersTurnKeepsTheViewMoving) {
     FormFixture f;
     ASSERT_GE(secondsUntilStill(f), 0);
