@@ -75,13 +75,12 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The peak resident memory of a 100-planet game shown for 300 frames.
-void BM_ResidentMemory100Planets(benchmark::State& state) {
+// The peak resident memory of the game run with those arguments, over two runs.
+void peakResident(benchmark::State& state, const std::vector<std::string>& args) {
     ensureDisplay();
     long peak = 0;
     for (auto _ : state) {
-        Run run = runGame({"--autostart", "--planets", "100", "--ia-speed", "100000", "--frames",
-                           "300"});
+        Run run = runGame(args);
         if (!run.ok) {
             state.SkipWithError("the game did not run cleanly");
             return;
@@ -91,22 +90,17 @@ void BM_ResidentMemory100Planets(benchmark::State& state) {
     }
     state.counters["max_resident_MB"] = static_cast<double>(peak) / 1024.0;
 }
+
+// A 100-planet game shown for 300 frames.
+void BM_ResidentMemory100Planets(benchmark::State& state) {
+    peakResident(state, {"--autostart", "--planets", "100", "--ia-speed", "100000", "--frames",
+                         "300"});
+}
 BENCHMARK(BM_ResidentMemory100Planets)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The peak resident memory of the menu shown for 300 frames, as a player first meets it.
+// The menu shown for 300 frames, as a player first meets it.
 void BM_ResidentMemoryMenu(benchmark::State& state) {
-    ensureDisplay();
-    long peak = 0;
-    for (auto _ : state) {
-        Run run = runGame({"--ia-speed", "100000", "--frames", "300"});
-        if (!run.ok) {
-            state.SkipWithError("the game did not run cleanly");
-            return;
-        }
-        peak = std::max(peak, run.maxResidentKb);
-        state.SetIterationTime(run.seconds);
-    }
-    state.counters["max_resident_MB"] = static_cast<double>(peak) / 1024.0;
+    peakResident(state, {"--ia-speed", "100000", "--frames", "300"});
 }
 BENCHMARK(BM_ResidentMemoryMenu)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,24 @@ class RenderTest : public ::testing::Test {
         s.width = s.height = size;
         return s;
     }
+    // A 16 x 16 picture of noise, grey or in colours, saved as NAME.png in a folder of its own
+    // under the test's temporary folder; returns the folder.
+    static std::filesystem::path noiseTexture(const std::string& folder, const std::string& name,
+                                              std::uint32_t seed, bool colours) {
+        const std::filesystem::path dir = ::testing::TempDir() + folder;
+        std::filesystem::create_directories(dir);
+        Image noise;
+        noise.width = noise.height = 16;
+        for (int i = 0; i < 16 * 16; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto v = static_cast<std::uint8_t>(seed >> 24);
+            const auto g = colours ? static_cast<std::uint8_t>(seed >> 16) : v;
+            const auto b = colours ? static_cast<std::uint8_t>(seed >> 8) : v;
+            noise.rgba.insert(noise.rgba.end(), {v, g, b, 255});
+        }
+        EXPECT_TRUE(savePng((dir / (name + ".png")).string(), noise));
+        return dir;
+    }
     static testing::XvfbServer* xvfb;
     static Window* window;
     static Renderer* renderer;
@@ -295,17 +313,7 @@ TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {
 // changes about as much going round the pole as going away from it. Texture coordinates alone
 // pinch the repeats into streaks there, which change only going round.
 TEST_F(RenderTest, SkyPoleIsNotPinchedIntoStreaks) {
-    const std::filesystem::path dir = ::testing::TempDir() + "vx_render_sky";
-    std::filesystem::create_directories(dir);
-    Image noise;
-    noise.width = noise.height = 16;
-    std::uint32_t seed = 12345;
-    for (int i = 0; i < 16 * 16; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const auto v = static_cast<std::uint8_t>(seed >> 24);
-        noise.rgba.insert(noise.rgba.end(), {v, v, v, 255});
-    }
-    ASSERT_TRUE(savePng((dir / "skynoise.png").string(), noise));
+    const std::filesystem::path dir = noiseTexture("vx_render_sky", "skynoise", 12345, false);
 
     Scene scene;
     scene.materials.textureDirectory = dir.string();
@@ -367,18 +375,8 @@ int largestDifference(const Image& a, const Image& b) {
 // copies must look exactly like the drawing, with and without multisampling, and a new view
 // or a changed sky must show on the very next frame.
 TEST_F(RenderTest, StillSkyIsCopiedAndAnyChangeShowsAtOnce) {
-    const std::filesystem::path dir = ::testing::TempDir() + "vx_render_backdrop";
-    std::filesystem::create_directories(dir);
-    Image noise;
-    noise.width = noise.height = 16;
-    std::uint32_t seed = 777;
-    for (int i = 0; i < 16 * 16; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        noise.rgba.insert(noise.rgba.end(), {static_cast<std::uint8_t>(seed >> 24),
-                                             static_cast<std::uint8_t>(seed >> 16),
-                                             static_cast<std::uint8_t>(seed >> 8), 255});
-    }
-    ASSERT_TRUE(savePng((dir / "skycolours.png").string(), noise));
+    const std::filesystem::path dir =
+        noiseTexture("vx_render_backdrop", "skycolours", 777, true);
 
     Scene scene;
     scene.materials.textureDirectory = dir.string();
