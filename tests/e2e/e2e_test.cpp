@@ -1,5 +1,6 @@
 // The real game under a private virtual X server: what it shows and how it closes.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -411,13 +412,37 @@ struct GameReport {
     int humanCuts = 0, computerCuts = 0, s1 = 0, s2 = 0;
     bool over = false;
     std::set<std::string> cutEdges;
+    // What the game says of the person's still view: the links in view and a point on each,
+    // in screen pixels; `aimReady` once the list is whole, until the next cut.
+    struct Aim {
+        std::string edge;
+        int x = 0, y = 0;
+    };
+    std::vector<Aim> aims;
+    int linksInView = -1, aimLeft = 0, aimTop = 0;
+    bool aimReady = false;
 
     void hear(const std::string& line) {
+        static const std::regex aimView(
+            "^aim view: \\d+ cuts, (\\d+) of \\d+ live links in view, window \\d+x\\d+ at "
+            "(-?\\d+),(-?\\d+)$");
+        static const std::regex aimPoint("^aim (\\d+) (-?[\\d.]+) (-?[\\d.]+) -?[\\d.]+$");
         static const std::regex selected("^selected (\\d+)$");
         static const std::regex cut("^cut (\\d+) by player ([12]): (\\d+)-(\\d+)$");
         static const std::regex end("^game over: (\\d+)-(\\d+)$");
         std::smatch m;
-        if (std::regex_match(line, m, selected)) {
+        if (std::regex_match(line, m, aimView)) {
+            aims.clear();
+            aimReady = false;
+            linksInView = std::stoi(m[1]);
+            aimLeft = std::stoi(m[2]);
+            aimTop = std::stoi(m[3]);
+        } else if (std::regex_match(line, m, aimPoint)) {
+            aims.push_back({m[1], aimLeft + static_cast<int>(std::lround(std::stod(m[2]))),
+                            aimTop + static_cast<int>(std::lround(std::stod(m[3])))});
+        } else if (line == "aim ready") {
+            aimReady = true;
+        } else if (std::regex_match(line, m, selected)) {
             lit = m[1];
         } else if (std::regex_match(line, m, cut)) {
             EXPECT_TRUE(cutEdges.insert(m[1]).second) << "edge cut twice: " << line;
@@ -428,6 +453,9 @@ struct GameReport {
             lastCut = m[1];
             litAtLastCut = lit;
             lit.clear();
+            aims.clear();
+            aimReady = false;
+            linksInView = -1;
         } else if (std::regex_match(line, m, end)) {
             EXPECT_EQ(std::stoi(m[1]), s1);
             EXPECT_EQ(std::stoi(m[2]), s2);
@@ -447,8 +475,10 @@ struct GameReport {
     }
 };
 
-// A person against the computer: look at the screen, put the pointer on a glowing link, wait
-// for it to light up, press and release, and so on to the end of the game.
+// A person against the computer: look at the view, put the pointer on a glowing link, wait
+// for it to light up, press and release, and so on to the end of the game. What the person
+// sees of a still view is what the game reports of it (its links in view and a clear point on
+// each); while the view moves, the person looks at the screen itself.
 TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     if (!texturesPresent()) GTEST_SKIP() << "no generated textures: links cannot be seen";
     auto session = start({"--autostart", "--p1", "human", "--p2", "computer", "--planets", "6",
@@ -496,6 +526,19 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
                 fruitless = 0;
             }
             report.lit.clear();
+            continue;
+        }
+        // The game says what a person sees of a still view: with no link in it, Home frames
+        // the board again, as the help tells a person; else the pointer goes to a link.
+        if (report.aimReady && report.linksInView == 0) {
+            runCommand(xdo + "key Home");
+            report.aimReady = false;
+            continue;
+        }
+        if (report.aimReady && !report.aims.empty()) {
+            const auto& aim = report.aims[static_cast<std::size_t>(look) % report.aims.size()];
+            runCommand(xdo + "mousemove " + std::to_string(aim.x) + " " + std::to_string(aim.y));
+            report.listen(proc, 2, [&] { return !report.lit.empty(); });
             continue;
         }
         Image shot;
