@@ -241,6 +241,9 @@ bool OnlinePlay::host(std::uint16_t port) {
     net::ServerOptions options;
     // This game holds its own match and no other.
     options.maxMatches = 1;
+    // --seed gives the same boards here as in a game at this computer.
+    if (form_.options().seed)
+        options.seed = *form_.options().seed;
     const bool logging = form_.options().report;
     server_ = std::make_unique<net::MatchServer>(*serverHost_, options, [logging](const std::string& line) {
         if (logging)

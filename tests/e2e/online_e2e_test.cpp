@@ -55,7 +55,9 @@ class OnlineUnderXvfb : public ::testing::Test {
     }
     // Starts the host on a free port; its port and the match's code once it listens.
     std::unique_ptr<GameProcess> startHost(const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--report", "--host", "0", "--planets", "16"};
+        // A seeded board, the same in every run: one drawn afresh may leave a planet without a
+        // link from the start, which nobody captures.
+        std::vector<std::string> args = {"--report", "--host", "0", "--planets", "16", "--seed", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
         const std::vector<std::string> data = dataFolder(*hostCopy);
         args.insert(args.end(), data.begin(), data.end());
