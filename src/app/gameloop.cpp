@@ -36,11 +36,16 @@ class WindowSurface : public FrameSurface {
         if (title != title_)
             window_.setTitle(title_ = title);
     }
-    void draw(Scene& scene) override {
+    bool draw(Scene& scene) override {
         int w = 0, h = 0;
         window_.drawableSize(w, h);
-        renderer_.draw(scene, w, h);
+        if (window_.takePictureLost())
+            renderer_.forgetShownFrame();
+        // A frame that would show the very picture on screen is neither drawn nor swapped.
+        if (!renderer_.drawIfChanged(scene, w, h))
+            return false;
         window_.swap();
+        return true;
     }
     bool swapWaitsForDisplay() const override { return window_.swapWaitsForDisplay(); }
     double refreshRate() const override { return window_.refreshRate(); }
@@ -87,8 +92,8 @@ bool GameLoop::update(ScriptedPad* pad) {
 void GameLoop::draw(bool input) {
     surface_.applyView(form_.view().antiAliasing, form_.view().vsync,
                        form_.menuBridge.windowTitle());
-    surface_.draw(form_.world.scene());
-    form_.timers.frameDrawn();
+    if (surface_.draw(form_.world.scene()))
+        form_.timers.frameDrawn();
     if (input || form_.viewMoving())
         pacer_.noteActivity();
     const bool resting = pacer_.resting();

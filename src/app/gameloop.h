@@ -27,8 +27,9 @@ class FrameSurface {
     virtual bool waitForEvent(double seconds) = 0;
     // What the view should do: anti-aliasing mode, vertical sync, the window's title.
     virtual void applyView(int antiAliasing, bool vsync, const std::string& title) = 0;
-    // Draws the scene and shows it.
-    virtual void draw(Scene& scene) = 0;
+    // Draws the scene and shows it; false when the picture on screen was already the scene's
+    // and nothing was drawn.
+    virtual bool draw(Scene& scene) = 0;
     // Whether showing a frame waits for the display (vertical sync in effect).
     virtual bool swapWaitsForDisplay() const = 0;
     virtual double refreshRate() const = 0;

@@ -32,11 +32,12 @@ class RecordingSurface : public FrameSurface {
     }
     bool waitForEvent(double) override { return false; }
     void applyView(int, bool, const std::string&) override {}
-    void draw(Scene&) override {
+    bool draw(Scene&) override {
         ++framesDrawn;
         // The next frame's events come after this frame is drawn.
         if (!framesOfEvents.empty())
             framesOfEvents.pop_front();
+        return true;
     }
     bool swapWaitsForDisplay() const override { return true; }
     double refreshRate() const override { return 60; }

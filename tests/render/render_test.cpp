@@ -3,13 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "core/utf8.h"
+#include "engine/gui/edit.h"
 #include "engine/gui/fonts.h"
+#include "engine/gui/label.h"
+#include "engine/gui/root.h"
 #include "engine/io/textfile.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -429,6 +433,107 @@ TEST_F(RenderTest, StillSkyIsCopiedAndAnyChangeShowsAtOnce) {
         EXPECT_FALSE(renderer->backdropCopied());
         EXPECT_EQ(rgb(red, 5, 5).g, 0);
         EXPECT_EQ(rgb(red, 5, 5).b, 0);
+    }
+}
+
+// The window keeps the picture drawIfChanged drew last: a frame that would be the same is not
+// drawn at all, and a frame that changed is the very picture a whole drawing makes, however
+// little of it was drawn again.
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItsPictureChangesAndThenAsAWholeDrawingWould) {
+    const std::filesystem::path dir = noiseTexture("vx_render_changed", "skyspeckles", 4242, true);
+    Scene scene;
+    scene.materials.textureDirectory = dir.string();
+    Material& sky = scene.materials.add("sky");
+    sky.texture = "skyspeckles";
+    sky.lit = false;
+    sky.textureScale = 4;
+    Material& planetLook = scene.materials.add("planet");
+    planetLook.lit = false;
+    planetLook.diffuse = {0, 0.8f, 0.2f, 1};
+    auto& cam = scene.root.add<Camera>();
+    cam.position = {0, 0, 10};
+    scene.camera = &cam;
+    auto& backdrop = scene.root.add<Sphere>();
+    backdrop.radius = 50;
+    backdrop.inward = true;
+    backdrop.material = "sky";
+    auto& planet = scene.root.add<Sphere>();
+    planet.material = "planet";
+    HudSprite& marker = square(scene, "marker", {1, 0.5f, 0, 1}, Blending::Transparency, {150, 30}, 16);
+    auto& score = scene.root.add<HudText>();
+    score.text = "3";
+    score.position = {10, 110, 0};
+    auto& controls = scene.root.add<GuiRoot>("controls");
+    controls.rect = {0, 0, 200, 150};
+    auto& field = controls.add<GuiEdit>("field");
+    field.rect = {20, 20, 60, 26};
+    field.caption = "30";
+    auto& label = controls.add<GuiLabel>("label");
+    label.rect = {20, 60, 100, 20};
+    label.caption = "Pace";
+
+    // The picture a whole drawing makes, from a renderer of its own.
+    Renderer whole;
+    // How much of the window is drawn again: a part of it, the whole, or, right after a
+    // moving frame, the whole unless that frame was kept for its samples.
+    enum class Drawn { part, whole, wholeOnceStill };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Drawn drawn;
+    };
+    const std::vector<Change> changes = {
+        {"the caret blinks off", [&] { field.caretShown = false; }, Drawn::wholeOnceStill},
+        {"the caret blinks on", [&] { field.caretShown = true; }, Drawn::part},
+        {"a field's text", [&] { field.caption = "31"; }, Drawn::part},
+        {"a label's text, longer", [&] { label.caption = "Pace: slow"; }, Drawn::part},
+        {"an overlay text", [&] { score.text = "12"; }, Drawn::part},
+        {"a sprite fades by a few levels", [&] { marker.tint.a = 0.8f; }, Drawn::part},
+        {"a sprite moves", [&] { marker.position.x = 120; }, Drawn::part},
+        {"a planet's colour", [&] { planetLook.diffuse = {0.8f, 0.2f, 0, 1}; }, Drawn::whole},
+        {"the sky's colour", [&] { sky.diffuse = {1, 0.5f, 0.5f, 1}; }, Drawn::whole},
+        {"the camera turns", [&] { cam.rotation.y = 4; }, Drawn::whole},
+        {"the field's text after the turn", [&] { field.caption = "32"; }, Drawn::wholeOnceStill},
+        {"the caret after the turn", [&] { field.caretShown = false; }, Drawn::part},
+    };
+    for (int mode : {1, 5}) {
+        SCOPED_TRACE("anti-aliasing mode " + std::to_string(mode));
+        renderer->setAntiAliasing(mode);
+        whole.setAntiAliasing(mode);
+        field.caretShown = true;
+        field.caption = "30";
+        label.caption = "Pace";
+        score.text = "3";
+        marker.tint.a = 1;
+        marker.position.x = 150;
+        planetLook.diffuse = {0, 0.8f, 0.2f, 1};
+        sky.diffuse = {1, 1, 1, 1};
+        cam.rotation.y = 0;
+        renderer->forgetShownFrame();
+        ASSERT_TRUE(renderer->drawIfChanged(scene, 200, 150));
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            EXPECT_FALSE(renderer->drawIfChanged(scene, 200, 150)) << "the same picture drawn again";
+            change.make();
+            ASSERT_TRUE(renderer->drawIfChanged(scene, 200, 150));
+            const GuiRect part = renderer->lastDrawnPart();
+            const Image drawn = renderer->readFrame();
+            whole.draw(scene, 200, 150);
+            EXPECT_LE(largestDifference(drawn, whole.readFrame()), 1);
+            const bool inPart = change.drawn == Drawn::part ||
+                                (change.drawn == Drawn::wholeOnceStill && mode == 5);
+            if (inPart)
+                EXPECT_LT(part.width * part.height, 200 * 150 / 4);
+            else
+                EXPECT_EQ(part.width * part.height, 200 * 150);
+        }
+        // A fade's step smaller than one level of a pixel is no change.
+        marker.tint.a -= 0.001f;
+        EXPECT_FALSE(renderer->drawIfChanged(scene, 200, 150));
+        // Once the window lost its picture, the same frame is drawn again.
+        renderer->forgetShownFrame();
+        EXPECT_TRUE(renderer->drawIfChanged(scene, 200, 150));
+        window->swap();
     }
 }
 

@@ -454,6 +454,10 @@ bool Window::poll(Event& e) {
                 e.width = cached_.width;
                 e.height = cached_.height;
                 return true;
+            } else if (s.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       s.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       s.window.event == SDL_WINDOWEVENT_RESTORED) {
+                pictureLost_ = true;
             } else if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
                 e.type = EventType::Quit;
                 return true;

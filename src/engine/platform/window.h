@@ -48,6 +48,13 @@ class Window : public WindowFrame {
     // Size of the drawable area in pixels.
     void drawableSize(int& w, int& h) const;
     void swap();
+    // Whether the window's picture was lost since the last call (uncovered, shown again): the
+    // next frame must be drawn even if nothing in it changed.
+    bool takePictureLost() {
+        const bool lost = pictureLost_;
+        pictureLost_ = false;
+        return lost;
+    }
     // The next waiting event translated for the game; false when none is waiting.
     bool poll(Event& e);
     // Sleeps until an event arrives or `seconds` pass, whichever comes first; the event stays
@@ -78,6 +85,7 @@ class Window : public WindowFrame {
     // The screen position of the last pointer event, and whether the display told it.
     int eventX_ = 0, eventY_ = 0;
     bool rootKnown_ = false;
+    bool pictureLost_ = false;
     int rootX_ = 0, rootY_ = 0;
 };
 

@@ -117,4 +117,15 @@ void Renderer::drawControl(Scene& scene, GuiControl& control) {
     control.paint(painter);
 }
 
+GuiRect Renderer::signControl(Scene& scene, GuiControl& control, FrameSignature& signature) {
+    const GuiRoot* root = control.root();
+    signature.add(root);
+    // The skin's material fades every piece.
+    signature.add(root ? scene.materials.find(root->material) : nullptr);
+    GuiPainter painter(*this, scene, root);
+    SigningCanvas signing(signature, painter, scene.materials);
+    control.paint(signing);
+    return signing.covered();
+}
+
 } // namespace vx

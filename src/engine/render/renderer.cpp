@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "engine/gui/control.h"
 #include "engine/render/shadersources.h"
+#include "engine/render/framesignature.h"
 #include "engine/render/spheremesh.h"
 #include "engine/render/worldbatches.h"
 #include "engine/scene/hudsprite.h"
@@ -31,7 +32,8 @@
 //   3. Spheres, programs and materials; streamed vertices
 //   4. The world: opaque objects, then blended ones from far to near
 //   5. The overlay: texts, sprites and controls in window pixels
-//   6. A whole frame, reading it back, the font atlases
+//   6. A whole frame, drawn always or only when it changed, reading it back, the font atlases
+//   7. The frame's signature: all that its picture depends on
 
 namespace vx {
 
@@ -201,42 +203,46 @@ void Renderer::setAntiAliasing(int mode) {
     mode_ = mode;
 }
 
-void Renderer::prepareTarget(int width, int height) {
-    int samples = samplesForMode(mode_);
-    if (samples == 0) {
-        msaaFbo_.reset();
-        msaaColour_.reset();
-        msaaDepth_.reset();
+void Renderer::prepareTarget(int width, int height, bool keep) {
+    const int samples = samplesForMode(mode_);
+    if (samples == 0 && !keep) {
+        frameFbo_.reset();
+        frameColour_.reset();
+        frameDepth_.reset();
         fboSamples_ = 0;
+        target_ = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    if (!msaaFbo_ || fboWidth_ != width || fboHeight_ != height || fboSamples_ != samples) {
-        msaaFbo_ = makeFramebuffer();
-        msaaColour_ = makeRenderbuffer();
-        msaaDepth_ = makeRenderbuffer();
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColour_.id());
+    if (!frameFbo_ || fboWidth_ != width || fboHeight_ != height || fboSamples_ != samples) {
+        frameFbo_ = makeFramebuffer();
+        frameColour_ = makeRenderbuffer();
+        frameDepth_ = makeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, frameColour_.id());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_.id());
+        glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_.id());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_.id());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  msaaColour_.id());
+                                  frameColour_.id());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  msaaDepth_.id());
+                                  frameDepth_.id());
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            // Without multisampling the picture is still right, only rougher.
-            msaaFbo_.reset();
+            // Drawn straight into the window the picture is still right: without multisampling
+            // only rougher, and without a kept frame drawn whole every time.
+            frameFbo_.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             fboSamples_ = 0;
+            target_ = 0;
             return;
         }
         fboWidth_ = width;
         fboHeight_ = height;
         fboSamples_ = samples;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_.id());
+    target_ = frameFbo_.id();
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
 }
 
 // ---- 3. Spheres, programs and materials ------------------------------------------------------
@@ -529,15 +535,21 @@ void Renderer::drawBackdrop(Scene& scene, Frame& frame) {
     key.projection = frame.projection;
     key.width = width_;
     key.height = height_;
-    const bool multisampled = msaaFbo_ && fboSamples_ > 0;
-    key.samples = multisampled ? fboSamples_ : 0;
-    const GLuint target = multisampled ? msaaFbo_.id() : 0;
-    switch (backdrop_.begin(std::move(key))) {
+    key.samples = target_ ? fboSamples_ : 0;
+    const GLuint target = target_;
+    // The kept picture is always drawn whole, whatever part of the frame is drawn.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    const BackdropCache::Step step = backdrop_.begin(std::move(key));
+    if (step == BackdropCache::Step::drawAndKeep)
+        batches_->drawSpheres(scene, frame.spheres, true);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    switch (step) {
     case BackdropCache::Step::drawDirect:
         batches_->drawSpheres(scene, frame.spheres, true);
         break;
     case BackdropCache::Step::drawAndKeep:
-        batches_->drawSpheres(scene, frame.spheres, true);
         backdrop_.copyInto(target);
         break;
     case BackdropCache::Step::copyKept:
@@ -623,18 +635,9 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
 
 // ---- 6. A whole frame ------------------------------------------------------------------------
 
-void Renderer::draw(Scene& scene, int width, int height) {
+void Renderer::collect(Scene& scene, int width, int height) {
     width_ = width;
     height_ = height;
-    prepareTarget(width, height);
-    glViewport(0, 0, width, height);
-    glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-
     if (!frame_) frame_ = std::make_unique<Frame>();
     Frame& frame = *frame_;
     frame.reset();
@@ -648,6 +651,29 @@ void Renderer::draw(Scene& scene, int width, int height) {
         c.eye = scene.camera->absolutePosition();
     }
     c.walk(scene.root, glm::mat4(1.0f));
+}
+
+void Renderer::render(Scene& scene, bool keep, const GuiRect* only) {
+    const int width = width_, height = height_;
+    Frame& frame = *frame_;
+    Collector& c = frame.collector;
+    prepareTarget(width, height, keep);
+    glViewport(0, 0, width, height);
+    if (only) {
+        // Window pixels from the top; the framebuffer's rows count from the bottom.
+        const int left = std::clamp(static_cast<int>(std::floor(only->left)), 0, width);
+        const int top = std::clamp(static_cast<int>(std::floor(only->top)), 0, height);
+        const int right = std::clamp(static_cast<int>(std::ceil(only->left + only->width)), left, width);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(only->top + only->height)), top, height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, height - bottom, right - left, bottom - top);
+    }
+    glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
 
     PassUniforms world;
     world.view = frame.view;
@@ -667,14 +693,47 @@ void Renderer::draw(Scene& scene, int width, int height) {
         drawWorld(scene, frame);
     drawOverlay(scene, frame, width, height);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
 
-    if (msaaFbo_ && fboSamples_ > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_.id());
+    if (target_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+}
+
+void Renderer::draw(Scene& scene, int width, int height) {
+    collect(scene, width, height);
+    render(scene, false, nullptr);
+    // Whatever drawIfChanged compared with is no longer what the window holds.
+    shown_.clear();
+    keptShown_ = false;
+}
+
+bool Renderer::drawIfChanged(Scene& scene, int width, int height) {
+    collect(scene, width, height);
+    signing_.clear();
+    sign(scene, *frame_, signing_);
+    if (!shown_.empty() && signing_ == shown_)
+        return false;
+    // A still world with some of the overlay changed: the frame is kept, and when the last one
+    // was kept too only the changed part is drawn again. A moving world goes straight to the
+    // window, at no cost of a copy.
+    GuiRect damage;
+    const bool still = !shown_.empty() && shown_.overlayDamage(signing_, damage);
+    const bool partial = still && keptShown_;
+    render(scene, still, partial ? &damage : nullptr);
+    keptShown_ = target_ != 0;
+    lastDrawnPart_ = partial ? damage : GuiRect{0, 0, float(width), float(height)};
+    std::swap(shown_, signing_);
+    return true;
+}
+
+void Renderer::forgetShownFrame() {
+    shown_.clear();
+    keptShown_ = false;
 }
 
 Image Renderer::readFrame() const {
@@ -699,6 +758,162 @@ FontAtlas& Renderer::fontAtlas(const Font& font) {
             return *atlas;
     fonts_.emplace_back(font, std::make_unique<FontAtlas>(font));
     return *fonts_.back().second;
+}
+
+// ---- 7. The frame's signature ----------------------------------------------------------------
+
+namespace {
+
+// What a world object adds to the picture beyond its place and material: its kind and shape.
+void signShape(FrameSignature& sig, const Node& node, const MaterialLibrary& library) {
+    sig.add(&node);
+    if (auto* sphere = dynamic_cast<const Sphere*>(&node)) {
+        sig.add('s');
+        sig.add(sphere->radius);
+        sig.add(sphere->slices);
+        sig.add(sphere->stacks);
+        sig.add(sphere->inward);
+        sig.add(library.find(sphere->material));
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        sig.add('p');
+        sig.add(sprite->width);
+        sig.add(sprite->height);
+        sig.add(sprite->spin);
+        sig.add(sprite->depthWrite);
+        sig.add(library.find(sprite->material));
+    } else if (auto* mesh = dynamic_cast<const Mesh*>(&node)) {
+        sig.add('m');
+        sig.add(mesh->geometry ? mesh->geometry->id() : 0);
+        sig.add(mesh->geometry ? mesh->geometry->version() : 0);
+        sig.add(mesh->geometry ? mesh->geometry->vertices.size() : 0);
+        sig.add(library.find(mesh->material));
+    } else {
+        sig.add('?');
+    }
+}
+
+} // namespace
+
+void Renderer::sign(Scene& scene, Frame& frame, FrameSignature& sig) {
+    const Collector& c = frame.collector;
+    const MaterialLibrary& library = scene.materials;
+    sig.add(width_);
+    sig.add(height_);
+    sig.add(mode_);
+    sig.add(scene.camera != nullptr);
+    sig.add(frame.view);
+    sig.add(frame.projection);
+    sig.add(c.eye);
+    sig.addColour(scene.background);
+    sig.add(scene.fog.enabled);
+    sig.add(scene.fog.start);
+    sig.add(scene.fog.end);
+    sig.addColour(scene.fog.colour);
+    sig.add(c.light != nullptr);
+    if (c.light) {
+        sig.add(c.lightMatrix);
+        sig.addColour(c.light->ambient);
+        sig.addColour(c.light->diffuse);
+        sig.add(c.light->constantAttenuation);
+        sig.add(c.light->linearAttenuation);
+        sig.add(c.light->quadraticAttenuation);
+    }
+    for (const auto* list : {&c.opaque, &c.blended}) {
+        sig.add(list->size());
+        for (const auto& item : *list) {
+            sig.add(item.matrix);
+            sig.add(item.material);
+            signShape(sig, *item.node, library);
+        }
+    }
+    sig.add(c.proxies.size());
+    for (const auto& [proxy, matrix] : c.proxies) {
+        sig.add(matrix);
+        sig.add(proxy->master != nullptr);
+        if (proxy->master) {
+            sig.add(proxy->master->localMatrix());
+            signShape(sig, *proxy->master, library);
+        }
+    }
+    sig.add(c.lines.size());
+    for (const auto& [line, matrix] : c.lines) {
+        sig.add(line);
+        sig.add(matrix);
+        sig.addAll(line->points);
+        sig.add(line->lineWidth);
+        sig.add(line->additive);
+        sig.add(line->useLineColour);
+        sig.addColour(line->lineColour);
+    }
+    sig.add(c.clouds.size());
+    for (const auto& [cloud, matrix] : c.clouds) {
+        sig.add(cloud);
+        sig.add(matrix);
+        sig.addAll(cloud->points);
+        sig.add(cloud->pointSize);
+    }
+    // Burning particles move on every frame they live.
+    sig.add(c.fires.size());
+    for (const auto& [fire, matrix] : c.fires) {
+        sig.add(fire);
+        sig.add(matrix);
+        sig.add(fire->sizeFactor);
+        sig.addAll(fire->particles);
+        if (!fire->particles.empty() && fire->manager()) {
+            const FireSettings& f = fire->manager()->settings;
+            sig.add(f.particleSize);
+            sig.addColour(f.innerColour);
+            sig.addColour(f.outerColour);
+            sig.add(f.fireCrown);
+            sig.add(f.particleLife);
+        }
+    }
+    sig.beginOverlay();
+    sig.add(c.overlay.size());
+    for (const auto& [node, matrix] : c.overlay) {
+        sig.beginPiece(node);
+        sig.add(matrix);
+        const glm::vec2 at(matrix[3]);
+        GuiRect covered;
+        if (auto* control = dynamic_cast<GuiControl*>(node)) {
+            covered = signControl(scene, *control, sig);
+        } else if (auto* sprite = dynamic_cast<HudSprite*>(node)) {
+            sig.add(sprite->rotation);
+            sig.add(sprite->width);
+            sig.add(sprite->height);
+            sig.add(sprite->mirrorU);
+            sig.add(sprite->mirrorV);
+            sig.addColour(sprite->tint);
+            sig.add(library.find(sprite->material));
+            // Turned any way, the picture stays within its diagonal around its middle.
+            const float half = 0.5f * std::hypot(sprite->width, sprite->height) + 1;
+            covered = {at.x - half, at.y - half, 2 * half, 2 * half};
+        } else if (auto* text = dynamic_cast<HudText*>(node)) {
+            sig.add(text->text);
+            sig.add(text->align);
+            sig.add(text->font);
+            sig.addColour(text->colour);
+            sig.add(text->centred);
+            covered = textCovers(*text, at);
+        }
+        sig.endPiece(covered);
+    }
+}
+
+GuiRect Renderer::textCovers(const HudText& text, glm::vec2 at) {
+    // Where drawOverlay puts the pen, and the line it fills from there.
+    FontAtlas& atlas = fontAtlas(text.font);
+    const float width = static_cast<float>(atlas.textWidth(text.text));
+    const float line = static_cast<float>(atlas.lineHeight());
+    float left = at.x, top = at.y;
+    if (text.centred) {
+        left = std::round(at.x - 0.5f * width);
+        top = std::round(at.y - 0.5f * line);
+    } else if (text.align != TextAlign::Left) {
+        left -= text.align == TextAlign::Centre ? std::floor(width / 2) : width;
+    }
+    const float margin = std::ceil(static_cast<float>(text.font.pixelSize) / 4) + 2;
+    return {left - margin, top - margin, width + 2 * margin, line + 2 * margin};
 }
 
 } // namespace vx

@@ -12,6 +12,7 @@
 #include "core/antialiasing.h"
 #include "engine/render/backdropcache.h"
 #include "engine/render/fontatlas.h"
+#include "engine/render/framesignature.h"
 #include "engine/render/glresources.h"
 #include "engine/render/image.h"
 #include "engine/render/shader.h"
@@ -23,6 +24,7 @@ namespace vx {
 
 class WorldBatches;
 class GuiControl;
+class HudText;
 
 class Renderer {
   public:
@@ -42,6 +44,13 @@ class Renderer {
 
     // Draws one frame of the scene into a window of that size in pixels.
     void draw(Scene& scene, int width, int height);
+    // Draws the frame only when its picture would differ from the one drawIfChanged drew
+    // last (a signature of everything drawn: size, samples, camera, objects, materials, the
+    // controls' painting). False when nothing was drawn: the window still shows that picture,
+    // so it must not be swapped.
+    bool drawIfChanged(Scene& scene, int width, int height);
+    // The window's picture was lost (uncovered, for instance): the next frame is drawn.
+    void forgetShownFrame();
     // The frame just drawn, rows from the top (call before swapping buffers).
     Image readFrame() const;
 
@@ -50,6 +59,8 @@ class Renderer {
         return fontAtlas(font).textWidth(text);
     }
     TextureCache& textures() { return textures_; }
+    // The window pixels drawIfChanged drew last time: the whole window, or the changed part.
+    const GuiRect& lastDrawnPart() const { return lastDrawnPart_; }
     // Whether the last frame copied the backdrop from its kept picture.
     bool backdropCopied() const { return backdropCopied_; }
 
@@ -69,7 +80,9 @@ class Renderer {
     // Instanced proxies, mesh buffers, line and particle batches.
     friend class WorldBatches;
     std::unique_ptr<WorldBatches> batches_;
-    void prepareTarget(int width, int height);
+    // Binds the frame's target: the window's framebuffer, or frameFbo_ for multisampling or
+    // when `keep` asks for a picture kept for the next frame.
+    void prepareTarget(int width, int height, bool keep);
     // Picks the program for the material, sets its uniforms and the blending; returns it.
     Shader& applyMaterial(const Scene& scene, const Material* m, bool overlay, unsigned extra = 0);
     Shader& useProgram(unsigned features);
@@ -83,6 +96,19 @@ class Renderer {
     struct Frame;
     // Kept from frame to frame, emptied at the start of each.
     std::unique_ptr<Frame> frame_;
+    // Sorts the visible tree into frame_; render draws it.
+    void collect(Scene& scene, int width, int height);
+    // Draws frame_ into the target (kept for the next frame when `keep`), only the window
+    // pixels of `only` when given, and shows the target in the window.
+    void render(Scene& scene, bool keep, const GuiRect* only);
+    // The signature of the frame in frame_, and of the one last drawn by drawIfChanged (empty
+    // when the window's picture is not known).
+    void sign(Scene& scene, Frame& frame, FrameSignature& signature);
+    // A control's painting into the signature; the pixels it covers.
+    GuiRect signControl(Scene& scene, GuiControl& control, FrameSignature& signature);
+    // The pixels an overlay text at `at` covers.
+    GuiRect textCovers(const HudText& text, glm::vec2 at);
+    FrameSignature signing_, shown_;
     void drawWorld(Scene& scene, Frame& frame);
     // The spheres seen from inside, drawn or copied from the picture kept of them.
     void drawBackdrop(Scene& scene, Frame& frame);
@@ -122,9 +148,17 @@ class Renderer {
     std::vector<std::pair<Font, std::unique_ptr<FontAtlas>>> fonts_;
     GlVertexArray streamVao_;
     GlBuffer streamVbo_;
-    GlFramebuffer msaaFbo_;
-    GlRenderbuffer msaaColour_, msaaDepth_;
+    // The frame's own target, resolved or copied into the window at the end: multisampled when
+    // anti-aliasing is on; kept between frames of a still view, so that a frame whose overlay
+    // changed in one place is drawn there alone.
+    GlFramebuffer frameFbo_;
+    GlRenderbuffer frameColour_, frameDepth_;
     int fboWidth_ = 0, fboHeight_ = 0, fboSamples_ = 0;
+    // The framebuffer this frame draws into: frameFbo_, or 0 for the window's.
+    GLuint target_ = 0;
+    // Whether frameFbo_ holds the picture of shown_.
+    bool keptShown_ = false;
+    GuiRect lastDrawnPart_;
     int mode_ = 0;
     int width_ = 0, height_ = 0;
 };
