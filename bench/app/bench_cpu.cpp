@@ -31,9 +31,10 @@ namespace fs = std::filesystem;
 
 // Seconds the game runs before the measure starts, and the length of the measure.
 constexpr double warmUpSeconds = 4;
-// Long enough for the camera's flight away from the sky's centre at start-up to end (it
-// takes about ten seconds on a busy two-core machine) and the menu to count as resting.
-constexpr double settledWarmUpSeconds = 20;
+// Long enough for everything of the start-up to end: the camera's flight in (a few seconds)
+// and the pointer left where it was, which fades by a tenth a second and is gone from the
+// picture after about a minute.
+constexpr double settledWarmUpSeconds = 65;
 constexpr double measureSeconds = 10;
 
 std::unique_ptr<vx::testing::XvfbServer> xvfb;

@@ -38,6 +38,8 @@ constexpr float inViewMargin = 12;
 // has stopped.
 constexpr double arrivedShare = 1e-3;
 constexpr float stoppedSpin = 1e-2f;
+// How fast the camera behind the menu closes on its distance.
+constexpr double menuHalvingsPerSecond = 5;
 
 double eased(double s) { return s * s * (3 - 2 * s); }
 } // namespace
@@ -391,7 +393,12 @@ void CameraRig::cameraProgress(double dt, bool gameView, ScrollBand band, double
     // halving steps would go on moving it by ever smaller amounts, redrawing a view that no
     // longer changes.
     if (d > 0 && std::abs(d - desiredDistance_) > arrivedShare * desiredDistance_) {
+        // In the game the gap halves every second, a zoom the eye can follow. Behind the menu
+        // it halves five times a second, so that the flight in from afar at start-up is over
+        // in under three seconds and the menu then rests.
         double factor = std::pow((d + desiredDistance_) / 2 / d, dt);
+        if (!gameView)
+            factor = (desiredDistance_ + (d - desiredDistance_) * std::exp2(-menuHalvingsPerSecond * dt)) / d;
         camera_->setAbsolutePosition(t +
                                     (camera_->absolutePosition() - t) * static_cast<float>(factor));
     }

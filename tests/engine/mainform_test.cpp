@@ -399,6 +399,28 @@ TEST(FormFrameStep, ACameraAtRestStopsExactly) {
     }
 }
 
+// The flight in from afar at start-up is over within three seconds, at sixty frames a second
+// and at the ten of a busy machine, and the camera then stands still.
+TEST(FormFrameStep, TheOpeningFlightIsOverWithinThreeSeconds) {
+    for (double step : {1.0 / 60, 0.1}) {
+        SCOPED_TRACE("frames of " + std::to_string(step) + " s");
+        FormFixture f;
+        const Camera& camera = f.form->cameraRig.camera();
+        const glm::vec3 start = camera.absolutePosition();
+        double seconds = 0;
+        glm::vec3 eye = start;
+        for (; seconds < 10; seconds += step) {
+            f.tick(step);
+            if (camera.absolutePosition() == eye && eye != start)
+                break;
+            eye = camera.absolutePosition();
+        }
+        EXPECT_LT(seconds, 3.0);
+        EXPECT_NEAR(camera.distanceToTarget(), f.form->cameraRig.desiredDistance(),
+                    1e-3 * f.form->cameraRig.desiredDistance());
+    }
+}
+
 TEST(FormFrameStep, ComputersTurnKeepsTheViewMoving) {
     FormFixture f;
     ASSERT_GE(secondsUntilStill(f), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vx {
 
@@ -18,12 +19,12 @@ GuiRect unite(const GuiRect& a, const GuiRect& b) {
 }
 
 void FrameSignature::beginPiece(const void* object) {
-    pieces_.push_back({object, bytes_.size(), 0, {}});
+    pieces_.push_back({object, size_, 0, {}});
     add(object);
 }
 
 void FrameSignature::endPiece(const GuiRect& covered) {
-    pieces_.back().end = bytes_.size();
+    pieces_.back().end = size_;
     pieces_.back().covered = covered;
 }
 
@@ -47,8 +48,16 @@ bool FrameSignature::overlayDamage(const FrameSignature& next, GuiRect& damage) 
 }
 
 void FrameSignature::addBytes(const void* data, std::size_t count) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    bytes_.insert(bytes_.end(), p, p + count);
+    // Written every frame for every object: a plain copy into storage kept from frame to frame.
+    if (size_ + count > bytes_.size())
+        bytes_.resize(std::max<std::size_t>(2 * bytes_.size(), size_ + count + 4096));
+    std::memcpy(bytes_.data() + size_, data, count);
+    size_ += count;
+}
+
+bool FrameSignature::operator==(const FrameSignature& other) const {
+    return size_ == other.size_ &&
+           (size_ == 0 || std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0);
 }
 
 void FrameSignature::add(const std::string& text) {
@@ -57,8 +66,10 @@ void FrameSignature::add(const std::string& text) {
 }
 
 void FrameSignature::addColour(const glm::vec4& colour) {
+    std::int32_t levels[4];
     for (int i = 0; i < 4; ++i)
-        add(static_cast<std::int32_t>(std::lround(std::clamp(colour[i], -64.0f, 64.0f) * 255.0f)));
+        levels[i] = static_cast<std::int32_t>(std::floor(std::clamp(colour[i], -64.0f, 64.0f) * 255.0f + 0.5f));
+    addBytes(levels, sizeof levels);
 }
 
 void FrameSignature::add(const Font& font) {

@@ -23,17 +23,17 @@ GuiRect unite(const GuiRect& a, const GuiRect& b);
 class FrameSignature {
   public:
     void clear() {
-        bytes_.clear();
+        size_ = 0;
         pieces_.clear();
         overlayStart_ = 0;
     }
-    bool empty() const { return bytes_.empty(); }
-    bool operator==(const FrameSignature& other) const { return bytes_ == other.bytes_; }
-    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return size_ == 0; }
+    bool operator==(const FrameSignature& other) const;
+    std::size_t size() const { return size_; }
 
     // The world is written first, then the overlay, one piece per object drawn in window
     // pixels with the rectangle it covers.
-    void beginOverlay() { overlayStart_ = bytes_.size(); }
+    void beginOverlay() { overlayStart_ = size_; }
     void beginPiece(const void* object);
     void endPiece(const GuiRect& covered);
     // Whether `next` shows the same world as this frame, the same overlay objects in the same
@@ -71,7 +71,9 @@ class FrameSignature {
 
   private:
     void addBytes(const void* data, std::size_t count);
+    // The signature is bytes_[0, size_); the storage beyond is kept from frame to frame.
     std::vector<unsigned char> bytes_;
+    std::size_t size_ = 0;
     struct Piece {
         const void* object = nullptr;
         std::size_t begin = 0, end = 0;
