@@ -185,7 +185,7 @@ const char* usageText() {
            "  --report             one line on stdout for each change a test may wait for:\n"
            "                       the menu coming to rest, a box ticked, a field changed,\n"
            "                       the language, each game's start, cut and end\n"
-           "  --frames N           close after N drawn frames\n"
+           "  --frames N           close after N frames (a still view's are not drawn again)\n"
            "  --host PORT          host an online match on PORT (0: any free one)\n"
            "  --join HOST:PORT     join the online match held there; --code C names it\n"
            "  --as LEVEL           in that match, this side plays at a computer level\n"

@@ -8,7 +8,7 @@ namespace vx {
 
 struct CommandLine {
     FormOptions form;
-    // Stop after this many drawn frames (0: run until closed).
+    // Stop after this many turns of the frame loop, drawn or not (0: run until closed).
     long frameLimit = 0;
     // --help: print the usage and stop.
     bool help = false;
