@@ -9,6 +9,7 @@ namespace vx::net {
 ClientSession::ClientSession(ClientOptions options, ClientEvents& events)
     : options_(std::move(options)), events_(events) {
     host_.logging = false;
+    host_.layOut = options_.layOutBoard;
 }
 
 void ClientSession::connected() {

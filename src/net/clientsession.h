@@ -27,6 +27,9 @@ class Conversation {
     std::deque<std::vector<std::uint8_t>> outgoing;
     // Set once the conversation is over: the transport closes the connection.
     bool wantsClose = false;
+    // Set by the transport when it has let the connection go and holds the conversation no
+    // longer: from then on whoever owns the conversation may destroy it.
+    bool released = false;
 };
 
 enum class ClientGoal { host, join, rejoin, watch };
@@ -42,6 +45,9 @@ struct ClientOptions {
     // Cut as soon as the turn comes; when false, the session names its cut at the turn and
     // whoever runs it sends it later with cutNow() (a player who thinks first).
     bool cutAtOnce = true;
+    // Whether the session's board is laid out, for a game that shows it; a client without a
+    // screen (the headless client, the load players) needs only its links.
+    bool layOutBoard = true;
 };
 
 // What a session tells whoever runs it; every function does nothing unless overridden.

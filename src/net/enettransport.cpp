@@ -233,12 +233,17 @@ void EnetClientPool::abandon(Conversation& conversation) {
         if (it->second == &conversation) {
             enet_peer_reset(it->first);
             peers_.erase(it);
+            conversation.released = true;
             return;
         }
 }
 
 void EnetClientPool::flush() {
     for (auto& [peer, conversation] : peers_) {
+        // Most conversations have nothing to say: they are passed over without a look at
+        // their peer.
+        if (conversation->outgoing.empty() && !conversation->wantsClose)
+            continue;
         if (peer->state != ENET_PEER_STATE_CONNECTED)
             continue;
         while (!conversation->outgoing.empty()) {
@@ -277,6 +282,7 @@ void EnetClientPool::service(int timeoutMs) {
         case ENET_EVENT_TYPE_DISCONNECT:
             if (conversation) {
                 peers_.erase(it);
+                conversation->released = true;
                 conversation->disconnected();
             }
             break;

@@ -109,10 +109,14 @@ bool parse(int argc, char** argv, LoadArguments& a) {
 // A player of the load: its session, and when its cut was sent.
 struct Player final : ClientEvents {
     std::unique_ptr<ClientSession> session;
+    bool host = false;
     std::string code;
     std::int64_t sentAtUs = -1;
     std::int64_t cutDueMs = -1;
     bool playing = false;
+    // A host whose opponent has been brought in; a player whose ending has been counted.
+    bool opponentAdded = false;
+    bool counted = false;
     std::vector<std::int64_t>* latencies = nullptr;
     std::int64_t* cuts = nullptr;
 
@@ -134,15 +138,20 @@ struct Player final : ClientEvents {
     }
 };
 
+// A pass of the worker's loop that took longer than this is counted: its players' results
+// waited in the socket meanwhile, and their times would be the tool's, not the server's.
+constexpr std::int64_t kSlowPassUs = 5000;
+
 void runWorker(const LoadArguments& a, int matches, int index, std::int64_t startMs, FILE* out) {
     // Room for the next matches while the connections of finished ones close.
     EnetClientPool pool(static_cast<std::size_t>(matches) * 4 + 8);
     std::mt19937 draw(a.seed + static_cast<std::uint32_t>(index) * 7919u);
+    // The players in play; a finished one leaves once the pool has let its connection go.
     std::vector<std::unique_ptr<Player>> players;
     std::vector<std::int64_t> latencies;
     std::int64_t cuts = 0;
     const std::int64_t endMs = startMs + static_cast<std::int64_t>(a.seconds) * 1000;
-    auto add = [&](ClientGoal goal, const std::string& code) -> Player& {
+    auto add = [&](ClientGoal goal, const std::string& code) {
         auto p = std::make_unique<Player>();
         ClientOptions o;
         o.name = "load" + std::to_string(index);
@@ -151,6 +160,9 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         o.planets = a.planets;
         o.level = a.level;
         o.cutAtOnce = false;
+        // Nobody looks at the load's boards.
+        o.layOutBoard = false;
+        p->host = goal == ClientGoal::host;
         p->latencies = &latencies;
         p->cuts = &cuts;
         p->session = std::make_unique<ClientSession>(o, *p);
@@ -158,15 +170,14 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         if (!pool.connect(a.host, a.port, *p->session, error))
             std::fprintf(out, "fail %s\n", error.c_str());
         players.push_back(std::move(p));
-        return *players.back();
     };
-    // Hosts waiting for their opponent, by their index.
     // Players arrive over the first seconds rather than all in one burst of datagrams.
     int toHost = matches;
     std::int64_t nextArrivalMs = startMs;
-    std::map<Player*, bool> joined;
     int started = 0, finished = 0, failed = 0, disagreed = 0, abandoned = 0;
     std::int64_t lastHeldSecond = -1;
+    // How long the loop's passes took: a slow tool would be measured as a slow server.
+    std::int64_t passStartUs = Player::micros(), longestPassUs = 0, slowPasses = 0, passes = 0;
     while (Player::micros() / 1000 < endMs) {
         pool.service(2);
         const std::int64_t now = Player::micros() / 1000;
@@ -178,10 +189,12 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         for (std::size_t k = 0; k < count; ++k) {
             Player& p = *players[k];
             ClientSession& s = *p.session;
-            if (s.state() == ClientSession::State::waiting && !joined[&p]) {
-                joined[&p] = true;
-                add(ClientGoal::join, p.code);
+            if (p.host && !p.opponentAdded && s.state() == ClientSession::State::waiting) {
+                p.opponentAdded = true;
+                const std::string code = p.code;
+                add(ClientGoal::join, code);
                 ++started;
+                continue;
             }
             if (s.cutWaiting()) {
                 if (p.cutDueMs < 0)
@@ -195,46 +208,59 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             }
         }
         // A finished match is followed by a new one while the run lasts.
-        for (std::size_t k = 0; k < count; ++k) {
-            Player& p = *players[k];
-            if (p.session->done() && p.code != "counted") {
-                const bool host = p.session->seat() == 0 || joined.count(&p);
-                if (p.session->state() == ClientSession::State::failed) {
-                    ++failed;
-                    if (p.session->failure().find("disagree") != std::string::npos)
-                        ++disagreed;
-                    if (failed <= 5)
-                        std::fprintf(out, "fail %s\n", p.session->failure().c_str());
-                } else if (p.session->ending() != Ending::finished) {
-                    ++abandoned;
-                } else if (host) {
-                    ++finished;
-                }
-                p.code = "counted";
-                if (host && now + 5000 < endMs)
-                    add(ClientGoal::host, {});
+        int newHosts = 0;
+        for (const auto& player : players) {
+            Player& p = *player;
+            if (!p.session->done() || p.counted)
+                continue;
+            p.counted = true;
+            if (p.session->state() == ClientSession::State::failed) {
+                ++failed;
+                if (p.session->failure().find("disagree") != std::string::npos)
+                    ++disagreed;
+                if (failed <= 5)
+                    std::fprintf(out, "fail %s\n", p.session->failure().c_str());
+            } else if (p.session->ending() != Ending::finished) {
+                ++abandoned;
+            } else if (p.host) {
+                ++finished;
             }
+            // A host that never got its opponent brought in has no match to replace.
+            if (p.host && p.opponentAdded && now + 5000 < endMs)
+                ++newHosts;
         }
+        std::erase_if(players, [](const std::unique_ptr<Player>& p) {
+            return p->counted && p->session->released;
+        });
+        for (int k = 0; k < newHosts; ++k)
+            add(ClientGoal::host, {});
         const std::int64_t second = (now - startMs) / 1000;
         if (second != lastHeldSecond) {
             lastHeldSecond = second;
             int held = 0;
             for (const auto& p : players)
-                held += p->playing && p->session->seat() == 0;
+                held += p->playing && p->host;
             std::fprintf(out, "held %" PRId64 " %d\n", second, held);
             std::fflush(out);
         }
+        const std::int64_t passEndUs = Player::micros();
+        const std::int64_t passUs = passEndUs - passStartUs;
+        passStartUs = passEndUs;
+        ++passes;
+        longestPassUs = std::max(longestPassUs, passUs);
+        slowPasses += passUs > kSlowPassUs;
     }
     for (std::int64_t us : latencies)
         std::fprintf(out, "lat %" PRId64 "\n", us);
     int unfinished = 0;
     for (const auto& p : players)
-        unfinished += p->playing && p->session->seat() == 0;
-    std::fprintf(
-        out,
-        "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d cuts=%" PRId64
-        "\n",
-        started, finished, unfinished, failed, disagreed, abandoned, cuts);
+        unfinished += p->playing && p->host;
+    std::fprintf(out,
+                 "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d "
+                 "cuts=%" PRId64 " passes=%" PRId64 " slowpasses=%" PRId64 "\n",
+                 started, finished, unfinished, failed, disagreed, abandoned, cuts, passes,
+                 slowPasses);
+    std::fprintf(out, "longest %" PRId64 "\n", longestPassUs);
     std::fflush(out);
 }
 
@@ -242,6 +268,7 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
 
 struct Totals {
     std::map<std::int64_t, int> held;
+    std::int64_t longestPassUs = 0;
     std::vector<std::int64_t> latencies;
     std::map<std::string, long> counts;
     std::vector<std::string> failures;
@@ -253,6 +280,8 @@ void readLine(const std::string& line, Totals& t) {
         t.held[a] += static_cast<int>(b);
     } else if (std::sscanf(line.c_str(), "lat %lld", &a) == 1) {
         t.latencies.push_back(a);
+    } else if (std::sscanf(line.c_str(), "longest %lld", &a) == 1) {
+        t.longestPassUs = std::max<std::int64_t>(t.longestPassUs, a);
     } else if (line.rfind("end ", 0) == 0) {
         std::size_t at = 4;
         while (at < line.size()) {
@@ -353,6 +382,9 @@ int main(int argc, char** argv) {
                 worst);
     std::printf("lost or failed sessions %ld, disagreeing boards %ld, matches abandoned %ld\n",
                 t.counts["failed"], t.counts["disagreed"], t.counts["abandoned"]);
+    std::printf("load tool: %ld of %ld passes of its loops over %.0f ms, the longest %.1f ms\n",
+                t.counts["slowpasses"], t.counts["passes"], kSlowPassUs / 1000.0,
+                static_cast<double>(t.longestPassUs) / 1000.0);
     for (const auto& f : t.failures)
         std::printf("failure: %s\n", f.c_str());
     const bool lost = t.counts["failed"] > 0 || t.counts["abandoned"] > 0;
