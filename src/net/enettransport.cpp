@@ -148,7 +148,12 @@ void EnetServerHost::service(MatchServer& server, int timeoutMs) {
         got = enet_host_check_events(host_, &event);
     }
     server.tick(steadyMilliseconds());
-    enet_host_flush(host_);
+    // ENet walks every peer slot to send: a pass that queued nothing (a wait that timed out,
+    // connections that closed) does not walk them once more.
+    if (queued_) {
+        queued_ = false;
+        enet_host_flush(host_);
+    }
 }
 
 void EnetServerHost::closeAll(MatchServer& server, int timeoutMs) {
@@ -178,12 +183,15 @@ void EnetServerHost::send(ConnectionId id, const std::vector<std::uint8_t>& byte
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(it->second, 0, packet) != 0)
         enet_packet_destroy(packet);
+    queued_ = true;
 }
 
 void EnetServerHost::close(ConnectionId id) {
     auto it = peers_.find(id);
-    if (it != peers_.end())
+    if (it != peers_.end()) {
         enet_peer_disconnect_later(it->second, 0);
+        queued_ = true;
+    }
 }
 
 // --- the clients ---
@@ -200,8 +208,10 @@ EnetClientPool::EnetClientPool(std::size_t maxConnections) {
 
 EnetClientPool::~EnetClientPool() {
     if (host_) {
-        for (auto& [peer, conversation] : peers_)
+        for (auto& [peer, conversation] : peers_) {
             enet_peer_reset(peer);
+            letGo(*conversation);
+        }
         enet_host_destroy(host_);
     }
 }
@@ -225,7 +235,19 @@ bool EnetClientPool::connect(const std::string& hostName, std::uint16_t port,
     }
     setTimeouts(peer);
     peers_[peer] = &conversation;
+    conversation.readyList_ = &ready_;
+    conversation.connection_ = peer;
+    conversation.released = false;
     return true;
+}
+
+void EnetClientPool::letGo(Conversation& conversation) {
+    if (conversation.listedReady_)
+        std::erase(ready_, &conversation);
+    conversation.listedReady_ = false;
+    conversation.readyList_ = nullptr;
+    conversation.connection_ = nullptr;
+    conversation.released = true;
 }
 
 void EnetClientPool::abandon(Conversation& conversation) {
@@ -233,17 +255,18 @@ void EnetClientPool::abandon(Conversation& conversation) {
         if (it->second == &conversation) {
             enet_peer_reset(it->first);
             peers_.erase(it);
-            conversation.released = true;
+            letGo(conversation);
             return;
         }
 }
 
-void EnetClientPool::flush() {
-    for (auto& [peer, conversation] : peers_) {
-        // Most conversations have nothing to say: they are passed over without a look at
-        // their peer.
-        if (conversation->outgoing.empty() && !conversation->wantsClose)
-            continue;
+bool EnetClientPool::flush() {
+    bool sent = false;
+    for (Conversation* conversation : ready_) {
+        conversation->listedReady_ = false;
+        auto* peer = static_cast<ENetPeer*>(conversation->connection_);
+        // Not connected yet: what is queued goes once it is, after connected() (which makes it
+        // ready again).
         if (peer->state != ENET_PEER_STATE_CONNECTED)
             continue;
         while (!conversation->outgoing.empty()) {
@@ -253,16 +276,21 @@ void EnetClientPool::flush() {
             if (packet && enet_peer_send(peer, 0, packet) != 0)
                 enet_packet_destroy(packet);
             conversation->outgoing.pop_front();
+            sent = true;
         }
-        if (conversation->wantsClose)
+        if (conversation->wantsClose) {
             enet_peer_disconnect_later(peer, 0);
+            sent = true;
+        }
     }
-    enet_host_flush(host_);
+    ready_.clear();
+    return sent;
 }
 
 void EnetClientPool::service(int timeoutMs) {
     if (!host_)
         return;
+    // What was queued since the last service leaves with the service's first sending.
     flush();
     ENetEvent event;
     int got = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
@@ -271,18 +299,22 @@ void EnetClientPool::service(int timeoutMs) {
         Conversation* conversation = it == peers_.end() ? nullptr : it->second;
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            if (conversation)
+            if (conversation) {
                 conversation->connected();
+                conversation->ready();
+            }
             break;
         case ENET_EVENT_TYPE_RECEIVE:
-            if (conversation)
+            if (conversation) {
                 conversation->received(event.packet->data, event.packet->dataLength);
+                conversation->ready();
+            }
             enet_packet_destroy(event.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             if (conversation) {
                 peers_.erase(it);
-                conversation->released = true;
+                letGo(*conversation);
                 conversation->disconnected();
             }
             break;
@@ -291,7 +323,9 @@ void EnetClientPool::service(int timeoutMs) {
         }
         got = enet_host_check_events(host_, &event);
     }
-    flush();
+    // The answers to what arrived leave now rather than at the next service.
+    if (flush())
+        enet_host_flush(host_);
 }
 
 } // namespace vx::net

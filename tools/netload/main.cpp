@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <poll.h>
+#include <queue>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -117,11 +118,29 @@ struct Player final : ClientEvents {
     // A host whose opponent has been brought in; a player whose ending has been counted.
     bool opponentAdded = false;
     bool counted = false;
+    // Its next cut waits in the worker's queue of cuts.
+    bool scheduled = false;
     std::vector<std::int64_t>* latencies = nullptr;
     std::int64_t* cuts = nullptr;
+    // The players told something since the worker last looked at them: it looks at those
+    // alone, so that a pass costs what happened in it rather than the number of players.
+    std::vector<Player*>* told = nullptr;
+    bool listed = false;
 
-    void hosted(const std::string& c) override { code = c; }
-    void started(const std::string&, int, std::uint64_t) override { playing = true; }
+    void touch() {
+        if (!listed) {
+            listed = true;
+            told->push_back(this);
+        }
+    }
+    void hosted(const std::string& c) override {
+        code = c;
+        touch();
+    }
+    void started(const std::string&, int, std::uint64_t) override {
+        playing = true;
+        touch();
+    }
     void cutSent(int, int) override { sentAtUs = micros(); }
     void cutMade(int, int seat, int, const std::int32_t*) override {
         if (seat == session->seat() && sentAtUs >= 0) {
@@ -129,9 +148,17 @@ struct Player final : ClientEvents {
             sentAtUs = -1;
             ++*cuts;
         }
+        touch();
     }
-    void over(Ending, const std::int32_t*) override { playing = false; }
-    void failed(const std::string&) override { playing = false; }
+    void resumed() override { touch(); }
+    void over(Ending, const std::int32_t*) override {
+        playing = false;
+        touch();
+    }
+    void failed(const std::string&) override {
+        playing = false;
+        touch();
+    }
     static std::int64_t micros() {
         using namespace std::chrono;
         return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -148,6 +175,10 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
     std::mt19937 draw(a.seed + static_cast<std::uint32_t>(index) * 7919u);
     // The players in play; a finished one leaves once the pool has let its connection go.
     std::vector<std::unique_ptr<Player>> players;
+    std::vector<Player*> told;
+    // The cuts of players who think, by the time they are due.
+    using DueCut = std::pair<std::int64_t, Player*>;
+    std::priority_queue<DueCut, std::vector<DueCut>, std::greater<>> dueCuts;
     std::vector<std::int64_t> latencies;
     std::int64_t cuts = 0;
     const std::int64_t endMs = startMs + static_cast<std::int64_t>(a.seconds) * 1000;
@@ -165,6 +196,7 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         p->host = goal == ClientGoal::host;
         p->latencies = &latencies;
         p->cuts = &cuts;
+        p->told = &told;
         p->session = std::make_unique<ClientSession>(o, *p);
         std::string error;
         if (!pool.connect(a.host, a.port, *p->session, error))
@@ -185,42 +217,36 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             add(ClientGoal::host, {});
         if (now >= nextArrivalMs)
             nextArrivalMs = now + kArrivalStepMs;
-        const std::size_t count = players.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            Player& p = *players[k];
+        std::vector<Player*> look;
+        look.swap(told);
+        // A finished match is followed by a new one while the run lasts.
+        int newHosts = 0;
+        for (Player* player : look) {
+            Player& p = *player;
+            p.listed = false;
             ClientSession& s = *p.session;
             if (p.host && !p.opponentAdded && s.state() == ClientSession::State::waiting) {
                 p.opponentAdded = true;
-                const std::string code = p.code;
-                add(ClientGoal::join, code);
+                add(ClientGoal::join, p.code);
                 ++started;
-                continue;
             }
-            if (s.cutWaiting()) {
-                if (p.cutDueMs < 0)
-                    p.cutDueMs =
-                        now +
-                        (a.thinkMs > 0 ? a.thinkMs / 2 + static_cast<int>(draw() % a.thinkMs) : 0);
-                if (now >= p.cutDueMs) {
-                    p.cutDueMs = -1;
-                    s.cutNow();
-                }
+            if (s.cutWaiting() && !p.scheduled) {
+                p.scheduled = true;
+                dueCuts.emplace(now + (a.thinkMs > 0 ? a.thinkMs / 2 +
+                                                           static_cast<int>(draw() % a.thinkMs)
+                                                     : 0),
+                                &p);
             }
-        }
-        // A finished match is followed by a new one while the run lasts.
-        int newHosts = 0;
-        for (const auto& player : players) {
-            Player& p = *player;
-            if (!p.session->done() || p.counted)
+            if (!s.done() || p.counted)
                 continue;
             p.counted = true;
-            if (p.session->state() == ClientSession::State::failed) {
+            if (s.state() == ClientSession::State::failed) {
                 ++failed;
-                if (p.session->failure().find("disagree") != std::string::npos)
+                if (s.failure().find("disagree") != std::string::npos)
                     ++disagreed;
                 if (failed <= 5)
-                    std::fprintf(out, "fail %s\n", p.session->failure().c_str());
-            } else if (p.session->ending() != Ending::finished) {
+                    std::fprintf(out, "fail %s\n", s.failure().c_str());
+            } else if (s.ending() != Ending::finished) {
                 ++abandoned;
             } else if (p.host) {
                 ++finished;
@@ -229,14 +255,22 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             if (p.host && p.opponentAdded && now + 5000 < endMs)
                 ++newHosts;
         }
-        std::erase_if(players, [](const std::unique_ptr<Player>& p) {
-            return p->counted && p->session->released;
-        });
+        while (!dueCuts.empty() && dueCuts.top().first <= now) {
+            Player& p = *dueCuts.top().second;
+            dueCuts.pop();
+            p.scheduled = false;
+            // Does nothing when the match ended or paused meanwhile.
+            p.session->cutNow();
+        }
         for (int k = 0; k < newHosts; ++k)
             add(ClientGoal::host, {});
         const std::int64_t second = (now - startMs) / 1000;
         if (second != lastHeldSecond) {
             lastHeldSecond = second;
+            // Players whose match is over and whose connection the pool has let go leave.
+            std::erase_if(players, [](const std::unique_ptr<Player>& p) {
+                return p->counted && p->session->released && !p->scheduled && !p->listed;
+            });
             int held = 0;
             for (const auto& p : players)
                 held += p->playing && p->host;
