@@ -33,6 +33,16 @@ void widenBuffers(ENetHost* host) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
 }
 
+// Services the host. Our hosts are made without a bandwidth limit, and every peer hears so when
+// it connects. ENet would still tell every connected peer again, once a second after any
+// connection came or went, with a reliable message each: with 2 000 players that is 2 000
+// messages and as many acknowledgements in one burst, every second that matches end and start,
+// and every cut of that moment waited behind them (p99 near 100 ms).
+int serviceHost(ENetHost* host, ENetEvent* event, int timeoutMs) {
+    host->recalculateBandwidthLimits = 0;
+    return enet_host_service(host, event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+}
+
 // ENet refuses to take a peer count above its protocol's limit.
 std::size_t peerLimit(std::size_t wanted) {
     return std::clamp<std::size_t>(wanted, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -142,7 +152,7 @@ void EnetServerHost::dispatch(MatchServer& server, const ENetEvent& event) {
 
 void EnetServerHost::service(MatchServer& server, int timeoutMs) {
     ENetEvent event;
-    int got = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+    int got = serviceHost(host_, &event, timeoutMs);
     while (got > 0) {
         dispatch(server, event);
         got = enet_host_check_events(host_, &event);
@@ -161,7 +171,7 @@ void EnetServerHost::closeAll(MatchServer& server, int timeoutMs) {
     const std::int64_t end = steadyMilliseconds() + timeoutMs;
     ENetEvent event;
     while (!peers_.empty() && steadyMilliseconds() < end) {
-        if (enet_host_service(host_, &event, 20) > 0) {
+        if (serviceHost(host_, &event, 20) > 0) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE)
                 enet_packet_destroy(event.packet);
             else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -293,7 +303,7 @@ void EnetClientPool::service(int timeoutMs) {
     // What was queued since the last service leaves with the service's first sending.
     flush();
     ENetEvent event;
-    int got = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+    int got = serviceHost(host_, &event, timeoutMs);
     while (got > 0) {
         auto it = peers_.find(event.peer);
         Conversation* conversation = it == peers_.end() ? nullptr : it->second;
