@@ -24,7 +24,7 @@ Tgraphe::~Tgraphe() {
     listSommets.clear();
 }
 
-void Tgraphe::generate(int count) {
+void Tgraphe::generate(int count, bool layOut) {
     using namespace layout;
     for (int k = 0; k < count; ++k) {
         float u1 = randomFloat();
@@ -51,6 +51,8 @@ void Tgraphe::generate(int count) {
                 addArete(i, j);
     buildAdjacency();
     labelComponents();
+    if (!layOut)
+        return;
     for (int pass = 0; pass < relaxationPasses; ++pass)
         relax();
 }

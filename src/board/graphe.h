@@ -31,7 +31,10 @@ class Tgraphe {
     BoardObserver* observer() const { return observer_; }
 
     // Builds the whole board: placement, three linking passes, adjacency, labels, relaxation.
-    void generate(int count);
+    // Without layOut the relaxation is left out: the planets stay where they were placed, and
+    // the links, labels and the play are the same as on the laid-out board of the same draws
+    // (a holder of online matches, with no screen, needs only those).
+    void generate(int count, bool layOut = true);
     // Creates a planet at (2x, 2y, z).
     Tsommet& addSommet(float x, float y, float z);
     // Links planets i and j unless they are linked already (removed edges count).

@@ -134,6 +134,8 @@ int runConnectedPlay(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     PrintedEvents events(out);
+    // Nothing here shows the board: its links are all the play needs.
+    a.client.layOutBoard = false;
     net::ClientSession session(a.client, events);
     net::EnetClientPool pool(1);
     std::string error;

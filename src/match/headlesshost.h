@@ -13,6 +13,8 @@ class HeadlessHost : public MatchHost {
   public:
     // Every call, in order ("boardCreated", "turnStarted(1, planned)", ...), while logging.
     bool logging = true;
+    // Whether the boards are laid out; those of a match nobody looks at need not be.
+    bool layOut = true;
     std::vector<std::string> calls;
     // The seat whose turn began last, and the cut it planned (-1: none).
     int seatToMove = -1;
@@ -26,6 +28,7 @@ class HeadlessHost : public MatchHost {
     void boardDiscarded(Tgraphe&) override;
     void boardCreated(Tgraphe&) override;
     void boardGenerated(Tgraphe&) override { log("boardGenerated"); }
+    bool laysOutBoards() const override { return layOut; }
     void gameStarted() override;
     void turnStarted(int seat, const TArete* plannedCut) override;
     void cutsTakenBack() override;

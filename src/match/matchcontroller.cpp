@@ -46,7 +46,7 @@ void MatchController::startGame(const MatchSetup& next, std::unique_ptr<Tgraphe>
     } else {
         board_ = std::make_unique<Tgraphe>();
         host_.boardCreated(*board_);
-        board_->generate(setup_.planetCount);
+        board_->generate(setup_.planetCount, host_.laysOutBoards());
     }
     host_.boardGenerated(*board_);
     startPosition_ = startPositionOf(*board_);

@@ -21,6 +21,9 @@ class MatchHost {
     virtual void boardCreated(Tgraphe&) {}
     // The new board has its planets and links, before the first turn.
     virtual void boardGenerated(Tgraphe&) {}
+    // Whether a new board's planets are spread out to be shown. A host that shows nothing
+    // (a server's match) may say no: the board's links and the play are the same either way.
+    virtual bool laysOutBoards() const { return true; }
     // The new game is set up and its first turn has begun.
     virtual void gameStarted() {}
     // A seat's turn has begun. `plannedCut` is the link a seat that decides at once (the

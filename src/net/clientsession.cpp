@@ -9,6 +9,7 @@ namespace vx::net {
 ClientSession::ClientSession(ClientOptions options, ClientEvents& events)
     : options_(std::move(options)), events_(events) {
     host_.logging = false;
+    host_.layOut = options_.layOutBoard;
 }
 
 void ClientSession::connected() {
@@ -111,6 +112,7 @@ void ClientSession::handle(const Message& m) {
             }
             state_ = State::over;
             wantsClose = true;
+            ready();
             events_.over(m.ending, m.scores);
             return;
         }
@@ -238,11 +240,12 @@ void ClientSession::fail(const std::string& why) {
     state_ = State::failed;
     failure_ = why;
     wantsClose = true;
+    ready();
     events_.failed(why);
 }
 
 void ClientSession::send(const Message& m) {
-    outgoing.push_back(encode(m));
+    queue(encode(m));
 }
 
 } // namespace vx::net

@@ -23,10 +23,36 @@ class Conversation {
     virtual void connected() = 0;
     virtual void received(const std::uint8_t* data, std::size_t size) = 0;
     virtual void disconnected() = 0;
-    // Messages to send, in order; taken away by the transport.
+    // Messages to send, in order; taken away by the transport. What is queued while the
+    // transport tells the conversation something goes out then; what is queued at another time
+    // goes out at the transport's next service once the conversation has called ready().
     std::deque<std::vector<std::uint8_t>> outgoing;
     // Set once the conversation is over: the transport closes the connection.
     bool wantsClose = false;
+    // Set by the transport when it has let the connection go and holds the conversation no
+    // longer: from then on whoever owns the conversation may destroy it.
+    bool released = false;
+    // Queues a message and tells the transport there is something to send.
+    void queue(std::vector<std::uint8_t> bytes) {
+        outgoing.push_back(std::move(bytes));
+        ready();
+    }
+    // Tells the transport this conversation has something to send or wants to close, so that
+    // a transport with many conversations looks at this one alone.
+    void ready() {
+        if (readyList_ && !listedReady_) {
+            listedReady_ = true;
+            readyList_->push_back(this);
+        }
+    }
+
+  private:
+    friend class EnetClientPool;
+    // The transport's list of conversations with something to send, and its connection, while
+    // it holds this one.
+    std::vector<Conversation*>* readyList_ = nullptr;
+    bool listedReady_ = false;
+    void* connection_ = nullptr;
 };
 
 enum class ClientGoal { host, join, rejoin, watch };
@@ -42,6 +68,9 @@ struct ClientOptions {
     // Cut as soon as the turn comes; when false, the session names its cut at the turn and
     // whoever runs it sends it later with cutNow() (a player who thinks first).
     bool cutAtOnce = true;
+    // Whether the session's board is laid out, for a game that shows it; a client without a
+    // screen (the headless client, the load players) needs only its links.
+    bool layOutBoard = true;
 };
 
 // What a session tells whoever runs it; every function does nothing unless overridden.

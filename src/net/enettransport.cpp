@@ -33,6 +33,16 @@ void widenBuffers(ENetHost* host) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
 }
 
+// Services the host. Our hosts are made without a bandwidth limit, and every peer hears so when
+// it connects. ENet would still tell every connected peer again, once a second after any
+// connection came or went, with a reliable message each: with 2 000 players that is 2 000
+// messages and as many acknowledgements in one burst, every second that matches end and start,
+// and every cut of that moment waited behind them (p99 near 100 ms).
+int serviceHost(ENetHost* host, ENetEvent* event, int timeoutMs) {
+    host->recalculateBandwidthLimits = 0;
+    return enet_host_service(host, event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+}
+
 // ENet refuses to take a peer count above its protocol's limit.
 std::size_t peerLimit(std::size_t wanted) {
     return std::clamp<std::size_t>(wanted, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -142,13 +152,18 @@ void EnetServerHost::dispatch(MatchServer& server, const ENetEvent& event) {
 
 void EnetServerHost::service(MatchServer& server, int timeoutMs) {
     ENetEvent event;
-    int got = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+    int got = serviceHost(host_, &event, timeoutMs);
     while (got > 0) {
         dispatch(server, event);
         got = enet_host_check_events(host_, &event);
     }
     server.tick(steadyMilliseconds());
-    enet_host_flush(host_);
+    // ENet walks every peer slot to send: a pass that queued nothing (a wait that timed out,
+    // connections that closed) does not walk them once more.
+    if (queued_) {
+        queued_ = false;
+        enet_host_flush(host_);
+    }
 }
 
 void EnetServerHost::closeAll(MatchServer& server, int timeoutMs) {
@@ -156,7 +171,7 @@ void EnetServerHost::closeAll(MatchServer& server, int timeoutMs) {
     const std::int64_t end = steadyMilliseconds() + timeoutMs;
     ENetEvent event;
     while (!peers_.empty() && steadyMilliseconds() < end) {
-        if (enet_host_service(host_, &event, 20) > 0) {
+        if (serviceHost(host_, &event, 20) > 0) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE)
                 enet_packet_destroy(event.packet);
             else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -178,12 +193,15 @@ void EnetServerHost::send(ConnectionId id, const std::vector<std::uint8_t>& byte
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(it->second, 0, packet) != 0)
         enet_packet_destroy(packet);
+    queued_ = true;
 }
 
 void EnetServerHost::close(ConnectionId id) {
     auto it = peers_.find(id);
-    if (it != peers_.end())
+    if (it != peers_.end()) {
         enet_peer_disconnect_later(it->second, 0);
+        queued_ = true;
+    }
 }
 
 // --- the clients ---
@@ -200,8 +218,10 @@ EnetClientPool::EnetClientPool(std::size_t maxConnections) {
 
 EnetClientPool::~EnetClientPool() {
     if (host_) {
-        for (auto& [peer, conversation] : peers_)
+        for (auto& [peer, conversation] : peers_) {
             enet_peer_reset(peer);
+            letGo(*conversation);
+        }
         enet_host_destroy(host_);
     }
 }
@@ -225,7 +245,19 @@ bool EnetClientPool::connect(const std::string& hostName, std::uint16_t port,
     }
     setTimeouts(peer);
     peers_[peer] = &conversation;
+    conversation.readyList_ = &ready_;
+    conversation.connection_ = peer;
+    conversation.released = false;
     return true;
+}
+
+void EnetClientPool::letGo(Conversation& conversation) {
+    if (conversation.listedReady_)
+        std::erase(ready_, &conversation);
+    conversation.listedReady_ = false;
+    conversation.readyList_ = nullptr;
+    conversation.connection_ = nullptr;
+    conversation.released = true;
 }
 
 void EnetClientPool::abandon(Conversation& conversation) {
@@ -233,12 +265,18 @@ void EnetClientPool::abandon(Conversation& conversation) {
         if (it->second == &conversation) {
             enet_peer_reset(it->first);
             peers_.erase(it);
+            letGo(conversation);
             return;
         }
 }
 
-void EnetClientPool::flush() {
-    for (auto& [peer, conversation] : peers_) {
+bool EnetClientPool::flush() {
+    bool sent = false;
+    for (Conversation* conversation : ready_) {
+        conversation->listedReady_ = false;
+        auto* peer = static_cast<ENetPeer*>(conversation->connection_);
+        // Not connected yet: what is queued goes once it is, after connected() (which makes it
+        // ready again).
         if (peer->state != ENET_PEER_STATE_CONNECTED)
             continue;
         while (!conversation->outgoing.empty()) {
@@ -248,35 +286,45 @@ void EnetClientPool::flush() {
             if (packet && enet_peer_send(peer, 0, packet) != 0)
                 enet_packet_destroy(packet);
             conversation->outgoing.pop_front();
+            sent = true;
         }
-        if (conversation->wantsClose)
+        if (conversation->wantsClose) {
             enet_peer_disconnect_later(peer, 0);
+            sent = true;
+        }
     }
-    enet_host_flush(host_);
+    ready_.clear();
+    return sent;
 }
 
 void EnetClientPool::service(int timeoutMs) {
     if (!host_)
         return;
+    // What was queued since the last service leaves with the service's first sending.
     flush();
     ENetEvent event;
-    int got = enet_host_service(host_, &event, static_cast<enet_uint32>(std::max(timeoutMs, 0)));
+    int got = serviceHost(host_, &event, timeoutMs);
     while (got > 0) {
         auto it = peers_.find(event.peer);
         Conversation* conversation = it == peers_.end() ? nullptr : it->second;
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
-            if (conversation)
+            if (conversation) {
                 conversation->connected();
+                conversation->ready();
+            }
             break;
         case ENET_EVENT_TYPE_RECEIVE:
-            if (conversation)
+            if (conversation) {
                 conversation->received(event.packet->data, event.packet->dataLength);
+                conversation->ready();
+            }
             enet_packet_destroy(event.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             if (conversation) {
                 peers_.erase(it);
+                letGo(*conversation);
                 conversation->disconnected();
             }
             break;
@@ -285,7 +333,9 @@ void EnetClientPool::service(int timeoutMs) {
         }
         got = enet_host_check_events(host_, &event);
     }
-    flush();
+    // The answers to what arrived leave now rather than at the next service.
+    if (flush())
+        enet_host_flush(host_);
 }
 
 } // namespace vx::net

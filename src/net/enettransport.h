@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "net/clientsession.h"
 #include "net/matchserver.h"
@@ -47,6 +48,8 @@ class EnetServerHost final : public ServerTransport {
     std::uint16_t port_ = 0;
     ConnectionId nextId_ = 1;
     std::unordered_map<ConnectionId, ENetPeer*> peers_;
+    // Something was handed to ENet since the last flush.
+    bool queued_ = false;
 };
 
 // Many client connections on one socket, each driving its Conversation.
@@ -61,16 +64,23 @@ class EnetClientPool {
     // error set, when the address cannot be used.
     bool connect(const std::string& hostName, std::uint16_t port, Conversation& conversation,
                  std::string& error);
-    // Sends what the conversations queued, then handles what arrives within timeoutMs.
+    // Sends what the conversations queued, then handles what arrives within timeoutMs, and
+    // sends what the conversations queued on hearing it. Only the conversations that were told
+    // something or called ready() are looked at: a pool of a thousand costs no more to service
+    // than the traffic it has.
     void service(int timeoutMs);
     // Drops a conversation at once, without telling the server (a client that crashed).
     void abandon(Conversation& conversation);
     std::size_t connectionCount() const { return peers_.size(); }
 
   private:
-    void flush();
+    // Hands ENet what the ready conversations queued; true when there was anything.
+    bool flush();
+    // The pool holds the conversation no longer and hears nothing more of it.
+    void letGo(Conversation& conversation);
     ENetHost* host_ = nullptr;
     std::unordered_map<ENetPeer*, Conversation*> peers_;
+    std::vector<Conversation*> ready_;
 };
 
 } // namespace vx::net

@@ -17,7 +17,12 @@ namespace vx::net {
 // --- the match ---
 
 struct MatchServer::Match {
-    Match() { host.logging = false; }
+    Match() {
+        host.logging = false;
+        // Nobody looks at the server's boards: the 151 passes of the layout would be most of
+        // the work of a match's start, and a burst of starts would hold up every other match.
+        host.layOut = false;
+    }
     std::string code;
     std::uint64_t seed = 0;
     int planets = 0;

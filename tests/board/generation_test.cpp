@@ -130,6 +130,33 @@ TEST(Generate, RandomSizesKeepEveryGuarantee) {
     }
 }
 
+// A server makes its boards without the layout and the game that shows the match makes them
+// with it, from the same seed: the two must be the same board to play on, link for link.
+TEST(Generate, ABoardWithoutLayoutHasTheLinksOfTheLaidOutOne) {
+    for (int n : {1, 2, 3, 5, 20, 40, 60}) {
+        for (std::uint64_t seed : {1ull, 26ull, 4242ull, 987654321ull}) {
+            SCOPED_TRACE("planets " + std::to_string(n) + ", seed " + std::to_string(seed));
+            seedRandom(seed);
+            Tgraphe shown;
+            shown.generate(n);
+            seedRandom(seed);
+            Tgraphe held;
+            held.generate(n, false);
+            expectGeneratedBoardSound(held, n);
+            ASSERT_EQ(held.listAretes.size(), shown.listAretes.size());
+            for (std::size_t k = 0; k < held.listAretes.size(); ++k) {
+                EXPECT_EQ(held.arete(static_cast<int>(k)).sommet1->index,
+                          shown.arete(static_cast<int>(k)).sommet1->index);
+                EXPECT_EQ(held.arete(static_cast<int>(k)).sommet2->index,
+                          shown.arete(static_cast<int>(k)).sommet2->index);
+            }
+            EXPECT_EQ(held.componentCount, shown.componentCount);
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(held.sommet(i).componentId, shown.sommet(i).componentId);
+        }
+    }
+}
+
 TEST(Generate, ReportsEveryCreationToTheObserver) {
     seedRandom(3);
     test::RecordingObserver rec;

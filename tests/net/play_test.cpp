@@ -195,6 +195,82 @@ TEST(OnlinePlay, AServerFedRandomAndMalformedMessagesKeepsItsOtherMatch) {
     EXPECT_EQ(other->wait(kDeadlineSeconds), 0);
 }
 
+// Many players on one client pool against a server in this process, as the load run plays:
+// each names its cut when its turn comes and sends it later, between two services of the pool.
+// Such a cut must leave at the next service, and a finished player's connection must close and
+// be let go, though the pool looks only at the conversations that have something to do.
+TEST(OnlinePlay, PlayersWhoCutBetweenServicesOfOnePoolFinishTheirMatches) {
+    std::string error;
+    auto serverHost = EnetServerHost::open("127.0.0.1", 0, 64, error);
+    ASSERT_NE(serverHost, nullptr) << error;
+    ServerOptions options;
+    options.seed = 26;
+    MatchServer server(*serverHost, options, nullptr);
+
+    struct Player final : ClientEvents {
+        std::unique_ptr<ClientSession> session;
+        std::string code;
+        int cuts = 0;
+        void hosted(const std::string& c) override { code = c; }
+        void cutMade(int, int, int, const std::int32_t*) override { ++cuts; }
+    };
+    constexpr int kMatches = 6;
+    EnetClientPool pool(4 * kMatches);
+    ASSERT_TRUE(pool.ok());
+    std::vector<std::unique_ptr<Player>> players;
+    auto add = [&](ClientGoal goal, const std::string& code) {
+        auto p = std::make_unique<Player>();
+        ClientOptions o;
+        o.goal = goal;
+        o.code = code;
+        o.planets = 12;
+        o.level = ComputerLevel::easy;
+        o.cutAtOnce = false;
+        o.layOutBoard = false;
+        p->session = std::make_unique<ClientSession>(o, *p);
+        std::string why;
+        EXPECT_TRUE(pool.connect("127.0.0.1", serverHost->port(), *p->session, why)) << why;
+        players.push_back(std::move(p));
+    };
+    for (int k = 0; k < kMatches; ++k)
+        add(ClientGoal::host, {});
+    // The joiner of each host's match, by its place among the players.
+    std::vector<std::size_t> joiner(kMatches, 0);
+    auto allLetGo = [&] {
+        for (const auto& p : players)
+            if (!p->session->released)
+                return false;
+        return players.size() == 2 * kMatches;
+    };
+    const std::int64_t deadline = steadyMilliseconds() + 30'000;
+    while (!allLetGo() && steadyMilliseconds() < deadline) {
+        serverHost->service(server, 1);
+        pool.service(1);
+        for (int k = 0; k < kMatches; ++k)
+            if (joiner[k] == 0 && !players[k]->code.empty()) {
+                joiner[k] = players.size();
+                add(ClientGoal::join, players[k]->code);
+            }
+        // The cut leaves here, outside every callback of the pool.
+        for (const auto& p : players)
+            if (p->session->cutWaiting())
+                p->session->cutNow();
+    }
+    ASSERT_EQ(players.size(), 2u * kMatches);
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        const ClientSession& s = *players[k]->session;
+        SCOPED_TRACE("player " + std::to_string(k));
+        EXPECT_EQ(s.state(), ClientSession::State::over) << s.failure();
+        EXPECT_EQ(s.ending(), Ending::finished);
+        EXPECT_GT(players[k]->cuts, 0);
+        EXPECT_TRUE(s.released) << "the pool still holds a finished player";
+    }
+    // Both players of a match saw the same cuts.
+    for (int k = 0; k < kMatches; ++k)
+        EXPECT_EQ(players[k]->cuts, players[joiner[k]]->cuts);
+    EXPECT_EQ(pool.connectionCount(), 0u);
+}
+
 // Bad command lines of the client and the server: status 2 and one line naming the fault, before
 // anything is sent or listened to.
 TEST(OnlinePlay, BadCommandLinesAreNamedAndNothingIsSent) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <poll.h>
+#include <queue>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -109,15 +110,37 @@ bool parse(int argc, char** argv, LoadArguments& a) {
 // A player of the load: its session, and when its cut was sent.
 struct Player final : ClientEvents {
     std::unique_ptr<ClientSession> session;
+    bool host = false;
     std::string code;
     std::int64_t sentAtUs = -1;
     std::int64_t cutDueMs = -1;
     bool playing = false;
+    // A host whose opponent has been brought in; a player whose ending has been counted.
+    bool opponentAdded = false;
+    bool counted = false;
+    // Its next cut waits in the worker's queue of cuts.
+    bool scheduled = false;
     std::vector<std::int64_t>* latencies = nullptr;
     std::int64_t* cuts = nullptr;
+    // The players told something since the worker last looked at them: it looks at those
+    // alone, so that a pass costs what happened in it rather than the number of players.
+    std::vector<Player*>* told = nullptr;
+    bool listed = false;
 
-    void hosted(const std::string& c) override { code = c; }
-    void started(const std::string&, int, std::uint64_t) override { playing = true; }
+    void touch() {
+        if (!listed) {
+            listed = true;
+            told->push_back(this);
+        }
+    }
+    void hosted(const std::string& c) override {
+        code = c;
+        touch();
+    }
+    void started(const std::string&, int, std::uint64_t) override {
+        playing = true;
+        touch();
+    }
     void cutSent(int, int) override { sentAtUs = micros(); }
     void cutMade(int, int seat, int, const std::int32_t*) override {
         if (seat == session->seat() && sentAtUs >= 0) {
@@ -125,24 +148,41 @@ struct Player final : ClientEvents {
             sentAtUs = -1;
             ++*cuts;
         }
+        touch();
     }
-    void over(Ending, const std::int32_t*) override { playing = false; }
-    void failed(const std::string&) override { playing = false; }
+    void resumed() override { touch(); }
+    void over(Ending, const std::int32_t*) override {
+        playing = false;
+        touch();
+    }
+    void failed(const std::string&) override {
+        playing = false;
+        touch();
+    }
     static std::int64_t micros() {
         using namespace std::chrono;
         return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     }
 };
 
+// A pass of the worker's loop that took longer than this is counted: its players' results
+// waited in the socket meanwhile, and their times would be the tool's, not the server's.
+constexpr std::int64_t kSlowPassUs = 5000;
+
 void runWorker(const LoadArguments& a, int matches, int index, std::int64_t startMs, FILE* out) {
     // Room for the next matches while the connections of finished ones close.
     EnetClientPool pool(static_cast<std::size_t>(matches) * 4 + 8);
     std::mt19937 draw(a.seed + static_cast<std::uint32_t>(index) * 7919u);
+    // The players in play; a finished one leaves once the pool has let its connection go.
     std::vector<std::unique_ptr<Player>> players;
+    std::vector<Player*> told;
+    // The cuts of players who think, by the time they are due.
+    using DueCut = std::pair<std::int64_t, Player*>;
+    std::priority_queue<DueCut, std::vector<DueCut>, std::greater<>> dueCuts;
     std::vector<std::int64_t> latencies;
     std::int64_t cuts = 0;
     const std::int64_t endMs = startMs + static_cast<std::int64_t>(a.seconds) * 1000;
-    auto add = [&](ClientGoal goal, const std::string& code) -> Player& {
+    auto add = [&](ClientGoal goal, const std::string& code) {
         auto p = std::make_unique<Player>();
         ClientOptions o;
         o.name = "load" + std::to_string(index);
@@ -151,22 +191,25 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
         o.planets = a.planets;
         o.level = a.level;
         o.cutAtOnce = false;
+        // Nobody looks at the load's boards.
+        o.layOutBoard = false;
+        p->host = goal == ClientGoal::host;
         p->latencies = &latencies;
         p->cuts = &cuts;
+        p->told = &told;
         p->session = std::make_unique<ClientSession>(o, *p);
         std::string error;
         if (!pool.connect(a.host, a.port, *p->session, error))
             std::fprintf(out, "fail %s\n", error.c_str());
         players.push_back(std::move(p));
-        return *players.back();
     };
-    // Hosts waiting for their opponent, by their index.
     // Players arrive over the first seconds rather than all in one burst of datagrams.
     int toHost = matches;
     std::int64_t nextArrivalMs = startMs;
-    std::map<Player*, bool> joined;
     int started = 0, finished = 0, failed = 0, disagreed = 0, abandoned = 0;
     std::int64_t lastHeldSecond = -1;
+    // How long the loop's passes took: a slow tool would be measured as a slow server.
+    std::int64_t passStartUs = Player::micros(), longestPassUs = 0, slowPasses = 0, passes = 0;
     while (Player::micros() / 1000 < endMs) {
         pool.service(2);
         const std::int64_t now = Player::micros() / 1000;
@@ -174,67 +217,84 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             add(ClientGoal::host, {});
         if (now >= nextArrivalMs)
             nextArrivalMs = now + kArrivalStepMs;
-        const std::size_t count = players.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            Player& p = *players[k];
+        std::vector<Player*> look;
+        look.swap(told);
+        // A finished match is followed by a new one while the run lasts.
+        int newHosts = 0;
+        for (Player* player : look) {
+            Player& p = *player;
+            p.listed = false;
             ClientSession& s = *p.session;
-            if (s.state() == ClientSession::State::waiting && !joined[&p]) {
-                joined[&p] = true;
+            if (p.host && !p.opponentAdded && s.state() == ClientSession::State::waiting) {
+                p.opponentAdded = true;
                 add(ClientGoal::join, p.code);
                 ++started;
             }
-            if (s.cutWaiting()) {
-                if (p.cutDueMs < 0)
-                    p.cutDueMs =
-                        now +
-                        (a.thinkMs > 0 ? a.thinkMs / 2 + static_cast<int>(draw() % a.thinkMs) : 0);
-                if (now >= p.cutDueMs) {
-                    p.cutDueMs = -1;
-                    s.cutNow();
-                }
+            if (s.cutWaiting() && !p.scheduled) {
+                p.scheduled = true;
+                dueCuts.emplace(now + (a.thinkMs > 0 ? a.thinkMs / 2 +
+                                                           static_cast<int>(draw() % a.thinkMs)
+                                                     : 0),
+                                &p);
             }
-        }
-        // A finished match is followed by a new one while the run lasts.
-        for (std::size_t k = 0; k < count; ++k) {
-            Player& p = *players[k];
-            if (p.session->done() && p.code != "counted") {
-                const bool host = p.session->seat() == 0 || joined.count(&p);
-                if (p.session->state() == ClientSession::State::failed) {
-                    ++failed;
-                    if (p.session->failure().find("disagree") != std::string::npos)
-                        ++disagreed;
-                    if (failed <= 5)
-                        std::fprintf(out, "fail %s\n", p.session->failure().c_str());
-                } else if (p.session->ending() != Ending::finished) {
-                    ++abandoned;
-                } else if (host) {
-                    ++finished;
-                }
-                p.code = "counted";
-                if (host && now + 5000 < endMs)
-                    add(ClientGoal::host, {});
+            if (!s.done() || p.counted)
+                continue;
+            p.counted = true;
+            if (s.state() == ClientSession::State::failed) {
+                ++failed;
+                if (s.failure().find("disagree") != std::string::npos)
+                    ++disagreed;
+                if (failed <= 5)
+                    std::fprintf(out, "fail %s\n", s.failure().c_str());
+            } else if (s.ending() != Ending::finished) {
+                ++abandoned;
+            } else if (p.host) {
+                ++finished;
             }
+            // A host that never got its opponent brought in has no match to replace.
+            if (p.host && p.opponentAdded && now + 5000 < endMs)
+                ++newHosts;
         }
+        while (!dueCuts.empty() && dueCuts.top().first <= now) {
+            Player& p = *dueCuts.top().second;
+            dueCuts.pop();
+            p.scheduled = false;
+            // Does nothing when the match ended or paused meanwhile.
+            p.session->cutNow();
+        }
+        for (int k = 0; k < newHosts; ++k)
+            add(ClientGoal::host, {});
         const std::int64_t second = (now - startMs) / 1000;
         if (second != lastHeldSecond) {
             lastHeldSecond = second;
+            // Players whose match is over and whose connection the pool has let go leave.
+            std::erase_if(players, [](const std::unique_ptr<Player>& p) {
+                return p->counted && p->session->released && !p->scheduled && !p->listed;
+            });
             int held = 0;
             for (const auto& p : players)
-                held += p->playing && p->session->seat() == 0;
+                held += p->playing && p->host;
             std::fprintf(out, "held %" PRId64 " %d\n", second, held);
             std::fflush(out);
         }
+        const std::int64_t passEndUs = Player::micros();
+        const std::int64_t passUs = passEndUs - passStartUs;
+        passStartUs = passEndUs;
+        ++passes;
+        longestPassUs = std::max(longestPassUs, passUs);
+        slowPasses += passUs > kSlowPassUs;
     }
     for (std::int64_t us : latencies)
         std::fprintf(out, "lat %" PRId64 "\n", us);
     int unfinished = 0;
     for (const auto& p : players)
-        unfinished += p->playing && p->session->seat() == 0;
-    std::fprintf(
-        out,
-        "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d cuts=%" PRId64
-        "\n",
-        started, finished, unfinished, failed, disagreed, abandoned, cuts);
+        unfinished += p->playing && p->host;
+    std::fprintf(out,
+                 "end started=%d finished=%d unfinished=%d failed=%d disagreed=%d abandoned=%d "
+                 "cuts=%" PRId64 " passes=%" PRId64 " slowpasses=%" PRId64 "\n",
+                 started, finished, unfinished, failed, disagreed, abandoned, cuts, passes,
+                 slowPasses);
+    std::fprintf(out, "longest %" PRId64 "\n", longestPassUs);
     std::fflush(out);
 }
 
@@ -242,6 +302,7 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
 
 struct Totals {
     std::map<std::int64_t, int> held;
+    std::int64_t longestPassUs = 0;
     std::vector<std::int64_t> latencies;
     std::map<std::string, long> counts;
     std::vector<std::string> failures;
@@ -253,6 +314,8 @@ void readLine(const std::string& line, Totals& t) {
         t.held[a] += static_cast<int>(b);
     } else if (std::sscanf(line.c_str(), "lat %lld", &a) == 1) {
         t.latencies.push_back(a);
+    } else if (std::sscanf(line.c_str(), "longest %lld", &a) == 1) {
+        t.longestPassUs = std::max<std::int64_t>(t.longestPassUs, a);
     } else if (line.rfind("end ", 0) == 0) {
         std::size_t at = 4;
         while (at < line.size()) {
@@ -353,6 +416,9 @@ int main(int argc, char** argv) {
                 worst);
     std::printf("lost or failed sessions %ld, disagreeing boards %ld, matches abandoned %ld\n",
                 t.counts["failed"], t.counts["disagreed"], t.counts["abandoned"]);
+    std::printf("load tool: %ld of %ld passes of its loops over %.0f ms, the longest %.1f ms\n",
+                t.counts["slowpasses"], t.counts["passes"], kSlowPassUs / 1000.0,
+                static_cast<double>(t.longestPassUs) / 1000.0);
     for (const auto& f : t.failures)
         std::printf("failure: %s\n", f.c_str());
     const bool lost = t.counts["failed"] > 0 || t.counts["abandoned"] > 0;
