@@ -434,7 +434,10 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
     fs::path settings = folder / "vortalix3d.ini";
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(fs::exists(settings)) << "written before any save";
-    // Player 2 becomes a human: a setting the default file does not have.
+    // Player 2 becomes a human: a setting the default file does not have. A screen that stood
+    // still for a moment may still be the start's (a busy machine stalls the game too): the
+    // ticks are waited for, and a box is known unticked once its neighbour shows its tick.
+    ASSERT_TRUE(waitForTick(145, 245, true)) << "player2ComputerBox not ticked at the start";
     ASSERT_FALSE(tickShown(145, 225)) << "player2PersonBox ticked before the click";
     clickMenu(152, 232);
     ASSERT_TRUE(waitForTick(145, 225, true)) << "the click on player2PersonBox did not tick it";
@@ -447,7 +450,7 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
 
     // The next start reads it back: the box is ticked from the start.
     ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_TRUE(tickShown(145, 225)) << "player2PersonBox";
+    EXPECT_TRUE(waitForTick(145, 225, true)) << "player2PersonBox";
     EXPECT_FALSE(tickShown(145, 245)) << "player2ComputerBox";
     ASSERT_NO_FATAL_FAILURE(quit());
     EXPECT_EQ(readFile(settings), first);
