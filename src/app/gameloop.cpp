@@ -92,15 +92,17 @@ bool GameLoop::update(ScriptedPad* pad) {
 void GameLoop::draw(bool input) {
     surface_.applyView(form_.view().antiAliasing, form_.view().vsync,
                        form_.menuBridge.windowTitle());
-    if (surface_.draw(form_.world.scene()))
+    const bool drawn = surface_.draw(form_.world.scene());
+    if (drawn)
         form_.timers.frameDrawn();
     if (input || form_.viewMoving())
         pacer_.noteActivity();
     const bool resting = pacer_.resting();
     form_.reporter.reportFramePace(resting);
     // Without vertical sync nothing else holds the loop to the display's pace; with it, the
-    // swap does, but a still view is drawn more slowly either way.
-    if (!surface_.swapWaitsForDisplay() || resting) {
+    // swap does, but a frame not drawn has no swap to wait for, and a still view is drawn more
+    // slowly either way.
+    if (!drawn || !surface_.swapWaitsForDisplay() || resting) {
         pacer_.setRate(surface_.refreshRate());
         pacer_.wait();
     }

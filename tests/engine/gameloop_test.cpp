@@ -1,6 +1,7 @@
 // The frame loop goes on after a failed check: the event handler or frame step that failed is
 // abandoned, the failure is reported once on the error stream, and the next frame is drawn.
 #include <cstdio>
+#include <chrono>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@ class RecordingSurface : public FrameSurface {
   public:
     std::deque<std::deque<Event>> framesOfEvents;
     int framesDrawn = 0;
+    // What draw answers: false for a frame that would show the picture already on screen.
+    bool pictureChanges = true;
 
     bool poll(Event& e) override {
         if (framesOfEvents.empty() || framesOfEvents.front().empty())
@@ -37,7 +40,7 @@ class RecordingSurface : public FrameSurface {
         // The next frame's events come after this frame is drawn.
         if (!framesOfEvents.empty())
             framesOfEvents.pop_front();
-        return true;
+        return pictureChanges;
     }
     bool swapWaitsForDisplay() const override { return true; }
     double refreshRate() const override { return 60; }
@@ -116,6 +119,23 @@ TEST(GameLoopFailedCheck, FrameStepFailsAndTheNextFrameIsDrawn) {
     // The frame steps after the failure ran whole: the clock of the last one reached the form.
     EXPECT_GT(f.form->now(), 0);
     std::fclose(errors);
+}
+
+// With vertical sync the swap holds the loop to the display's pace; a frame not drawn has no
+// swap, and the loop must not spin through such frames: each still waits its period.
+TEST(GameLoopPace, FramesNotDrawnStillKeepTheDisplaysPace) {
+    FormFixture f;
+    RecordingSurface surface;
+    surface.pictureChanges = false;
+    GameLoop loop(*f.form, surface);
+    const auto start = std::chrono::steady_clock::now();
+    loop.run(7);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(surface.framesDrawn, 7);
+    // Seven frames at sixty a second: at least six periods between them, however fast the
+    // machine.
+    EXPECT_GE(seconds, 6.0 / 60 - 1e-3);
 }
 
 // A failure other than a failed check is not the guard's to swallow.
