@@ -1,4 +1,5 @@
 // The real game under a private virtual X server: what it shows and how it closes.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -499,6 +500,19 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     int fruitless = 0; // looks since the last cut
     int blank = 0; // looks in a row that found no link on the screen
     int missedPresses = 0; // presses that came after the lit link went out
+    // Where the person puts the pointer: never in the band along the window's edges, where a
+    // resting pointer scrolls the view away (a person reaching for a link there would see the
+    // view slide and take the hand back).
+    const int band = 3 * std::max(rect.width, rect.height) * 16 / 800;
+    auto pointAt = [&](int x, int y) {
+        x = std::clamp(x, rect.x + band, rect.x + rect.width - 1 - band);
+        y = std::clamp(y, rect.y + band, rect.y + rect.height - 1 - band);
+        return std::to_string(x) + " " + std::to_string(y);
+    };
+    auto home = [&] {
+        runCommand(xdo + "mousemove " + pointAt(rect.x + rect.width / 2, rect.y + rect.height / 2) +
+                   " key Home");
+    };
     for (int look = 0; std::chrono::steady_clock::now() < deadline && !report.over; ++look) {
         ++fruitless;
         report.listen(proc, 0.05, [] { return false; });
@@ -531,13 +545,13 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         // The game says what a person sees of a still view: with no link in it, Home frames
         // the board again, as the help tells a person; else the pointer goes to a link.
         if (report.aimReady && report.linksInView == 0) {
-            runCommand(xdo + "key Home");
+            home();
             report.aimReady = false;
             continue;
         }
         if (report.aimReady && !report.aims.empty()) {
             const auto& aim = report.aims[static_cast<std::size_t>(look) % report.aims.size()];
-            runCommand(xdo + "mousemove " + std::to_string(aim.x) + " " + std::to_string(aim.y));
+            runCommand(xdo + "mousemove " + pointAt(aim.x, aim.y));
             report.listen(proc, 2, [&] { return !report.lit.empty(); });
             continue;
         }
@@ -550,7 +564,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         // specks too, so a look may find pixels and still no link): Home frames the whole board
         // again, as the help tells a person.
         if (pixels.empty() ? ++blank % 3 == 0 : fruitless % 25 == 0) {
-            runCommand(xdo + "key Home");
+            home();
             continue;
         }
         if (pixels.empty()) continue;
@@ -558,8 +572,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         if (fruitless % 10 == 0) {
             // Links thin and hard to catch: come closer to one that is seen, as a person would.
             const auto [x, y] = pixels[static_cast<std::size_t>(look) % pixels.size()];
-            runCommand(xdo + "mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                       " click --repeat 3 --delay 50 4");
+            runCommand(xdo + "mousemove " + pointAt(x, y) + " click --repeat 3 --delay 50 4");
             continue;
         }
         // The game picks on each move of the pointer: a spot and small steps around it, since
@@ -567,7 +580,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         for (int i = 0; i < 6 && report.lit.empty() && !report.over; ++i) {
             auto [x, y] = pixels[(static_cast<std::size_t>(look) * 7919 + i * 104729) % pixels.size()];
             for (int dx : {0, 4, -4, 8, -8}) {
-                runCommand(xdo + "mousemove " + std::to_string(x + dx) + " " + std::to_string(y));
+                runCommand(xdo + "mousemove " + pointAt(x + dx, y));
                 report.listen(proc, 0.3, [&] { return !report.lit.empty(); });
                 if (!report.lit.empty() || report.over) break;
             }
