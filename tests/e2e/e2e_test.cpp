@@ -500,6 +500,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     int fruitless = 0; // looks since the last cut
     int blank = 0; // looks in a row that found no link on the screen
     int missedPresses = 0; // presses that came after the lit link went out
+    int aimMisses = 0; // reported points tried since the last link lit
     // Where the person puts the pointer: never in the band along the window's edges, where a
     // resting pointer scrolls the view away (a person reaching for a link there would see the
     // view slide and take the hand back).
@@ -518,6 +519,7 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
         report.listen(proc, 0.05, [] { return false; });
         if (report.over) break;
         if (!report.lit.empty()) {
+            aimMisses = 0;
             // The link under the pointer is lit: cut it.
             const std::string edge = report.lit;
             const int before = report.humanCuts;
@@ -550,6 +552,14 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
             continue;
         }
         if (report.aimReady && !report.aims.empty()) {
+            // Every reported point tried and none lit (a link's visible end at the window's
+            // edge, under the bars or the band): Home frames the board again.
+            if (++aimMisses > static_cast<int>(report.aims.size()) + 1) {
+                aimMisses = 0;
+                home();
+                report.aimReady = false;
+                continue;
+            }
             const auto& aim = report.aims[static_cast<std::size_t>(look) % report.aims.size()];
             runCommand(xdo + "mousemove " + pointAt(aim.x, aim.y));
             report.listen(proc, 2, [&] { return !report.lit.empty(); });
