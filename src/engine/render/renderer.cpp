@@ -765,7 +765,13 @@ FontAtlas& Renderer::fontAtlas(const Font& font) {
 namespace {
 
 // What a world object adds to the picture beyond its place and material: its kind and shape.
-void signShape(FrameSignature& sig, const Node& node, const MaterialLibrary& library) {
+// A world item's material was looked up when it was collected and is signed with the item:
+// `library` is then null. A proxy's master has its material looked up here.
+void signShape(FrameSignature& sig, const Node& node, const MaterialLibrary* library) {
+    auto addMaterial = [&](const std::string& name) {
+        if (library)
+            sig.add(library->find(name));
+    };
     sig.add(&node);
     if (auto* sphere = dynamic_cast<const Sphere*>(&node)) {
         sig.add('s');
@@ -773,20 +779,20 @@ void signShape(FrameSignature& sig, const Node& node, const MaterialLibrary& lib
         sig.add(sphere->slices);
         sig.add(sphere->stacks);
         sig.add(sphere->inward);
-        sig.add(library.find(sphere->material));
+        addMaterial(sphere->material);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         sig.add('p');
         sig.add(sprite->width);
         sig.add(sprite->height);
         sig.add(sprite->spin);
         sig.add(sprite->depthWrite);
-        sig.add(library.find(sprite->material));
+        addMaterial(sprite->material);
     } else if (auto* mesh = dynamic_cast<const Mesh*>(&node)) {
         sig.add('m');
         sig.add(mesh->geometry ? mesh->geometry->id() : 0);
         sig.add(mesh->geometry ? mesh->geometry->version() : 0);
         sig.add(mesh->geometry ? mesh->geometry->vertices.size() : 0);
-        sig.add(library.find(mesh->material));
+        addMaterial(mesh->material);
     } else {
         sig.add('?');
     }
@@ -823,7 +829,7 @@ void Renderer::sign(Scene& scene, Frame& frame, FrameSignature& sig) {
         for (const auto& item : *list) {
             sig.add(item.matrix);
             sig.add(item.material);
-            signShape(sig, *item.node, library);
+            signShape(sig, *item.node, nullptr);
         }
     }
     sig.add(c.proxies.size());
@@ -832,7 +838,7 @@ void Renderer::sign(Scene& scene, Frame& frame, FrameSignature& sig) {
         sig.add(proxy->master != nullptr);
         if (proxy->master) {
             sig.add(proxy->master->localMatrix());
-            signShape(sig, *proxy->master, library);
+            signShape(sig, *proxy->master, &library);
         }
     }
     sig.add(c.lines.size());
