@@ -6,6 +6,11 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <epoxy/gl.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 #include "engine/gui/root.h"
 #include "engine/io/textfile.h"
 #include "engine/platform/window.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/hudsprite.h"
 #include "engine/scene/hudtext.h"
@@ -57,10 +63,13 @@ class RenderTest : public ::testing::Test {
         const std::uint8_t* p = img.pixel(x, y);
         return {p[0], p[1], p[2]};
     }
-    // A plain unlit overlay square of one colour.
+    // A plain unlit overlay square of one colour, or of a texture of the scene's texture folder
+    // tinted by it.
     static HudSprite& square(Scene& scene, const char* material, glm::vec4 colour, Blending b,
-                             glm::vec2 centre, float size) {
+                             glm::vec2 centre, float size, const char* texture = nullptr) {
         Material& m = scene.materials.add(material);
+        if (texture)
+            m.texture = texture;
         m.lit = false;
         m.diffuse = colour;
         m.blending = b;
@@ -298,19 +307,150 @@ TEST_F(RenderTest, AccentsAreDrawnOverTheirLetters) {
 TEST_F(RenderTest, MissingTextureImageGivesAPlainColourNotACrash) {
     Scene scene;
     scene.materials.textureDirectory = "/nonexistent";
-    Material& m = scene.materials.add("ghost");
-    m.texture = "ghost";
-    m.lit = false;
-    m.diffuse = {1, 1, 1, 1};
-    auto& s = scene.root.add<HudSprite>();
-    s.material = "ghost";
-    s.position = {100, 75, 0};
-    s.width = s.height = 50;
+    square(scene, "ghost", {1, 1, 1, 1}, Blending::Opaque, {100, 75}, 50, "ghost");
     const int before = renderer->textures().missingCount();
     Image img = draw(scene);
     draw(scene);
     EXPECT_EQ(renderer->textures().missingCount(), before + 1);
     EXPECT_EQ(rgb(img, 100, 75), glm::ivec3(128, 128, 128));
+}
+
+// The mipmap chain the game makes on the processor, level by level, on pictures small enough
+// to check by hand.
+TEST(MipLevels, HalveEachSideAndAverageWhatTheyCover) {
+    struct Case {
+        const char* what;
+        Image level;
+        Image expected;
+    };
+    auto image = [](int w, int h, std::vector<std::uint8_t> rgba) {
+        Image i;
+        i.width = w;
+        i.height = h;
+        i.rgba = std::move(rgba);
+        return i;
+    };
+    const Case cases[] = {
+        // Each channel its own average, rounded to the nearest: (0+1+1+1)/4 = 0.75, (255*2)/4.
+        {"2x2 block", image(2, 2, {0, 255, 10, 0, 1, 0, 20, 255, 1, 255, 30, 0, 1, 0, 40, 255}),
+         image(1, 1, {1, 128, 25, 128})},
+        // Two blocks side by side stay apart.
+        {"4x2 in two blocks",
+         image(4, 2, {0, 0, 0, 0,   0, 0, 0, 0,   200, 200, 200, 200, 200, 200, 200, 200,
+                      0, 0, 0, 0,   0, 0, 0, 0,   200, 200, 200, 200, 200, 200, 200, 200}),
+         image(2, 1, {0, 0, 0, 0, 200, 200, 200, 200})},
+        // An odd side: the one pixel left is read at the middle one's centre.
+        {"3x1 row", image(3, 1, {0, 0, 0, 255, 90, 60, 30, 255, 180, 120, 60, 255}),
+         image(1, 1, {90, 60, 30, 255})},
+        // A side of one stays one while the other halves.
+        {"1x2 column", image(1, 2, {10, 20, 30, 40, 30, 40, 50, 60}),
+         image(1, 1, {20, 30, 40, 50})},
+        {"1x1 is the last level", image(1, 1, {7, 8, 9, 10}), image(1, 1, {7, 8, 9, 10})},
+        {"an empty picture has none", Image{}, Image{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image next = nextMipLevel(c.level);
+        EXPECT_EQ(next.width, c.expected.width);
+        EXPECT_EQ(next.height, c.expected.height);
+        EXPECT_EQ(next.rgba, c.expected.rgba);
+    }
+}
+
+// Down to one pixel, a chain from a picture of odd sides has the sizes GL asks of a complete
+// texture, and a picture of one colour keeps that colour on every level.
+TEST(MipLevels, ChainEndsAtOnePixelWithGlSizes) {
+    Image level;
+    level.width = 100;
+    level.height = 7;
+    for (int i = 0; i < level.width * level.height; ++i)
+        level.rgba.insert(level.rgba.end(), {12, 34, 56, 78});
+    const std::vector<std::pair<int, int>> sizes = {{50, 3}, {25, 1}, {12, 1}, {6, 1},
+                                                    {3, 1},  {1, 1}};
+    for (const auto& [w, h] : sizes) {
+        level = nextMipLevel(level);
+        ASSERT_EQ(level.width, w);
+        ASSERT_EQ(level.height, h);
+        ASSERT_EQ(level.rgba.size(), static_cast<std::size_t>(w * h * 4));
+        for (std::size_t i = 0; i < level.rgba.size(); i += 4)
+            ASSERT_EQ(std::vector<std::uint8_t>(level.rgba.begin() + i, level.rgba.begin() + i + 4),
+                      (std::vector<std::uint8_t>{12, 34, 56, 78}))
+                << "level " << w << "x" << h << " at " << i / 4;
+    }
+}
+
+// Each level made on the processor is the one the driver's glGenerateMipmap makes from the same
+// level above, to a step of rounding, for the sizes of the game's textures: square and not, sides
+// of powers of two and not. (Compared level by level: both chains round at every level, and
+// over eight or nine levels their roundings drift apart by a step or two more.)
+TEST_F(RenderTest, MipLevelsAreTheDriversOwn) {
+    const std::pair<int, int> sizes[] = {{16, 16}, {512, 256}, {100, 80}, {120, 80},
+                                         {800, 50}, {48, 48},  {5, 3}};
+    std::uint32_t seed = 12345;
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Image driver;
+        driver.width = w;
+        driver.height = h;
+        for (int i = 0; i < w * h * 4; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            driver.rgba.push_back(static_cast<std::uint8_t>(seed >> 24));
+        }
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     driver.rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        int levels = 1, worst = 0;
+        for (GLint n = 1; driver.width > 1 || driver.height > 1; ++n, ++levels) {
+            const Image ours = nextMipLevel(driver);
+            GLint dw = 0, dh = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, n, GL_TEXTURE_WIDTH, &dw);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, n, GL_TEXTURE_HEIGHT, &dh);
+            ASSERT_EQ(ours.width, dw) << "level " << n;
+            ASSERT_EQ(ours.height, dh) << "level " << n;
+            driver.width = dw;
+            driver.height = dh;
+            driver.rgba.assign(ours.rgba.size(), 0);
+            glGetTexImage(GL_TEXTURE_2D, n, GL_RGBA, GL_UNSIGNED_BYTE, driver.rgba.data());
+            for (std::size_t i = 0; i < driver.rgba.size(); ++i)
+                worst = std::max(worst, std::abs(int(driver.rgba[i]) - int(ours.rgba[i])));
+        }
+        glDeleteTextures(1, &texture);
+        EXPECT_EQ(levels, 1 + static_cast<int>(std::floor(std::log2(std::max(w, h)))));
+        EXPECT_LE(worst, 1) << "largest difference from the driver's level";
+    }
+}
+
+// A picture drawn much smaller than it is reads its smaller levels: a fine black and white
+// checker seen eight times smaller is an even grey, not black (levels missing make the
+// texture incomplete) nor a stray black or white (a level not averaged).
+TEST_F(RenderTest, TextureDrawnSmallShowsItsAveragedLevels) {
+    const std::filesystem::path dir = ::testing::TempDir() + "checker";
+    std::filesystem::create_directories(dir);
+    Image checker;
+    checker.width = checker.height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            checker.rgba.insert(checker.rgba.end(), {v, v, v, 255});
+        }
+    ASSERT_TRUE(savePng((dir / "checker.png").string(), checker));
+    Scene scene;
+    scene.materials.textureDirectory = dir.string();
+    square(scene, "checker", {1, 1, 1, 1}, Blending::Opaque, {100, 75}, 8, "checker");
+    const int before = renderer->textures().missingCount();
+    Image img = draw(scene);
+    EXPECT_EQ(renderer->textures().missingCount(), before);
+    for (int y = 73; y <= 77; ++y)
+        for (int x = 98; x <= 102; ++x) {
+            const glm::ivec3 c = rgb(img, x, y);
+            EXPECT_NEAR(c.r, 128, 12) << x << "," << y;
+            EXPECT_EQ(c.r, c.g);
+            EXPECT_EQ(c.g, c.b);
+        }
 }
 
 // A texture repeated around a sky seen from inside: looking straight at a pole, the picture

@@ -22,4 +22,11 @@ struct Image {
 bool loadImage(const std::string& path, Image& image, std::string* error = nullptr);
 bool savePng(const std::string& path, const Image& image);
 
+// The next smaller level of a texture's mipmap chain: each side halved (rounded down, at least
+// one pixel), each pixel read bilinearly at its centre from the level given, its edges clamped.
+// That is the picture the GL driver's own mipmap generation makes, and even sides come out as the
+// plain average of each 2x2 block. Made here, the software rasteriser is spared compiling a
+// blitting shader at start-up for something a few milliseconds of plain arithmetic do.
+Image nextMipLevel(const Image& level);
+
 } // namespace vx

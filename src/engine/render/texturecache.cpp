@@ -15,7 +15,17 @@ GlTexture upload(const Image& image) {
     glBindTexture(GL_TEXTURE_2D, t.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser
+    // generates them with a blitting shader it compiles anew in every process, a good part of
+    // the time to the first frame. Rows of four-byte pixels need no unpack alignment.
+    const Image* above = &image;
+    Image level;
+    for (GLint n = 1; above->width > 1 || above->height > 1; ++n) {
+        level = nextMipLevel(*above);
+        above = &level;
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
