@@ -495,8 +495,17 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     // person over the middle of the view.
     runCommand(xdo + "mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2) + " click --repeat 8 --delay 50 4");
-    // A few minutes at most, even on a loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    // A few minutes at most, even on a loaded machine. Under the address sanitizer every frame
+    // of the game and every look of the person's costs several times more: such a game took
+    // 305 s and 552 s on a quiet machine, where a plain build takes 12 to 21 s. The test's own
+    // limit is 900 s.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kPersonGameSeconds = 840;
+#else
+    constexpr int kPersonGameSeconds = 600;
+#endif
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(kPersonGameSeconds);
     int fruitless = 0; // looks since the last cut
     int blank = 0; // looks in a row that found no link on the screen
     int missedPresses = 0; // presses that came after the lit link went out

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -408,6 +409,25 @@ class InstalledGame : public Installed {
         }
         return false;
     }
+    // Waits until player 2's two boxes show these ticks in every look for 1.5 s. A menu still
+    // gliding in carries ticks past these points, and a game that stalls for a moment (the
+    // first frames' shaders, under a sanitizer on a busy machine) can pass the still-menu
+    // check mid-glide.
+    bool waitForPlayer2Ticks(bool person, bool computer) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        std::optional<std::chrono::steady_clock::time_point> heldSince;
+        while (std::chrono::steady_clock::now() < end) {
+            const auto now = std::chrono::steady_clock::now();
+            if (tickShown(145, 225) != person || tickShown(145, 245) != computer)
+                heldSince.reset();
+            else if (!heldSince)
+                heldSince = now;
+            else if (now - *heldSince >= 1500ms)
+                return true;
+            std::this_thread::sleep_for(200ms);
+        }
+        return false;
+    }
     // Quits with the menu's quit button and waits for the game to end.
     void quit() {
         clickMenu(90, 495);
@@ -436,9 +456,8 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
     EXPECT_FALSE(fs::exists(settings)) << "written before any save";
     // Player 2 becomes a human: a setting the default file does not have. A screen that stood
     // still for a moment may still be the start's (a busy machine stalls the game too): the
-    // ticks are waited for, and a box is known unticked once its neighbour shows its tick.
-    ASSERT_TRUE(waitForTick(145, 245, true)) << "player2ComputerBox not ticked at the start";
-    ASSERT_FALSE(tickShown(145, 225)) << "player2PersonBox ticked before the click";
+    // default ticks are waited for until they hold.
+    ASSERT_TRUE(waitForPlayer2Ticks(false, true)) << "player 2 is not the computer at the start";
     clickMenu(152, 232);
     ASSERT_TRUE(waitForTick(145, 225, true)) << "the click on player2PersonBox did not tick it";
     ASSERT_NO_FATAL_FAILURE(quit());
@@ -450,8 +469,7 @@ TEST_F(InstalledGame, PlayerSettingsAreKeptInTheHomeAndTheInstallIsLeftAlone) {
 
     // The next start reads it back: the box is ticked from the start.
     ASSERT_NO_FATAL_FAILURE(start());
-    EXPECT_TRUE(waitForTick(145, 225, true)) << "player2PersonBox";
-    EXPECT_FALSE(tickShown(145, 245)) << "player2ComputerBox";
+    EXPECT_TRUE(waitForPlayer2Ticks(true, false)) << "player 2 is not a person at the next start";
     ASSERT_NO_FATAL_FAILURE(quit());
     EXPECT_EQ(readFile(settings), first);
 
