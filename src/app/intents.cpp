@@ -168,13 +168,23 @@ void TForm1::cutArete(int number, LightSource source) {
 }
 
 void TForm1::takeBack() {
+    if (!matchLink.board() || !inGameView_ || replay.showing())
+        return;
+    // Online, the match's holder takes the cut back, when both players allowed it.
+    if (online.active()) {
+        online.personTakeBack();
+        return;
+    }
     // In the computer's pause too: the match drops the cut it announced, and its timer stops.
-    if (!matchLink.board() || !inGameView_ || !match.canTakeBack() || replay.showing() ||
-        online.active())
+    if (!match.canTakeBack())
         return;
     const std::vector<CutRecord> history = match.cutHistory();
     if (!match.takeBack())
         return;
+    cutsTakenBack(history);
+}
+
+void TForm1::cutsTakenBack(const std::vector<CutRecord>& history) {
     lightLead_.hintShown = false;
     if (!options_.autostart)
         return;
@@ -186,7 +196,7 @@ void TForm1::takeBack() {
 }
 
 void TForm1::showHint() {
-    if (!keyPlayAllowed() || online.active())
+    if (!keyPlayAllowed() || (online.active() && !online.assistsAgreed()))
         return;
     GrapheView& view = *matchLink.board();
     Tgraphe& board = view.board();

@@ -151,6 +151,10 @@ class TForm1 : public InputView, public IntentSink {
     void tick(double dt, double time);
     void frameStep(double dt, double time);
     void setView(bool game);
+    // The match took cuts back (the person's take-back, or the other player's online): what
+    // was lit goes, and with --autostart each restored link and the new score are printed.
+    // `history` is the cuts before.
+    void cutsTakenBack(const std::vector<CutRecord>& history);
     // Whether anything on screen moved in the last frame step or plays by itself: the game
     // view, a computer's turn, the window's glide, the menu's slide, the board growing or
     // shrinking, the camera, the pointer, a press held. The game loop slows its frames down
@@ -194,8 +198,9 @@ class TForm1 : public InputView, public IntentSink {
     bool computerToMove() const override { return match.computerToMove(); }
     bool gameInProgress() const override { return match.gameInProgress(); }
     bool canTakeBack() const override {
-        return match.canTakeBack() && !tutorial.holdsBoard() && !replay.showing() &&
-               !online.active();
+        if (online.active())
+            return online.canTakeBack();
+        return match.canTakeBack() && !tutorial.holdsBoard() && !replay.showing();
     }
     bool resultShowing() const override { return matchLink.resultShowing(); }
     bool onGameControl(int x, int y) const override {

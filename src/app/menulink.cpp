@@ -84,6 +84,7 @@ Settings MenuLink::settingsToSave() const {
     s.computerPause = form_.timers.computerPause();
     s.language = vx::currentLanguage();
     s.tutorialOffered = s.tutorialOffered || form_.tutorial.offered();
+    s.onlineAssists = form_.online.assistsWanted();
     return s;
 }
 

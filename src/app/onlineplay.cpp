@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/mainform.h"
 #include "engine/gui/button.h"
+#include "engine/gui/checkbox.h"
 #include "engine/gui/edit.h"
 #include "engine/gui/label.h"
 #include "engine/gui/window.h"
@@ -163,6 +165,14 @@ void OnlinePlay::build(MenuForm& menu) {
     joinButton_ = &button(menu, w, "onlineJoinButton", GuiRect{x + 390, y + 146, 170, 34});
     joinButton_->onClick = [this](GuiButton&) { joinClicked(); };
     statusLabel_ = &label(w, "onlineStatusLabel", GuiRect{x + 20, y + 195, 540, 24});
+    GuiCheckBox& assists = w.add<GuiCheckBox>("onlineAssistsBox");
+    assists.rect = GuiRect{x + 20, y + 243, 15, 15};
+    assistsWanted_ = menu.settings().onlineAssists;
+    assists.setChecked(assistsWanted_);
+    assists.onChange = [this](GuiCheckBox& box) { assistsWanted_ = box.checked(); };
+    assistsBox_ = &assists;
+    assistsLabel_ = &label(w, "onlineAssistsLabel", GuiRect{x + 42, y + 240, 360, 20});
+    assistsLabel_->font = Font{"DejaVu Sans Condensed", false, 12};
     statusLabel_->font = Font{"DejaVu Sans Condensed", true, 13};
     closeButton_ = &button(menu, w, "onlineCloseButton", GuiRect{x + 410, y + 232, 150, 34});
     closeButton_->onClick = [this](GuiButton&) { window_->visible = false; };
@@ -272,7 +282,8 @@ bool OnlinePlay::join(const std::string& address, const std::string& code) {
         showError(textOr(TextId::onlineBadAddress, "Type the address as host:port"));
         return false;
     }
-    if (code.empty() || !net::validCode(code)) {
+    // Without a code, the one match that waits there is joined: a friend's game holds one.
+    if (!code.empty() && !net::validCode(code)) {
         showError(textOr(TextId::onlineNeedCode, "Type the match code the host shows"));
         return false;
     }
@@ -298,6 +309,9 @@ bool OnlinePlay::connect(net::ClientOptions options) {
     }
     options.name = level_ ? "computer" : "player";
     options.cutAtOnce = level_.has_value();
+    options.assists = assistsWanted_;
+    if (options.goal != net::ClientGoal::rejoin)
+        assistsAsked_ = assistsWanted_;
     if (level_)
         options.level = *level_;
     std::lock_guard<std::mutex> lock(net_);
@@ -335,6 +349,8 @@ void OnlinePlay::stopAll() {
     error_.clear();
     seat_ = -1;
     token_ = 0;
+    assists_ = false;
+    tookBackUntil_ = 0;
     code_.clear();
 }
 
@@ -364,6 +380,7 @@ void OnlinePlay::started(const std::string& code, int seat, std::uint64_t token)
     m.token = token;
     m.planets = theirs.setup().planetCount;
     m.opener = theirs.openerOfGame();
+    m.assists = session_->assists();
     m.start = theirs.startPosition();
     m.events = theirs.events();
     later([this, m] { onStarted(m); });
@@ -375,9 +392,11 @@ void OnlinePlay::onStarted(const StartedMatch& m) {
     code_ = code;
     seat_ = seat;
     token_ = m.token;
+    assists_ = m.assists;
     phase_ = Phase::playing;
     saveSeat();
     report("online match " + code + " seat " + std::to_string(seat + 1));
+    report(assists_ ? "online hints and take-backs on" : "online hints and take-backs off");
     followSessionMatch(m);
     if (window_)
         window_->visible = false;
@@ -432,6 +451,43 @@ void OnlinePlay::onCutMade(int ply, int seat, int edge) {
         form_.reporter.gameEnded();
 }
 
+void OnlinePlay::takenBack(int ply, int seat, const std::int32_t*) {
+    later([this, ply, seat] { onTakenBack(ply, seat); });
+}
+
+void OnlinePlay::onTakenBack(int ply, int seat) {
+    MatchController& ours = form_.match;
+    const std::vector<CutRecord> history = ours.cutHistory();
+    if (history.size() != static_cast<std::size_t>(ply) + 1 || history.back().seat != seat ||
+        !ours.takeBack()) {
+        report("online take-back of cut " + std::to_string(ply + 1) + " does not fit the board here");
+        return;
+    }
+    report("online cut " + std::to_string(ply + 1) + " taken back by player " +
+           std::to_string(seat + 1));
+    // The board changed under the player's eyes: the line says why, for a few seconds.
+    tookBackUntil_ = seat == seat_ ? 0 : form_.now() + 4;
+    form_.cutsTakenBack(history);
+}
+
+bool OnlinePlay::canTakeBack() const {
+    if (!assistsAgreed() || phase_ != Phase::playing)
+        return false;
+    const std::vector<CutRecord>& cuts = form_.match.cutHistory();
+    return form_.match.gameInProgress() && !cuts.empty() && cuts.back().seat == seat_;
+}
+
+void OnlinePlay::personTakeBack() {
+    if (!canTakeBack())
+        return;
+    bool sent = false;
+    {
+        std::lock_guard<std::mutex> lock(net_);
+        sent = session_ && session_->takeBack();
+    }
+    report(sent ? "online take-back sent" : "online take-back not sent");
+}
+
 void OnlinePlay::paused(int seat, int secondsLeft) {
     later([this, seat, secondsLeft] {
     if (seat == seat_)
@@ -464,10 +520,77 @@ void OnlinePlay::over(net::Ending ending, const std::int32_t* given) {
 }
 
 void OnlinePlay::failed(const std::string& why) {
-    later([this, why] { onFailed(why); });
+    // The session tells while the network's thread holds it.
+    const net::Failure kind = session_ ? session_->failureKind() : net::Failure::lost;
+    const std::string refusal = session_ ? session_->refusal() : std::string();
+    later([this, kind, refusal, why] { onFailed(kind, refusal, why); });
 }
 
-void OnlinePlay::onFailed(const std::string& why) {
+std::string OnlinePlay::failureLine(net::Failure kind, const std::string& refusal,
+                                    const std::string& why) const {
+    using net::CloseReason;
+    using net::Failure;
+    struct Wording {
+        TextId id;
+        const char* english;
+    };
+    const auto reason = [](Wording w, const std::string& a = {}, const std::string& b = {}) {
+        return fill(fill(textOr(w.id, w.english), "a", a), "b", b);
+    };
+    switch (kind) {
+    case Failure::unreachable:
+        return fill(textOr(TextId::onlineUnreachable, "Nobody answers at {address}"), "address", target_);
+    case Failure::noOpenMatch:
+        return fill(textOr(TextId::onlineNoOpenMatch, "No match waits at {address}"), "address", target_);
+    case Failure::severalOpenMatches:
+        return fill(textOr(TextId::onlineSeveralMatches,
+                           "Several matches wait at {address}: type the code of yours"),
+                    "address", target_);
+    case Failure::refused: {
+        // The server's reason, read back from its English line.
+        static const std::map<CloseReason, Wording> refusals = {
+            {CloseReason::tooFast, {TextId::onlineWhyTooFast, "messages sent too fast"}},
+            {CloseReason::noGreeting, {TextId::onlineWhyNoGreeting, "no greeting within {a} s"}},
+            {CloseReason::badMessage,
+             {TextId::onlineWhyBadMessage, "a message that could not be read ({a})"}},
+            {CloseReason::serverFault, {TextId::onlineWhyServerFault, "the server failed on a message"}},
+            {CloseReason::unexpected, {TextId::onlineWhyUnexpected, "a message out of place ({a})"}},
+            {CloseReason::versionMismatch,
+             {TextId::onlineWhyVersion, "the server speaks version {a}, this game version {b}"}},
+            {CloseReason::serverFull,
+             {TextId::onlineWhyFull, "the server holds as many matches as it may"}},
+            {CloseReason::noOpenMatch, {TextId::onlineWhyNoOpenMatch, "no match waits with the code {a}"}},
+            {CloseReason::noMatchUnderWay,
+             {TextId::onlineWhyNoMatchUnderWay, "no match is under way with the code {a}"}},
+            {CloseReason::noRejoin, {TextId::onlineWhyNoRejoin2, "no seat to take back in that match"}},
+            {CloseReason::replaced,
+             {TextId::onlineWhyReplaced, "the same player came back on another connection"}},
+            {CloseReason::tooManyRefusedCuts, {TextId::onlineWhyTooManyRefused, "too many refused cuts"}},
+        };
+        const net::ReadReason r = net::readCloseReason(refusal);
+        const auto known = refusals.find(r.reason);
+        return fill(textOr(TextId::onlineRefused, "Refused: {reason}"), "reason",
+                    known == refusals.end() ? refusal : reason(known->second, r.a, r.b));
+    }
+    default:
+        break;
+    }
+    // What stopped the session here, the English detail kept where it names a message.
+    static const std::map<Failure, Wording> losses = {
+        {Failure::shuttingDown, {TextId::onlineWhyShutdown, "the server is shutting down"}},
+        {Failure::badMessage, {TextId::onlineWhyBadMessage, "a message that could not be read ({a})"}},
+        {Failure::diverged, {TextId::onlineWhyDiverged, "the board here differs from the match's"}},
+        {Failure::cutRefused, {TextId::onlineWhyCutRefused, "a cut was refused"}},
+        {Failure::unexpected, {TextId::onlineWhyUnexpected, "a message out of place ({a})"}},
+    };
+    const auto known = losses.find(kind);
+    return fill(textOr(TextId::onlineLost, "Connection lost: {reason}"), "reason",
+                known == losses.end()
+                    ? reason({TextId::onlineWhyLost, "the connection was lost"})
+                    : reason(known->second, why));
+}
+
+void OnlinePlay::onFailed(net::Failure kind, const std::string& refusal, const std::string& why) {
     const bool inMatch = phase_ == Phase::playing || phase_ == Phase::otherAway ||
                          (phase_ == Phase::rejoining && form_.now() < deadline_);
     if (inMatch && token_ != 0 && !server_) {
@@ -479,12 +602,8 @@ void OnlinePlay::onFailed(const std::string& why) {
         report("online rejoining: " + why);
         return;
     }
-    const bool unreachable = why.find("could not reach") != std::string::npos;
-    showError(unreachable
-                  ? fill(textOr(TextId::onlineUnreachable, "Nobody answers at {address}"), "address", target_)
-              : phase_ == Phase::connecting
-                  ? fill(textOr(TextId::onlineRefused, "Refused: {reason}"), "reason", why)
-                  : fill(textOr(TextId::onlineLost, "Connection lost: {reason}"), "reason", why));
+    report("online failed: " + why);
+    showError(failureLine(kind, refusal, why));
 }
 
 void OnlinePlay::tryRejoin() {
@@ -510,7 +629,7 @@ void OnlinePlay::poll() {
     if (phase_ == Phase::rejoining) {
         if (form_.now() >= deadline_) {
             showError(fill(textOr(TextId::onlineLost, "Connection lost: {reason}"), "reason",
-                           "no rejoin within 60 s"));
+                           textOr(TextId::onlineWhyNoRejoin, "no return within 60 s")));
         } else if (sessionDone && form_.now() >= nextTry_) {
             nextTry_ = form_.now() + kRejoinRetrySeconds;
             tryRejoin();
@@ -524,8 +643,8 @@ void OnlinePlay::poll() {
     }
     if (!window_)
         return;
-    if (active()) {
-        // No hints online: the button goes with them (take-backs are off through the match).
+    if (active() && !assists_) {
+        // No hints in this match: the button goes with them (take-backs are off too).
         forEachControl(form_.world.controls(), [](GuiControl& c) {
             if (c.name == "hintButton")
                 c.visible = false;
@@ -539,6 +658,8 @@ void OnlinePlay::poll() {
     codeLabel_->caption = textOr(TextId::onlineCode, "Code:");
     joinButton_->caption = textOr(TextId::onlineJoin, "Join");
     closeButton_->caption = textOr(TextId::onlineClose, "Close");
+    assistsLabel_->caption = textOr(TextId::onlineAssists, "Hints and take-backs, if both allow them");
+    assistsBox_->setChecked(assistsWanted_);
     const std::string line = stateLine();
     statusLabel_->caption = line;
     statusLabel_->colour = phase_ == Phase::failed ? rgb255(255, 140, 120) : rgb255(255, 251, 240);
@@ -584,12 +705,23 @@ std::string OnlinePlay::stateLine() const {
                              "port", std::to_string(port_)),
                         "code", code_);
         return textOr(TextId::onlineWaiting, "Waiting for the other player…");
-    case Phase::playing:
+    case Phase::playing: {
         if (!form_.match.gameInProgress())
             return textOr(TextId::onlineOver, "The online match is over");
-        return form_.match.currentSeat() == seat_
-                   ? textOr(TextId::onlineYourTurn, "Online: your turn")
-                   : textOr(TextId::onlineTheirTurn, "Online: the other player's turn");
+        if (form_.now() < tookBackUntil_)
+            return textOr(TextId::onlineOtherTookBack, "The other player took back their last cut");
+        const std::string turn = form_.match.currentSeat() == seat_
+                                     ? textOr(TextId::onlineYourTurn, "Online: your turn")
+                                     : textOr(TextId::onlineTheirTurn, "Online: the other player's turn");
+        // Whether hints and take-backs are on, when this player asked for them.
+        if (assists_)
+            return turn + " · " + textOr(TextId::onlineAssistsOn, "hints and take-backs allowed");
+        if (assistsAsked_ && !level_)
+            return turn + " · " +
+                   textOr(TextId::onlineAssistsOff,
+                          "hints and take-backs off: the other player did not allow them");
+        return turn;
+    }
     case Phase::otherAway:
         return fill(textOr(TextId::onlineOtherAway,
                            "The other player's connection was lost: {seconds} s left to rejoin"),

@@ -6,7 +6,9 @@
 // Whoever hosts holds the match: its MatchServer runs inside the game, and both games, the
 // host's too, play through a ClientSession over ENet. The game's own match mirrors the
 // session's: every cut, the person's here too, is made when the match's holder reports it, so
-// both screens show the same board. Hints and take-backs are off during an online game.
+// both screens show the same board. Hints and take-backs are off during an online game unless
+// both players allowed them (a box of the online window, kept in the settings); then a player
+// may take back the own last cut until the other player answers it, through the match's holder.
 // Network work never waits on the frames nor the frames on it: a thread of its own services the
 // sockets every few milliseconds, so that a slow frame (a board being made, a loaded machine)
 // never lets a connection time out; what the session says is handed to the frame loop, which
@@ -31,6 +33,7 @@ namespace vx {
 class TForm1;
 class MenuForm;
 class GuiButton;
+class GuiCheckBox;
 class GuiEdit;
 class GuiLabel;
 class GuiWindow;
@@ -76,6 +79,14 @@ class OnlinePlay final : public net::ClientEvents {
     // The person cuts link `edge`: sent to the match's holder. True when the cut was taken
     // (sent, or refused here because it is not this side's turn).
     bool personCut(int edge);
+    // Whether this match allows hints and take-backs (both players allowed them).
+    bool assistsAgreed() const { return active() && assists_; }
+    // The player's own wish, kept in the settings.
+    bool assistsWanted() const { return assistsWanted_; }
+    // The person may take back the own last cut now: allowed, and not yet answered.
+    bool canTakeBack() const;
+    // Asks the match's holder to take the person's last cut back.
+    void personTakeBack();
     // A key in the menu view while the online window is open: Escape closes it. True when the
     // window took the key.
     bool windowKey(int key);
@@ -87,6 +98,7 @@ class OnlinePlay final : public net::ClientEvents {
     void hosted(const std::string& code) override;
     void started(const std::string& code, int seat, std::uint64_t token) override;
     void cutMade(int ply, int seat, int edge, const std::int32_t* scores) override;
+    void takenBack(int ply, int seat, const std::int32_t* scores) override;
     void paused(int seat, int secondsLeft) override;
     void resumed() override;
     void over(net::Ending ending, const std::int32_t* scores) override;
@@ -99,12 +111,16 @@ class OnlinePlay final : public net::ClientEvents {
         std::uint64_t token = 0;
         int planets = 0;
         int opener = 0;
+        bool assists = false;
         StartPosition start;
         std::vector<MatchEvent> events;
     };
     void onStarted(const StartedMatch& m);
     void onCutMade(int ply, int seat, int edge);
-    void onFailed(const std::string& why);
+    void onTakenBack(int ply, int seat);
+    void onFailed(net::Failure kind, const std::string& refusal, const std::string& why);
+    // The line shown for what stopped a session, in the player's language.
+    std::string failureLine(net::Failure kind, const std::string& refusal, const std::string& why) const;
     void later(std::function<void()> step) { pending_.push_back(std::move(step)); }
     // The network's thread: services the sockets until told to stop.
     void serviceLoop();
@@ -139,6 +155,8 @@ class OnlinePlay final : public net::ClientEvents {
     GuiLabel* codeLabel_ = nullptr;
     GuiEdit* codeField_ = nullptr;
     GuiButton* joinButton_ = nullptr;
+    GuiCheckBox* assistsBox_ = nullptr;
+    GuiLabel* assistsLabel_ = nullptr;
     GuiLabel* statusLabel_ = nullptr;
     GuiButton* closeButton_ = nullptr;
     // The state line in the scene, over the board.
@@ -159,6 +177,13 @@ class OnlinePlay final : public net::ClientEvents {
     std::uint16_t port_ = 0;
     int seat_ = -1;
     std::uint64_t token_ = 0;
+    bool assistsWanted_ = false;
+    // The wish this match was hosted or joined with.
+    bool assistsAsked_ = false;
+    // Both players allowed hints and take-backs in this match.
+    bool assists_ = false;
+    // Until when the line tells that the other player took a cut back.
+    double tookBackUntil_ = 0;
     // When the countdown shown ends, and when the next rejoin attempt goes.
     double deadline_ = 0;
     double nextTry_ = 0;

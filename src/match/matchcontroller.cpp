@@ -162,7 +162,7 @@ bool MatchController::canTakeBack() const {
     if (!gameInProgress())
         return false;
     for (const CutRecord& r : cutHistory_)
-        if (seatIsPerson(r.seat))
+        if (takesBack(r.seat))
             return true;
     return false;
 }
@@ -178,7 +178,7 @@ bool MatchController::takeBack() {
         const CutRecord r = cutHistory_.back();
         cutHistory_.pop_back();
         board_->restoreArete(board_->arete(r.number), players_[static_cast<std::size_t>(r.seat)]);
-        if (seatIsPerson(r.seat)) {
+        if (takesBack(r.seat)) {
             currentSeat_ = r.seat;
             break;
         }

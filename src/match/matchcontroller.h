@@ -81,8 +81,10 @@ class MatchController {
     // turn included: taking back then drops the cut the computer announced.
     bool canTakeBack() const;
     // Takes back the last cut of a person and every cut made after it, and gives that person
-    // the turn again; against another person that is the other person's last cut. False, with
-    // nothing changed, when canTakeBack is false.
+    // the turn again; against another person that is the other person's last cut. A remote
+    // seat's cut counts as a person's: online, the match's holder grants a take-back of one
+    // cut, the player's own, and every side undoes exactly that cut. False, with nothing
+    // changed, when canTakeBack is false.
     bool takeBack();
     // During a person's turn, the link the strongest computer would cut now, counted as a hint;
     // none, and nothing counted, at any other time or when no link is left.
@@ -103,6 +105,8 @@ class MatchController {
     SeatKind seatKind(int seat) const { return setup_.seats[static_cast<std::size_t>(seat)].kind; }
     bool seatIsPerson(int seat) const { return seatKind(seat) == SeatKind::person; }
     bool seatIsComputer(int seat) const { return seatKind(seat) == SeatKind::computer; }
+    // A seat whose cut a take-back stops at: a person's, or a remote player's.
+    bool takesBack(int seat) const { return seatIsPerson(seat) || seatKind(seat) == SeatKind::remote; }
     // The seat to move; once the game is over, the seat that made the last cut.
     int currentSeat() const { return currentSeat_; }
     // Whether a board exists and the seat to move is of that kind.

@@ -50,6 +50,8 @@ struct Settings {
     std::string language = kDefaultLanguage;
     // The first game that teaches was offered once already (at a first start).
     bool tutorialOffered = false;
+    // Online: this player allows hints and take-backs; a match has them when both players do.
+    bool onlineAssists = false;
     // --- sound ---
     bool music = true;
     bool effects = true;

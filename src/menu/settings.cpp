@@ -86,6 +86,7 @@ void loadGame(const IniFile& ini, const SettingsContext& context, Settings& sett
                                             kMinPlanetCount, kMaxPlanetCount);
     settings.debug = ini.readBool(game, "debug", false);
     settings.tutorialOffered = readSwitch(ini, game, "tutorial_offered", false, state);
+    settings.onlineAssists = readSwitch(ini, game, "online_assists", false, state);
     const MatchSetup defaults;
     for (int seat = 0; seat < 2; ++seat) {
         Seat& s = settings.match.seats[static_cast<std::size_t>(seat)];
@@ -245,6 +246,7 @@ SettingsSave writeSettings(const std::string& path, const Settings& settings,
     ini.writeBool(graphics, "camera_follows", settings.cameraFollows);
     ini.writeBool(graphics, "colour_blind", settings.colourBlind);
     ini.writeBool(game, "tutorial_offered", settings.tutorialOffered);
+    ini.writeBool(game, "online_assists", settings.onlineAssists);
     return ini.save(message) ? SettingsSave::saved : SettingsSave::failed;
 }
 

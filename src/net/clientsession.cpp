@@ -23,7 +23,8 @@ void ClientSession::connected() {
 
 void ClientSession::disconnected() {
     if (!done())
-        fail(state_ == State::connecting ? "could not reach the server"
+        fail(state_ == State::connecting ? Failure::unreachable : Failure::lost,
+             state_ == State::connecting ? "could not reach the server"
                                          : "the connection to the server was lost");
 }
 
@@ -32,7 +33,7 @@ void ClientSession::received(const std::uint8_t* data, std::size_t size) {
         return;
     ReadResult r = readMessage(data, size);
     if (!r.message) {
-        fail("bad message from the server: " + r.error);
+        fail(Failure::badMessage, "bad message from the server: " + r.error);
         return;
     }
     handle(*r.message);
@@ -41,11 +42,12 @@ void ClientSession::received(const std::uint8_t* data, std::size_t size) {
 void ClientSession::handle(const Message& m) {
     const MessageKind k = m.kind;
     if (k == MessageKind::refused) {
-        fail("the server closed the connection: " + printableText(m.text, kMaxReasonBytes));
+        refusal_ = printableText(m.text, kMaxReasonBytes);
+        fail(Failure::refused, "the server closed the connection: " + refusal_);
         return;
     }
     if (k == MessageKind::closing) {
-        fail("the server is shutting down");
+        fail(Failure::shuttingDown, "the server is shutting down");
         return;
     }
     switch (state_) {
@@ -58,9 +60,12 @@ void ClientSession::handle(const Message& m) {
             case ClientGoal::host:
                 next.kind = MessageKind::host;
                 next.planets = options_.planets;
+                next.assists = options_.assists;
                 break;
             case ClientGoal::join:
-                next.kind = MessageKind::join;
+                // Without a code, the server's list names the match to join.
+                next.kind = options_.code.empty() ? MessageKind::list : MessageKind::join;
+                next.assists = options_.assists;
                 break;
             case ClientGoal::rejoin:
                 next.kind = MessageKind::rejoin;
@@ -83,6 +88,9 @@ void ClientSession::handle(const Message& m) {
         }
         if (k == MessageKind::matchState && options_.goal != ClientGoal::host)
             return applyState(m);
+        if (k == MessageKind::matchList && options_.goal == ClientGoal::join &&
+            options_.code.empty())
+            return listed(m);
         break;
     case State::waiting:
         if (k == MessageKind::matchState && m.seat == 0)
@@ -92,6 +100,8 @@ void ClientSession::handle(const Message& m) {
     case State::watching:
         if (k == MessageKind::cutMade)
             return applyCut(m);
+        if (k == MessageKind::takenBack)
+            return applyTakeBack(m);
         if (k == MessageKind::paused) {
             paused_ = true;
             events_.paused(m.seat, m.secondsLeft);
@@ -107,7 +117,7 @@ void ClientSession::handle(const Message& m) {
             ending_ = m.ending;
             if (m.ending == Ending::finished &&
                 (m.scores[0] != match_.score(0) || m.scores[1] != match_.score(1))) {
-                fail("the final scores here differ from the server's");
+                fail(Failure::diverged, "the final scores here differ from the server's");
                 return;
             }
             state_ = State::over;
@@ -123,15 +133,28 @@ void ClientSession::handle(const Message& m) {
             paused_ = true;
             return;
         }
+        if (k == MessageKind::cutRefused && state_ == State::playing &&
+            m.refusal == kTakeBackRefused && takeBackPending_) {
+            // The other side cut first, or the match paused: the cut stays.
+            takeBackPending_ = false;
+            return;
+        }
+        if (k == MessageKind::cutRefused && state_ == State::playing && overtakenCuts_ > 0) {
+            // A cut sent while the other side's take-back was on its way.
+            --overtakenCuts_;
+            playIfOurTurn();
+            return;
+        }
         if (k == MessageKind::cutRefused && state_ == State::playing) {
-            fail("the server refused this side's cut (" + std::to_string(m.refusal) + ")");
+            fail(Failure::cutRefused,
+                 "the server refused this side's cut (" + std::to_string(m.refusal) + ")");
             return;
         }
         break;
     default:
         break;
     }
-    fail("unexpected " + kindName(static_cast<std::uint8_t>(k)) + " from the server");
+    fail(Failure::unexpected, "unexpected " + kindName(static_cast<std::uint8_t>(k)) + " from the server");
 }
 
 void ClientSession::applyState(const Message& m) {
@@ -143,14 +166,17 @@ void ClientSession::applyState(const Message& m) {
     match_.newGame(setup);
     for (int edge : m.cuts)
         if (match_.cut(match_.currentSeat(), edge) != CutRefusal::none) {
-            fail("the match's cuts do not fit the board made here");
+            fail(Failure::diverged, "the match's cuts do not fit the board made here");
             return;
         }
     if (boardDigest(match_) != m.digest) {
-        fail("the board here disagrees with the server's; stopping");
+        fail(Failure::diverged, "the board here disagrees with the server's; stopping");
         return;
     }
     seat_ = m.seat;
+    assists_ = m.assists;
+    takeBackPending_ = false;
+    overtakenCuts_ = 0;
     token_ = m.token;
     paused_ = m.paused;
     cutPending_ = false;
@@ -163,23 +189,83 @@ void ClientSession::applyState(const Message& m) {
 void ClientSession::applyCut(const Message& m) {
     if (static_cast<std::size_t>(m.ply) != match_.cutHistory().size() ||
         m.seat != match_.currentSeat()) {
-        fail("a cut out of order from the server");
+        fail(Failure::diverged, "a cut out of order from the server");
         return;
     }
     if (match_.cut(m.seat, m.edge) != CutRefusal::none) {
-        fail("the server's cut of link " + std::to_string(m.edge) + " does not fit the board here");
+        fail(Failure::diverged,
+             "the server's cut of link " + std::to_string(m.edge) + " does not fit the board here");
         return;
     }
     if (boardDigest(match_) != m.digest || match_.score(0) != m.scores[0] ||
         match_.score(1) != m.scores[1]) {
-        fail("the board here disagrees with the server's after cut " + std::to_string(m.ply + 1) +
-             "; stopping");
+        fail(Failure::diverged, "the board here disagrees with the server's after cut " +
+                                    std::to_string(m.ply + 1) + "; stopping");
         return;
     }
     if (m.seat == seat_)
         cutPending_ = false;
     events_.cutMade(m.ply, m.seat, m.edge, m.scores);
     playIfOurTurn();
+}
+
+void ClientSession::applyTakeBack(const Message& m) {
+    const std::vector<CutRecord>& cuts = match_.cutHistory();
+    if (!assists_ || cuts.empty() || static_cast<std::size_t>(m.ply) + 1 != cuts.size() ||
+        cuts.back().seat != m.seat) {
+        fail(Failure::diverged, "a take-back that does not fit the match here");
+        return;
+    }
+    // Both seats of the session's match are persons: one cut is undone, and its seat moves.
+    if (!match_.takeBack() || boardDigest(match_) != m.digest ||
+        match_.score(0) != m.scores[0] || match_.score(1) != m.scores[1]) {
+        fail(Failure::diverged, "the board here disagrees with the server's after a take-back; stopping");
+        return;
+    }
+    if (m.seat == seat_) {
+        takeBackPending_ = false;
+    } else if (cutPending_) {
+        // This side's answer to the cut now taken back is refused by the server.
+        cutPending_ = false;
+        ++overtakenCuts_;
+    }
+    cutWaiting_ = false;
+    events_.takenBack(m.ply, m.seat, m.scores);
+    playIfOurTurn();
+}
+
+void ClientSession::listed(const Message& m) {
+    if (m.matches.empty()) {
+        fail(Failure::noOpenMatch, "no open match on the server");
+        return;
+    }
+    if (m.matches.size() > 1) {
+        fail(Failure::severalOpenMatches, "several open matches on the server: a code is needed");
+        return;
+    }
+    options_.code = m.matches.front().code;
+    Message join;
+    join.kind = MessageKind::join;
+    join.text = options_.code;
+    join.assists = options_.assists;
+    send(join);
+}
+
+bool ClientSession::canTakeBack() const {
+    const std::vector<CutRecord>& cuts = match_.cutHistory();
+    return state_ == State::playing && assists_ && !paused_ && !cutPending_ && !takeBackPending_ &&
+           match_.gameInProgress() && !cuts.empty() && cuts.back().seat == seat_;
+}
+
+bool ClientSession::takeBack() {
+    if (!canTakeBack())
+        return false;
+    Message t;
+    t.kind = MessageKind::takeBack;
+    t.ply = static_cast<int>(match_.cutHistory().size()) - 1;
+    takeBackPending_ = true;
+    send(t);
+    return true;
 }
 
 void ClientSession::playIfOurTurn() {
@@ -229,8 +315,9 @@ bool ClientSession::cutLink(int edge) {
     return true;
 }
 
-void ClientSession::fail(const std::string& why) {
+void ClientSession::fail(Failure kind, const std::string& why) {
     cutWaiting_ = false;
+    failureKind_ = kind;
     if (state_ == State::playing) {
         // A diverged or broken session gives its seat up rather than leave the other waiting.
         Message leave;

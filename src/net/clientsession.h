@@ -60,7 +60,9 @@ enum class ClientGoal { host, join, rejoin, watch };
 struct ClientOptions {
     std::string name = "player";
     ClientGoal goal = ClientGoal::host;
-    // join, rejoin, watch: the match's code; rejoin: the seat's token.
+    // join, rejoin, watch: the match's code; rejoin: the seat's token. A join without a code
+    // takes the one open match of the server (a friend's game that hosts it), and fails when
+    // there are none or several.
     std::string code;
     std::uint64_t token = 0;
     int planets = 20;
@@ -71,6 +73,23 @@ struct ClientOptions {
     // Whether the session's board is laid out, for a game that shows it; a client without a
     // screen (the headless client, the load players) needs only its links.
     bool layOutBoard = true;
+    // host, join: this player allows hints and take-backs; they are on when both players do.
+    bool assists = false;
+};
+
+// What stopped a session, for the line shown to the player.
+enum class Failure {
+    none,
+    unreachable,        // the connection never came
+    lost,               // the connection went
+    badMessage,         // the server sent bytes the reader refuses
+    refused,            // the server closed the connection, with its reason (readCloseReason)
+    shuttingDown,       // the server is closing
+    diverged,           // the board here and the server's differ
+    cutRefused,         // the server refused a cut this side thought it could make
+    unexpected,         // a message out of its place
+    noOpenMatch,        // a join without a code found no open match
+    severalOpenMatches, // a join without a code found more than one
 };
 
 // What a session tells whoever runs it; every function does nothing unless overridden.
@@ -82,6 +101,8 @@ class ClientEvents {
     virtual void started(const std::string& /*code*/, int /*seat*/, std::uint64_t /*token*/) {}
     virtual void cutSent(int /*ply*/, int /*edge*/) {}
     virtual void cutMade(int /*ply*/, int /*seat*/, int /*edge*/, const std::int32_t* /*scores*/) {}
+    // The seat's last cut, the match's cut number `ply`, was taken back; the seat is to move.
+    virtual void takenBack(int /*ply*/, int /*seat*/, const std::int32_t* /*scores*/) {}
     virtual void paused(int /*seat*/, int /*secondsLeft*/) {}
     virtual void resumed() {}
     virtual void over(Ending, const std::int32_t* /*scores*/) {}
@@ -102,6 +123,16 @@ class ClientSession final : public Conversation {
     State state() const { return state_; }
     bool done() const { return state_ == State::over || state_ == State::failed; }
     const std::string& failure() const { return failure_; }
+    // What stopped the session, and what the server gave as its reason when it refused it.
+    Failure failureKind() const { return failureKind_; }
+    const std::string& refusal() const { return refusal_; }
+    // Whether hints and take-backs are allowed in this match (both players allowed them).
+    bool assists() const { return assists_; }
+    // Sends the take-back of this side's last cut when the match allows take-backs, the other
+    // side has not cut since, and nothing else is on its way; false otherwise. The match's
+    // holder reports it as taken back, or refuses it when the other side's cut came first.
+    bool takeBack();
+    bool canTakeBack() const;
     // The session's copy of the match; no board before the state arrived.
     const MatchController& match() const { return match_; }
     int seat() const { return seat_; }
@@ -121,8 +152,10 @@ class ClientSession final : public Conversation {
     void handle(const Message& m);
     void applyState(const Message& m);
     void applyCut(const Message& m);
+    void applyTakeBack(const Message& m);
+    void listed(const Message& m);
     void playIfOurTurn();
-    void fail(const std::string& why);
+    void fail(Failure kind, const std::string& why);
     void send(const Message& m);
 
     ClientOptions options_;
@@ -135,6 +168,13 @@ class ClientSession final : public Conversation {
     bool paused_ = false;
     bool cutPending_ = false;
     bool cutWaiting_ = false;
+    bool assists_ = false;
+    bool takeBackPending_ = false;
+    // Cuts of this side that a take-back of the other side overtook: the server refuses them,
+    // and the refusals are expected.
+    int overtakenCuts_ = 0;
+    Failure failureKind_ = Failure::none;
+    std::string refusal_;
     Ending ending_ = Ending::finished;
     std::uint64_t token_ = 0;
 };

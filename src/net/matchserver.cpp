@@ -34,6 +34,10 @@ struct MatchServer::Match {
     std::array<std::uint64_t, 2> tokens{0, 0};
     std::array<std::string, 2> names;
     std::vector<ConnectionId> spectators;
+    // The host wished hints and take-backs allowed; once the other player joins, they are
+    // allowed only if both did.
+    bool hostWishesAssists = false;
+    bool assists = false;
     bool started = false;
     bool paused() const { return started && (!present[0] || !present[1]); }
 };
@@ -101,7 +105,7 @@ void MatchServer::received(ConnectionId id, const std::uint8_t* data, std::size_
         return;
     }
     if (c.queue.size() >= options_.maxQueued) {
-        closeWith(c, "sending too fast");
+        closeWith(c, closeReasonLine(CloseReason::tooFast));
         return;
     }
     if (!c.slowed) {
@@ -152,8 +156,8 @@ void MatchServer::tick(std::int64_t nowMs) {
         greetingsCheckedAt_ = nowMs;
         for (auto& [id, c] : connections_)
             if (c.phase == Phase::greeting && nowMs - c.connectedAt >= options_.greetingWindowMs)
-                closeWith(c, "no greeting within " +
-                                 std::to_string(options_.greetingWindowMs / 1000) + " s");
+                closeWith(c, closeReasonLine(CloseReason::noGreeting,
+                                             std::to_string(options_.greetingWindowMs / 1000)));
     }
     if (absentSeats_ == 0)
         return;
@@ -193,7 +197,7 @@ void MatchServer::shutdown() {
 void MatchServer::read(Connection& c, const std::uint8_t* data, std::size_t size) {
     ReadResult r = readMessage(data, size);
     if (!r.message) {
-        closeWith(c, "bad message: " + r.error);
+        closeWith(c, closeReasonLine(CloseReason::badMessage, r.error));
         return;
     }
     // A broken invariant abandons this message and closes its connection; the other
@@ -203,7 +207,7 @@ void MatchServer::read(Connection& c, const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         log(std::string("fault conn=") + std::to_string(c.id) +
             " what=" + quoteToken(e.what(), kMaxReasonBytes));
-        closeWith(c, "the server failed on this message");
+        closeWith(c, closeReasonLine(CloseReason::serverFault));
     }
 }
 
@@ -235,6 +239,8 @@ void MatchServer::handle(Connection& c, const Message& m) {
     case Phase::playing:
         if (k == MessageKind::cut)
             return cut(c, m);
+        if (k == MessageKind::takeBack)
+            return takeBack(c, m);
         if (k == MessageKind::leave)
             return leave(c);
         break;
@@ -245,15 +251,15 @@ void MatchServer::handle(Connection& c, const Message& m) {
     case Phase::closing:
         return;
     }
-    closeWith(c, "unexpected " + kindName(static_cast<std::uint8_t>(k)) + " while " +
-                     phaseName(static_cast<int>(c.phase)));
+    closeWith(c, closeReasonLine(CloseReason::unexpected,
+                                 kindName(static_cast<std::uint8_t>(k)) + " while " +
+                                     phaseName(static_cast<int>(c.phase))));
 }
 
 void MatchServer::greet(Connection& c, const Message& m) {
     if (m.version != kProtocolVersion) {
-        closeWith(c, "version mismatch: the server speaks version " +
-                         std::to_string(kProtocolVersion) + ", the client version " +
-                         std::to_string(m.version));
+        closeWith(c, closeReasonLine(CloseReason::versionMismatch, std::to_string(kProtocolVersion),
+                                     std::to_string(m.version)));
         return;
     }
     c.name = m.text;
@@ -280,7 +286,7 @@ void MatchServer::list(Connection& c) {
 
 void MatchServer::host(Connection& c, const Message& m) {
     if (matches_.size() >= static_cast<std::size_t>(options_.maxMatches)) {
-        closeWith(c, "the server holds as many matches as it may");
+        closeWith(c, closeReasonLine(CloseReason::serverFull));
         return;
     }
     auto match = std::make_unique<Match>();
@@ -291,6 +297,7 @@ void MatchServer::host(Connection& c, const Message& m) {
     match->present[0] = true;
     match->tokens[0] = newToken();
     match->names[0] = c.name;
+    match->hostWishesAssists = m.assists;
     c.match = match.get();
     c.seat = 0;
     c.phase = Phase::waiting;
@@ -308,7 +315,7 @@ void MatchServer::host(Connection& c, const Message& m) {
 void MatchServer::join(Connection& c, const Message& m) {
     auto it = matches_.find(m.text);
     if (it == matches_.end() || it->second->started) {
-        closeWith(c, "no open match with the code " + m.text);
+        closeWith(c, closeReasonLine(CloseReason::noOpenMatch, m.text));
         return;
     }
     Match& match = *it->second;
@@ -316,6 +323,7 @@ void MatchServer::join(Connection& c, const Message& m) {
     match.present[1] = true;
     match.tokens[1] = newToken();
     match.names[1] = c.name;
+    match.assists = match.hostWishesAssists && m.assists;
     c.match = &match;
     c.seat = 1;
     c.phase = Phase::playing;
@@ -331,7 +339,8 @@ void MatchServer::join(Connection& c, const Message& m) {
     log("start match=" + match.code + " planets=" + std::to_string(match.planets) +
         " links=" + std::to_string(match.controller.board()->listAretes.size()) +
         " player1=" + quoteToken(match.names[0], kMaxNameBytes) +
-        " player2=" + quoteToken(match.names[1], kMaxNameBytes));
+        " player2=" + quoteToken(match.names[1], kMaxNameBytes) +
+        " assists=" + (match.assists ? "on" : "off"));
     for (int seat = 0; seat < 2; ++seat)
         sendState(connections_.at(match.players[seat]), match);
     // A board without a link (a single planet) is over before its first cut.
@@ -342,7 +351,7 @@ void MatchServer::join(Connection& c, const Message& m) {
 void MatchServer::watch(Connection& c, const Message& m) {
     auto it = matches_.find(m.text);
     if (it == matches_.end() || !it->second->started) {
-        closeWith(c, "no match under way with the code " + m.text);
+        closeWith(c, closeReasonLine(CloseReason::noMatchUnderWay, m.text));
         return;
     }
     Match& match = *it->second;
@@ -362,13 +371,13 @@ void MatchServer::rejoin(Connection& c, const Message& m) {
             if (it->second->tokens[s] == m.token)
                 seat = s;
     if (seat < 0) {
-        closeWith(c, "no match to rejoin with that code and token");
+        closeWith(c, closeReasonLine(CloseReason::noRejoin));
         return;
     }
     Match& match = *it->second;
     if (match.present[seat]) {
         // The old connection has not timed out yet: the player is back on a new one.
-        closeWith(connections_.at(match.players[seat]), "replaced by the same player's rejoin");
+        closeWith(connections_.at(match.players[seat]), closeReasonLine(CloseReason::replaced));
     }
     match.players[seat] = c.id;
     markAbsent(match, seat, false);
@@ -399,16 +408,11 @@ void MatchServer::cut(Connection& c, const Message& m) {
         const std::string why = refusal == kPausedRefusal
                                     ? std::string("the match is paused")
                                     : describe(static_cast<CutRefusal>(refusal));
-        log("refused match=" + match.code + " seat=" + std::to_string(c.seat) +
-            " link=" + std::to_string(m.edge) + " reason=\"" + why + "\"");
-        if (++c.refusedCuts > options_.maxRefusedCuts) {
-            closeWith(c, "too many refused cuts");
-            return;
-        }
-        Message r;
-        r.kind = MessageKind::cutRefused;
-        r.refusal = refusal;
-        sendTo(c, r);
+        // A cut that answered a cut the other player then took back is not the player's fault.
+        const bool overtaken = match.controller.takeBacks() > 0 &&
+                               static_cast<std::size_t>(m.ply) ==
+                                   match.controller.cutHistory().size() + 1;
+        refuse(c, "link=" + std::to_string(m.edge), why, refusal, !overtaken);
         return;
     }
     Message made;
@@ -425,6 +429,49 @@ void MatchServer::cut(Connection& c, const Message& m) {
     sendToMatch(match, made);
     if (!match.controller.gameInProgress())
         endMatch(match, Ending::finished);
+}
+
+void MatchServer::takeBack(Connection& c, const Message& m) {
+    Match& match = *c.match;
+    const std::vector<CutRecord>& cuts = match.controller.cutHistory();
+    // Only the player's own last cut, before the other player answers it, in a match where
+    // both players allowed take-backs.
+    const char* why = !match.assists             ? "take-backs are off in this match"
+                      : match.paused()           ? "the match is paused"
+                      : !match.controller.gameInProgress() ? "the match is over"
+                      : cuts.empty() || cuts.back().seat != c.seat ||
+                              static_cast<std::size_t>(m.ply) + 1 != cuts.size()
+                          ? "not the player's own last cut"
+                          : nullptr;
+    if (why || !match.controller.takeBack()) {
+        refuse(c, "takeback=" + std::to_string(m.ply), why ? why : "refused", kTakeBackRefused, true);
+        return;
+    }
+    Message back;
+    back.kind = MessageKind::takenBack;
+    back.ply = m.ply;
+    back.seat = c.seat;
+    back.scores[0] = match.controller.score(0);
+    back.scores[1] = match.controller.score(1);
+    back.digest = boardDigest(match.controller);
+    log("takeback match=" + match.code + " seat=" + std::to_string(c.seat) +
+        " ply=" + std::to_string(m.ply) + " score=" + std::to_string(back.scores[0]) + "-" +
+        std::to_string(back.scores[1]));
+    sendToMatch(match, back);
+}
+
+void MatchServer::refuse(Connection& c, const std::string& what, const std::string& why, int refusal,
+                         bool counted) {
+    log("refused match=" + c.match->code + " seat=" + std::to_string(c.seat) + " " + what +
+        " reason=\"" + why + "\"");
+    if (counted && ++c.refusedCuts > options_.maxRefusedCuts) {
+        closeWith(c, closeReasonLine(CloseReason::tooManyRefusedCuts));
+        return;
+    }
+    Message r;
+    r.kind = MessageKind::cutRefused;
+    r.refusal = refusal;
+    sendTo(c, r);
 }
 
 void MatchServer::leave(Connection& c) {
@@ -566,6 +613,7 @@ void MatchServer::sendState(Connection& c, Match& match) {
         s.cuts.push_back(r.number);
     s.digest = boardDigest(match.controller);
     s.paused = match.paused();
+    s.assists = match.assists;
     sendTo(c, s);
 }
 

@@ -128,6 +128,11 @@ class MatchServer {
     void watch(Connection& c, const Message& m);
     void rejoin(Connection& c, const Message& m);
     void cut(Connection& c, const Message& m);
+    void takeBack(Connection& c, const Message& m);
+    // Answers a cut or a take-back the match cannot make: a log line, cutRefused with the
+    // refusal, and the connection closed once it has had too many counted.
+    void refuse(Connection& c, const std::string& what, const std::string& why, int refusal,
+                bool counted);
     void leave(Connection& c);
     // A player's connection is gone: the match waits for the player, or ends if not begun.
     void playerGone(Connection& c);

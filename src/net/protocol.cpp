@@ -102,7 +102,7 @@ class Reader {
 constexpr int kMaxPly = kMaxLinks;
 constexpr int kMaxScore = kMaxOnlinePlanets;
 constexpr int kMaxSecondsLeft = 3600;
-constexpr int kMaxRefusal = kPausedRefusal;
+constexpr int kMaxRefusal = kTakeBackRefused;
 
 } // namespace
 
@@ -128,6 +128,88 @@ bool validName(std::string_view name) {
     return true;
 }
 
+namespace {
+
+struct ReasonForm {
+    CloseReason reason;
+    const char* line;
+};
+// Written by the server, read back by the game: one table for both ends.
+constexpr ReasonForm kReasonForms[] = {
+    {CloseReason::tooFast, "sending too fast"},
+    {CloseReason::noGreeting, "no greeting within {a} s"},
+    {CloseReason::badMessage, "bad message: {a}"},
+    {CloseReason::serverFault, "the server failed on this message"},
+    {CloseReason::unexpected, "unexpected {a}"},
+    {CloseReason::versionMismatch,
+     "version mismatch: the server speaks version {a}, the client version {b}"},
+    {CloseReason::serverFull, "the server holds as many matches as it may"},
+    {CloseReason::noOpenMatch, "no open match with the code {a}"},
+    {CloseReason::noMatchUnderWay, "no match under way with the code {a}"},
+    {CloseReason::noRejoin, "no match to rejoin with that code and token"},
+    {CloseReason::replaced, "replaced by the same player's rejoin"},
+    {CloseReason::tooManyRefusedCuts, "too many refused cuts"},
+};
+
+// Matches the line against a form whose {a} and {b} take any text up to what follows them.
+bool matchForm(std::string_view form, std::string_view line, ReadReason& out) {
+    ReadReason found;
+    while (!form.empty()) {
+        const std::size_t hole = form.find('{');
+        const std::string_view literal = form.substr(0, hole);
+        if (line.substr(0, literal.size()) != literal)
+            return false;
+        line.remove_prefix(literal.size());
+        if (hole == std::string_view::npos)
+            break;
+        std::string& filled = form[hole + 1] == 'a' ? found.a : found.b;
+        form.remove_prefix(hole + 3);
+        const std::size_t next = form.find('{');
+        const std::string_view after = form.substr(0, next);
+        // A hole runs to the last place its following text fits, or to the line's end.
+        const std::size_t end = after.empty() ? line.size() : line.rfind(after);
+        if (end == std::string_view::npos || (after.empty() && next != std::string_view::npos))
+            return false;
+        filled = std::string(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    if (!line.empty())
+        return false;
+    out = std::move(found);
+    return true;
+}
+
+} // namespace
+
+std::string closeReasonLine(CloseReason reason, std::string_view a, std::string_view b) {
+    for (const ReasonForm& f : kReasonForms) {
+        if (f.reason != reason)
+            continue;
+        std::string line;
+        for (const char* c = f.line; *c; ++c) {
+            if (c[0] == '{' && (c[1] == 'a' || c[1] == 'b') && c[2] == '}') {
+                line += c[1] == 'a' ? a : b;
+                c += 2;
+            } else {
+                line += *c;
+            }
+        }
+        return line;
+    }
+    return std::string(a);
+}
+
+ReadReason readCloseReason(std::string_view line) {
+    ReadReason r;
+    for (const ReasonForm& f : kReasonForms)
+        if (matchForm(f.line, line, r)) {
+            r.reason = f.reason;
+            return r;
+        }
+    r.a = std::string(line);
+    return r;
+}
+
 std::string kindName(std::uint8_t kind) {
     switch (static_cast<MessageKind>(kind)) {
     case MessageKind::hello:
@@ -146,6 +228,8 @@ std::string kindName(std::uint8_t kind) {
         return "cut";
     case MessageKind::leave:
         return "leave";
+    case MessageKind::takeBack:
+        return "takeBack";
     case MessageKind::welcome:
         return "welcome";
     case MessageKind::refused:
@@ -168,6 +252,8 @@ std::string kindName(std::uint8_t kind) {
         return "matchOver";
     case MessageKind::closing:
         return "closing";
+    case MessageKind::takenBack:
+        return "takenBack";
     }
     return "kind " + std::to_string(kind);
 }
@@ -185,8 +271,12 @@ std::vector<std::uint8_t> encode(const Message& m) {
         break;
     case MessageKind::host:
         w.u8(static_cast<unsigned>(m.planets));
+        w.u8(m.assists ? 1 : 0);
         break;
     case MessageKind::join:
+        w.text(m.text, kMaxCodeBytes);
+        w.u8(m.assists ? 1 : 0);
+        break;
     case MessageKind::watch:
         w.text(m.text, kMaxCodeBytes);
         break;
@@ -197,6 +287,9 @@ std::vector<std::uint8_t> encode(const Message& m) {
     case MessageKind::cut:
         w.u16(static_cast<unsigned>(m.ply));
         w.u16(static_cast<unsigned>(m.edge));
+        break;
+    case MessageKind::takeBack:
+        w.u16(static_cast<unsigned>(m.ply));
         break;
     case MessageKind::list:
     case MessageKind::leave:
@@ -236,11 +329,19 @@ std::vector<std::uint8_t> encode(const Message& m) {
             w.u16(static_cast<unsigned>(c));
         w.u64(m.digest);
         w.u8(m.paused ? 1 : 0);
+        w.u8(m.assists ? 1 : 0);
         break;
     case MessageKind::cutMade:
         w.u16(static_cast<unsigned>(m.ply));
         w.u8(static_cast<unsigned>(m.seat));
         w.u16(static_cast<unsigned>(m.edge));
+        w.u8(static_cast<unsigned>(m.scores[0]));
+        w.u8(static_cast<unsigned>(m.scores[1]));
+        w.u64(m.digest);
+        break;
+    case MessageKind::takenBack:
+        w.u16(static_cast<unsigned>(m.ply));
+        w.u8(static_cast<unsigned>(m.seat));
         w.u8(static_cast<unsigned>(m.scores[0]));
         w.u8(static_cast<unsigned>(m.scores[1]));
         w.u64(m.digest);
@@ -288,8 +389,12 @@ ReadResult readMessage(const std::uint8_t* data, std::size_t size) {
             break;
         case MessageKind::host:
             m.planets = r.ranged(r.u8("planets"), kMinOnlinePlanets, kMaxOnlinePlanets, "planets");
+            m.assists = r.flag("assists");
             break;
         case MessageKind::join:
+            m.text = r.code("code");
+            m.assists = r.flag("assists");
+            break;
         case MessageKind::watch:
             m.text = r.code("code");
             break;
@@ -300,6 +405,9 @@ ReadResult readMessage(const std::uint8_t* data, std::size_t size) {
         case MessageKind::cut:
             m.ply = r.ranged(r.u16("ply"), 0, kMaxPly - 1, "ply");
             m.edge = r.ranged(r.u16("edge"), 0, kMaxLinks - 1, "edge");
+            break;
+        case MessageKind::takeBack:
+            m.ply = r.ranged(r.u16("ply"), 0, kMaxPly - 1, "ply");
             break;
         case MessageKind::list:
         case MessageKind::leave:
@@ -342,8 +450,16 @@ ReadResult readMessage(const std::uint8_t* data, std::size_t size) {
                 m.cuts.push_back(r.ranged(r.u16("cut"), 0, kMaxLinks - 1, "cut"));
             m.digest = r.u64("digest");
             m.paused = r.flag("paused");
+            m.assists = r.flag("assists");
             break;
         }
+        case MessageKind::takenBack:
+            m.ply = r.ranged(r.u16("ply"), 0, kMaxPly - 1, "ply");
+            m.seat = r.ranged(r.u8("seat"), 0, 1, "seat");
+            m.scores[0] = r.ranged(r.u8("score"), 0, kMaxScore, "score");
+            m.scores[1] = r.ranged(r.u8("score"), 0, kMaxScore, "score");
+            m.digest = r.u64("digest");
+            break;
         case MessageKind::cutMade:
             m.ply = r.ranged(r.u16("ply"), 0, kMaxPly - 1, "ply");
             m.seat = r.ranged(r.u8("seat"), 0, 1, "seat");

@@ -13,7 +13,7 @@ namespace vx::net {
 
 // Raised whenever a message changes shape; a client and a server of different versions refuse
 // each other at the greeting and name both versions.
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
 
 // No message is longer: a match state of the largest board fits with room to spare.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
@@ -38,25 +38,28 @@ enum class MessageKind : std::uint8_t {
     // client to server
     hello = 1,  // version, name
     list = 2,   // -
-    host = 3,   // planets
-    join = 4,   // code
+    host = 3,   // planets, assists wished
+    join = 4,   // code, assists wished
     watch = 5,  // code
     rejoin = 6, // code, token
     cut = 7,    // ply, edge
     leave = 8,  // -
+    takeBack = 9, // ply of the sender's own last cut
     // server to client
     welcome = 20,   // version
     refused = 21,   // text: why the connection closes
     matchList = 22, // open matches
     hosted = 23,    // code, token: waiting for the other player
     matchState =
-        24,       // the whole state: code, seed, planets, seat, token, names, cuts, digest, paused
+        24, // the whole state: code, seed, planets, seat, token, names, cuts, digest, paused,
+            // assists agreed
     cutMade = 25, // ply, seat, edge, scores, digest
     cutRefused = 26, // refusal
     paused = 27,     // seat, seconds left to rejoin
     resumed = 28,    // -
     matchOver = 29,  // ending, scores
     closing = 30,    // the server is shutting down
+    takenBack = 31,  // ply, seat, scores, digest: the seat's last cut is undone
 };
 
 // Why a match ended.
@@ -87,6 +90,9 @@ struct Message {
     int secondsLeft = 0;
     Ending ending = Ending::finished;
     bool paused = false;
+    // host, join: the player wishes hints and take-backs allowed; matchState: both players did,
+    // so they are.
+    bool assists = false;
     std::int32_t scores[2] = {0, 0};
     std::string names[2];
     std::vector<int> cuts;
@@ -95,6 +101,10 @@ struct Message {
 
 // cutRefused while the match waits for a player to come back.
 inline constexpr int kPausedRefusal = 100;
+// cutRefused for a take-back the match cannot grant: not allowed in this match, the other player
+// has cut since, the match is paused. Nothing changed; a take-back that crossed the other
+// player's cut is refused so, and the player plays on.
+inline constexpr int kTakeBackRefused = 101;
 
 // The message as bytes; a message outside the reader's ranges is a bug and throws.
 std::vector<std::uint8_t> encode(const Message& message);
@@ -108,6 +118,33 @@ ReadResult readMessage(const std::uint8_t* data, std::size_t size);
 
 // The kind's name for log lines ("cut", "hello"); "kind 77" for one not known.
 std::string kindName(std::uint8_t kind);
+// Why a server closes a connection. The reason travels as an English line, the same for every
+// version of the game (a game of another version must still read why it is refused); a game
+// reads the reason back from the line to show it in the player's language.
+enum class CloseReason {
+    other,
+    tooFast,
+    noGreeting,      // {a}: seconds
+    badMessage,      // {a}: what was wrong
+    serverFault,
+    unexpected,      // {a}: the message and the conversation's place
+    versionMismatch, // {a}: the server's version, {b}: the client's
+    serverFull,
+    noOpenMatch,     // {a}: the code
+    noMatchUnderWay, // {a}: the code
+    noRejoin,
+    replaced,
+    tooManyRefusedCuts,
+};
+// The line of a reason, its {a} and {b} filled in.
+std::string closeReasonLine(CloseReason reason, std::string_view a = {}, std::string_view b = {});
+struct ReadReason {
+    CloseReason reason = CloseReason::other;
+    std::string a, b;
+};
+// The reason a line names, with what fills its {a} and {b}; `other` for a line of no known form.
+ReadReason readCloseReason(std::string_view line);
+
 // Whether text is a well-formed match code.
 bool validCode(std::string_view code);
 // Whether text is a name the network accepts: 1 to kMaxNameBytes bytes, no control byte. Names

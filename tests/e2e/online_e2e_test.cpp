@@ -3,6 +3,7 @@
 // middle starts again, takes its seat back and the match ends as usual. A join where nobody
 // listens is one line in the window, and the game goes on.
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -72,8 +73,12 @@ class OnlineUnderXvfb : public ::testing::Test {
         code = g[3];
         return host;
     }
-    std::unique_ptr<GameProcess> startJoiner(const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--report", "--join", "127.0.0.1:" + port, "--code", code};
+    // Joins the host's match; without its code, as a friend may, the one match there is joined.
+    std::unique_ptr<GameProcess> startJoiner(const std::vector<std::string>& extra,
+                                             bool withCode = true) {
+        std::vector<std::string> args = {"--report", "--join", "127.0.0.1:" + port};
+        if (withCode)
+            args.insert(args.end(), {"--code", code});
         args.insert(args.end(), extra.begin(), extra.end());
         const std::vector<std::string> data = dataFolder(*joinCopy);
         args.insert(args.end(), data.begin(), data.end());
@@ -85,10 +90,11 @@ class OnlineUnderXvfb : public ::testing::Test {
     std::string port, code;
 };
 
+// The joiner gives no code: a friend's game holds one match, and that one is joined.
 TEST_F(OnlineUnderXvfb, HostAndJoinerPlayAWholeMatchToTheSameResult) {
     auto host = startHost({"--as", "expert"});
     ASSERT_FALSE(code.empty());
-    auto joiner = startJoiner({"--as", "normal"});
+    auto joiner = startJoiner({"--as", "normal"}, false);
     ASSERT_TRUE(joiner->started());
     ASSERT_TRUE(joiner->waitForLine("online match " + code + " seat 2", kStartSeconds))
         << joiner->transcript();
@@ -169,6 +175,39 @@ TEST_F(OnlineUnderXvfb, AJoinWhereNobodyListensIsOneLineAndTheGameGoesOn) {
     ASSERT_TRUE(joiner->running());
     joiner->terminate();
     EXPECT_EQ(joiner->waitForExit(kStartSeconds), 0) << joiner->transcript();
+}
+
+// A join the host refuses: the reason comes from the host in English and is shown in the
+// joining game's language, with the code it names; a join without a code where the only match
+// has begun finds none waiting.
+TEST_F(OnlineUnderXvfb, AReasonForARefusalIsSaidInTheGamesLanguage) {
+    {
+        std::ofstream settings(joinCopy->settingsFile(), std::ios::app);
+        settings << "[game]\nlang=francais\n";
+    }
+    auto host = startHost({"--as", "normal"});
+    ASSERT_FALSE(code.empty());
+    const struct {
+        bool withCode;
+        std::string line;
+    } cases[] = {{true, "Refusé : aucune partie n'attend avec le code ZZZZ"},
+                 {false, "Aucune partie n'attend à 127.0.0.1:" + port}};
+    const std::string hostCode = code;
+    // The host's match begins with a first joiner; afterwards none waits there.
+    auto first = startJoiner({"--as", "normal"});
+    ASSERT_TRUE(first->waitForLine("online match " + hostCode + " seat 2", kStartSeconds))
+        << first->transcript();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        code = "ZZZZ";
+        auto joiner = startJoiner({}, c.withCode);
+        std::vector<std::string> g;
+        ASSERT_TRUE(joiner->waitForLine("online error: (.*)", kMatchSeconds, &g))
+            << joiner->transcript();
+        EXPECT_EQ(g[1], c.line);
+        joiner->terminate();
+        EXPECT_EQ(joiner->waitForExit(kStartSeconds), 0) << joiner->transcript();
+    }
 }
 
 } // namespace

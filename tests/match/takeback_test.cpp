@@ -173,6 +173,30 @@ TEST_F(MatchFixture, BetweenTwoPeopleATakeBackIsOneCut) {
     EXPECT_FALSE(match.takeBack());
 }
 
+// Online, each side undoes exactly the cut the match's holder took back: a remote player's cut
+// counts as a person's, whichever side asked.
+TEST_F(MatchFixture, AgainstARemotePlayerATakeBackIsOneCut) {
+    for (int remote = 0; remote < 2; ++remote) {
+        SCOPED_TRACE(remote);
+        auto r = readBoardText("4\n0 1\n1 2\n2 3\n");
+        ASSERT_EQ(r.error, "");
+        MatchSetup setup = test::seatsOf(true, true);
+        setup.seats[static_cast<std::size_t>(remote)].kind = SeatKind::remote;
+        match.newGameOn(setup, std::move(r.board));
+        const int opener = match.currentSeat();
+        humanCuts(0);
+        humanCuts(2);
+        ASSERT_TRUE(match.canTakeBack());
+        ASSERT_TRUE(match.takeBack());
+        EXPECT_EQ(match.currentSeat(), 1 - opener);
+        EXPECT_FALSE(match.board()->arete(2).removed);
+        EXPECT_TRUE(match.board()->arete(0).removed);
+        ASSERT_TRUE(match.takeBack());
+        EXPECT_EQ(match.currentSeat(), opener);
+        EXPECT_EQ(match.cutHistory().size(), 0u);
+    }
+}
+
 // In the computer's pause after a person's cut, a take-back gives the person that cut back and
 // drops the cut the computer announced: it is never made.
 TEST_F(MatchFixture, ATakeBackInTheComputersPauseDropsItsAnnouncedCut) {

@@ -19,7 +19,16 @@ TEST(Protocol, EveryKindReadsBackAsWritten) {
     Message m;
     m.kind = MessageKind::hello, m.version = kProtocolVersion, m.text = "Ada \xc3\xa9";
     cases.push_back(m);
-    m = {}, m.kind = MessageKind::host, m.planets = 100;
+    m = {}, m.kind = MessageKind::host, m.planets = 100, m.assists = true;
+    cases.push_back(m);
+    m = {}, m.kind = MessageKind::join, m.text = "K7QX3M", m.assists = true;
+    cases.push_back(m);
+    m = {}, m.kind = MessageKind::takeBack, m.ply = 998;
+    cases.push_back(m);
+    m = {}, m.kind = MessageKind::takenBack, m.ply = 3, m.seat = 1, m.scores[0] = 2;
+    m.scores[1] = 1, m.digest = 0xfeedULL;
+    cases.push_back(m);
+    m = {}, m.kind = MessageKind::cutRefused, m.refusal = kTakeBackRefused;
     cases.push_back(m);
     m = {}, m.kind = MessageKind::rejoin, m.text = "EU-ABC123", m.token = 0xfedcba9876543210ULL;
     cases.push_back(m);
@@ -30,7 +39,7 @@ TEST(Protocol, EveryKindReadsBackAsWritten) {
     cases.push_back(m);
     m = {}, m.kind = MessageKind::matchState, m.text = "ABCDEF", m.seed = 42, m.planets = 30;
     m.seat = kSpectatorSeat, m.names[0] = "a", m.names[1] = "b", m.cuts = {3, 0, 999};
-    m.digest = 0x0123456789abcdefULL, m.paused = true;
+    m.digest = 0x0123456789abcdefULL, m.paused = true, m.assists = true;
     cases.push_back(m);
     m = {}, m.kind = MessageKind::cutMade, m.ply = 4, m.seat = 1, m.edge = 12, m.scores[0] = 3;
     m.scores[1] = 100, m.digest = 7;
@@ -55,6 +64,8 @@ TEST(Protocol, EveryKindReadsBackAsWritten) {
         EXPECT_EQ(back.edge, original.edge);
         EXPECT_EQ(back.ending, original.ending);
         EXPECT_EQ(back.paused, original.paused);
+        EXPECT_EQ(back.assists, original.assists);
+        EXPECT_EQ(back.refusal, original.refusal);
         EXPECT_EQ(back.scores[0], original.scores[0]);
         EXPECT_EQ(back.scores[1], original.scores[1]);
         EXPECT_EQ(back.names[0], original.names[0]);
@@ -76,8 +87,12 @@ TEST(Protocol, BadMessagesAreRefusedWithTheirFault) {
         {"unknown kind", bytes({77}), "kind 77: not a kind of message"},
         {"hello cut short", bytes({1, 1}), "ends before version"},
         {"trailing byte", bytes({2, 0}), "1 bytes after the last field"},
-        {"no planets", bytes({3, 0}), "planets 0 outside 1..100"},
-        {"too many planets", bytes({3, 101}), "planets 101 outside 1..100"},
+        {"no planets", bytes({3, 0, 0}), "planets 0 outside 1..100"},
+        {"a host without its wish", bytes({3, 20}), "ends before assists"},
+        {"a wish that is not a flag", bytes({4, 4, 'A', 'B', 'C', 'D', 2}), "assists 2 outside 0..1"},
+        {"a take-back's seat", bytes({31, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), "seat 2 outside 0..1"},
+        {"a refusal not known", bytes({26, 102}), "refusal 102 outside 0..101"},
+        {"too many planets", bytes({3, 101, 0}), "planets 101 outside 1..100"},
         {"code in lower case", bytes({4, 4, 'a', 'b', 'c', 'd'}), "not a match code"},
         {"code too short", bytes({4, 3, 'A', 'B', 'C'}), "not a match code"},
         {"code longer than said", bytes({4, 9, 'A', 'B'}), "ends inside code"},
@@ -101,6 +116,40 @@ TEST(Protocol, BadMessagesAreRefusedWithTheirFault) {
         for (char ch : r.error)
             EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "a raw byte in the reason: " << r.error;
     }
+}
+
+// The server writes a reason as a line; the game reads the reason and its parts back from it.
+TEST(Protocol, EveryReasonForClosingReadsBackFromItsLine) {
+    const struct {
+        CloseReason reason;
+        const char *a, *b;
+    } cases[] = {
+        {CloseReason::tooFast, "", ""},
+        {CloseReason::noGreeting, "10", ""},
+        {CloseReason::badMessage, "cut: edge 1000 outside 0..999", ""},
+        {CloseReason::serverFault, "", ""},
+        {CloseReason::unexpected, "cut while lobby", ""},
+        {CloseReason::versionMismatch, "2", "13"},
+        {CloseReason::serverFull, "", ""},
+        {CloseReason::noOpenMatch, "EU2-K7QX3M", ""},
+        {CloseReason::noMatchUnderWay, "ABCD", ""},
+        {CloseReason::noRejoin, "", ""},
+        {CloseReason::replaced, "", ""},
+        {CloseReason::tooManyRefusedCuts, "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = closeReasonLine(c.reason, c.a, c.b);
+        SCOPED_TRACE(line);
+        const ReadReason r = readCloseReason(line);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(r.a, c.a);
+        EXPECT_EQ(r.b, c.b);
+    }
+    // A line of no known form (a server of another kind) is kept whole.
+    const ReadReason other = readCloseReason("maintenance until noon");
+    EXPECT_EQ(other.reason, CloseReason::other);
+    EXPECT_EQ(other.a, "maintenance until noon");
+    EXPECT_EQ(readCloseReason("too many refused cuts, and more").reason, CloseReason::other);
 }
 
 TEST(Protocol, AMessageOutsideTheRangesIsNeverWritten) {

@@ -31,6 +31,8 @@ struct Seen final : ClientEvents {
     void hosted(const std::string& c) override { code = c; }
     void started(const std::string& c, int, std::uint64_t t) override { code = c, token = t; }
     void cutMade(int, int, int, const std::int32_t*) override { ++cuts; }
+    void takenBack(int, int seat, const std::int32_t*) override { takenBackBy.push_back(seat); }
+    std::vector<int> takenBackBy;
     void paused(int seat, int) override { pausedSeat = seat; }
     void resumed() override { ++resumes; }
     void over(Ending e, const std::int32_t*) override { ending = e; }
@@ -264,9 +266,9 @@ TEST(Server, AMessageOutOfPlaceClosesOnlyItsConnection) {
         {"hosting twice", {wire(hello()), wire(host), wire(host)}, "unexpected host while waiting"},
         {"a server's message", {wire(hello()), wire(welcome)}, "unexpected welcome while lobby"},
         {"bytes that are no message", {wire(hello()), {0xff, 1, 2}}, "bad message: kind 255"},
-        {"an old client",
+        {"a client of another version",
          {wire(hello(kProtocolVersion + 1))},
-         "version mismatch: the server speaks version 1, the client version 2"},
+         "version mismatch: the server speaks version 2, the client version 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -490,6 +492,176 @@ TEST(ClientSession, ABoardThatDisagreesStopsTheGame) {
         << hostSeen.failure;
     ASSERT_FALSE(host.outgoing.empty());
     EXPECT_EQ(static_cast<MessageKind>(host.outgoing.back().at(0)), MessageKind::leave);
+}
+
+// --- hints and take-backs, a join without a code, the reasons of a refusal ---
+
+// Two players who name their cuts and send them when the test says, as persons do.
+struct Persons {
+    Persons(Wire& w, bool hostAllows, bool joinerAllows) {
+        ClientOptions h = Pair::hostOptions(ComputerLevel::normal, 12);
+        h.cutAtOnce = false;
+        h.assists = hostAllows;
+        host = std::make_unique<ClientSession>(h, hostSeen);
+        hostId = w.attach(host.get());
+        w.pump();
+        ClientOptions j = as(ClientGoal::join, ComputerLevel::normal, hostSeen.code);
+        j.cutAtOnce = false;
+        j.assists = joinerAllows;
+        join = std::make_unique<ClientSession>(j, joinSeen);
+        joinId = w.attach(join.get());
+        w.pump();
+    }
+    ClientSession& toMove() { return host->match().currentSeat() == 0 ? *host : *join; }
+    ClientSession& other() { return host->match().currentSeat() == 0 ? *join : *host; }
+    Seen hostSeen, joinSeen;
+    std::unique_ptr<ClientSession> host, join;
+    ConnectionId hostId = 0, joinId = 0;
+};
+
+TEST(Server, HintsAndTakeBacksAreAllowedOnlyWhenBothPlayersAllowThem) {
+    const struct {
+        bool host, joiner, allowed;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.host) + std::to_string(c.joiner));
+        Wire w;
+        Persons p(w, c.host, c.joiner);
+        ASSERT_EQ(p.host->state(), ClientSession::State::playing) << p.hostSeen.failure;
+        EXPECT_EQ(p.host->assists(), c.allowed);
+        EXPECT_EQ(p.join->assists(), c.allowed);
+        // A cut made, its maker may take it back only where both allowed it.
+        ClientSession& cutter = p.toMove();
+        cutter.cutNow();
+        w.pump();
+        EXPECT_EQ(cutter.canTakeBack(), c.allowed);
+        EXPECT_EQ(cutter.takeBack(), c.allowed);
+        w.pump();
+        EXPECT_EQ(p.host->match().cutHistory().size(), c.allowed ? 0u : 1u);
+        EXPECT_EQ(boardDigest(p.host->match()), boardDigest(p.join->match()));
+        // Sent anyway, by a client that does not ask itself first: the server refuses it.
+        if (!c.allowed) {
+            Message t;
+            t.kind = MessageKind::takeBack;
+            t.ply = 0;
+            const ConnectionId id = &cutter == p.host.get() ? p.hostId : p.joinId;
+            w.raw(id, wire(t));
+            EXPECT_EQ(w.inbox[id].size(), 1u);
+            EXPECT_EQ(static_cast<MessageKind>(w.inbox[id].front().at(0)), MessageKind::cutRefused);
+            EXPECT_TRUE(w.logHas("reason=\"take-backs are off in this match\""));
+            w.inbox[id].clear();
+            EXPECT_EQ(p.host->match().cutHistory().size(), 1u);
+        }
+    }
+}
+
+TEST(Server, APlayerTakesBackTheOwnLastCutUntilTheOtherAnswersIt) {
+    Wire w;
+    Persons p(w, true, true);
+    ASSERT_TRUE(p.host->assists());
+    // Taken back: both boards lose the cut, and its maker moves again.
+    ClientSession& first = p.toMove();
+    ClientSession& second = p.other();
+    const int firstSeat = first.seat();
+    first.cutNow();
+    w.pump();
+    ASSERT_EQ(p.host->match().cutHistory().size(), 1u);
+    EXPECT_FALSE(second.canTakeBack()) << "the other player's cut is not theirs to take back";
+    ASSERT_TRUE(first.takeBack());
+    w.pump();
+    EXPECT_EQ(p.host->match().cutHistory().size(), 0u);
+    EXPECT_EQ(p.join->match().cutHistory().size(), 0u);
+    EXPECT_EQ(p.host->match().currentSeat(), firstSeat);
+    EXPECT_EQ(p.hostSeen.takenBackBy, std::vector<int>{firstSeat});
+    EXPECT_EQ(p.joinSeen.takenBackBy, std::vector<int>{firstSeat});
+
+    // What a session has to send reaches the server now, before the other's.
+    const auto deliverNow = [&](ClientSession& s) {
+        const ConnectionId id = &s == p.host.get() ? p.hostId : p.joinId;
+        for (; !s.outgoing.empty(); s.outgoing.pop_front())
+            w.server.received(id, s.outgoing.front().data(), s.outgoing.front().size(), w.now);
+    };
+    // The take-back reaches the server before the other player's answer: the answer is
+    // refused, and nobody stops.
+    first.cutNow();
+    w.pump();
+    second.cutNow();
+    ASSERT_TRUE(first.takeBack());
+    deliverNow(first);
+    w.pump();
+    EXPECT_EQ(p.host->state(), ClientSession::State::playing) << p.hostSeen.failure;
+    EXPECT_EQ(p.join->state(), ClientSession::State::playing) << p.joinSeen.failure;
+    EXPECT_EQ(p.host->match().cutHistory().size(), 0u);
+    EXPECT_EQ(boardDigest(p.host->match()), boardDigest(p.join->match()));
+
+    // The other player's answer reaches the server first: the take-back is refused, the
+    // answer stands, and nobody stops.
+    first.cutNow();
+    w.pump();
+    ASSERT_EQ(p.host->match().cutHistory().size(), 1u);
+    second.cutNow();
+    ASSERT_TRUE(first.takeBack());
+    deliverNow(second);
+    w.pump();
+    EXPECT_EQ(p.host->state(), ClientSession::State::playing) << p.hostSeen.failure;
+    EXPECT_EQ(p.join->state(), ClientSession::State::playing) << p.joinSeen.failure;
+    EXPECT_EQ(p.host->match().cutHistory().size(), 2u);
+    EXPECT_EQ(p.join->match().cutHistory().size(), 2u);
+    EXPECT_FALSE(first.canTakeBack());
+
+    // The match plays to its end, and its record holds the cuts that stand.
+    for (int k = 0; k < 200 && p.host->match().gameInProgress(); ++k) {
+        p.toMove().cutNow();
+        w.pump();
+    }
+    ASSERT_EQ(p.host->state(), ClientSession::State::over) << p.hostSeen.failure;
+    ASSERT_EQ(p.join->state(), ClientSession::State::over) << p.joinSeen.failure;
+    ASSERT_EQ(w.recorded.matches.size(), 1u);
+    EXPECT_EQ(w.recorded.matches[0].cuts.size(), p.host->match().board()->listAretes.size());
+}
+
+TEST(ClientSession, AJoinWithoutACodeTakesTheOneMatchThatWaits) {
+    const struct {
+        int waiting;
+        Failure failure;
+    } cases[] = {{0, Failure::noOpenMatch}, {1, Failure::none}, {2, Failure::severalOpenMatches}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        Wire w;
+        std::vector<std::unique_ptr<Seen>> seen;
+        std::vector<std::unique_ptr<ClientSession>> hosts;
+        for (int k = 0; k < c.waiting; ++k) {
+            seen.push_back(std::make_unique<Seen>());
+            hosts.push_back(std::make_unique<ClientSession>(
+                Pair::hostOptions(ComputerLevel::normal, 10), *seen.back()));
+            w.attach(hosts.back().get());
+        }
+        w.pump();
+        Seen joinSeen;
+        ClientSession join(as(ClientGoal::join, ComputerLevel::normal), joinSeen);
+        w.attach(&join);
+        w.pump();
+        EXPECT_EQ(join.failureKind(), c.failure) << joinSeen.failure;
+        if (c.failure == Failure::none) {
+            EXPECT_EQ(joinSeen.code, seen[0]->code);
+            EXPECT_EQ(join.state(), ClientSession::State::over);
+            EXPECT_EQ(hosts[0]->state(), ClientSession::State::over) << seen[0]->failure;
+        } else {
+            EXPECT_EQ(join.state(), ClientSession::State::failed);
+        }
+    }
+}
+
+TEST(ClientSession, TheServersReasonForARefusalIsReadBack) {
+    Wire w;
+    Seen seen;
+    ClientSession join(as(ClientGoal::join, ComputerLevel::normal, "ZZZZ99"), seen);
+    w.attach(&join);
+    w.pump();
+    ASSERT_EQ(join.failureKind(), Failure::refused);
+    const ReadReason r = readCloseReason(join.refusal());
+    EXPECT_EQ(r.reason, CloseReason::noOpenMatch) << join.refusal();
+    EXPECT_EQ(r.a, "ZZZZ99");
 }
 
 TEST(Server, ShutdownTellsEveryClientAndEndsEveryMatch) {

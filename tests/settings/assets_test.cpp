@@ -25,8 +25,8 @@ std::vector<std::string> languageLines(const std::string& name) {
 // computer's pace and its three choices, 49 the camera's switch, 50 the Continue button of a
 // saved game, 51 the player's record against a computer level, 52 to 58 the question before a
 // quit, the game's score, the totals' heading and the colour-blind box, 59 to 82 the first game
-// that teaches, 83 to 102 the replays of kept games, 103 to 126 online play.
-constexpr std::size_t languageLineTotal = 126;
+// that teaches, 83 to 102 the replays of kept games, 103 to 149 online play.
+constexpr std::size_t languageLineTotal = 149;
 
 TEST(LanguageFiles, EveryLineIsPrintableUtf8) {
     for (const char* name : {"english", "francais"}) {

@@ -38,7 +38,7 @@ const std::string firstRunFile =
     "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\nvsync=0\n"
     "anti_aliasing=default\nstay_on_top=0\ncamera_follows=0\ncolour_blind=0\n\n"
     "[game]\ndebug=0\nplayer1human=1\nplayer2human=0\np1_level=normal\np2_level=normal\nnodes=20\n"
-    "ia_speed=4000\nlang=english\ntutorial_offered=0\n\n"
+    "ia_speed=4000\nlang=english\ntutorial_offered=0\nonline_assists=0\n\n"
     "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n";
 
 TEST(Settings, NoFileGivesEveryDefaultAndAFirstCloseWritesTheFullFile) {
@@ -123,31 +123,39 @@ TEST(Settings, TheCameraSwitchIsZeroOrOneAndAnythingElseTheDefaultWithOneLine) {
     EXPECT_NE(dir.read(settingsFileName).find("camera_follows=1\n"), std::string::npos);
 }
 
-// Whether "Learn to play" was offered at a first start: kept as 0 or 1, so that it is offered
-// once; a damaged value offers it again, with one line.
-TEST(Settings, TheTutorialOfferIsKeptAndADamagedValueOffersItAgain) {
+// Whether "Learn to play" was offered at a first start, and whether the player allows hints and
+// take-backs online: kept as 0 or 1; a damaged value reads as off, with one line.
+TEST(Settings, SwitchesOfTheGameAreKeptAndADamagedValueReadsAsOff) {
     const struct {
-        const char* file;
-        bool offered, told;
-    } cases[] = {{"", false, false},
-                 {"[game]\ntutorial_offered=1\n", true, false},
-                 {"[game]\ntutorial_offered=0\n", false, false},
-                 {"[game]\ntutorial_offered=yes\n", false, true}};
-    for (const auto& c : cases) {
-        TempDir dir;
-        FakeTarget target;
-        const std::string path = dir.write(settingsFileName, std::string("[sound]\nmusic=1\n") + c.file);
-        const SettingsFileState state = loadSettings(path, target);
-        EXPECT_EQ(target.s.tutorialOffered, c.offered) << c.file;
-        ASSERT_EQ(state.messages.size(), c.told ? 1u : 0u) << c.file;
-        if (c.told) {
-            EXPECT_NE(state.messages[0].find("tutorial_offered"), std::string::npos);
+        const char* key;
+        bool Settings::*member;
+    } switches[] = {{"tutorial_offered", &Settings::tutorialOffered},
+                    {"online_assists", &Settings::onlineAssists}};
+    const struct {
+        const char* value;
+        bool on, told;
+    } cases[] = {{nullptr, false, false}, {"1", true, false}, {"0", false, false}, {"yes", false, true}};
+    for (const auto& sw : switches)
+        for (const auto& c : cases) {
+            const std::string line =
+                c.value ? std::string("[game]\n") + sw.key + "=" + c.value + "\n" : std::string();
+            SCOPED_TRACE(sw.key + std::string(" ") + line);
+            TempDir dir;
+            FakeTarget target;
+            const std::string path =
+                dir.write(settingsFileName, std::string("[sound]\nmusic=1\n") + line);
+            const SettingsFileState state = loadSettings(path, target);
+            EXPECT_EQ(target.s.*sw.member, c.on);
+            ASSERT_EQ(state.messages.size(), c.told ? 1u : 0u);
+            if (c.told) {
+                EXPECT_NE(state.messages[0].find(sw.key), std::string::npos);
+            }
+            target.s.*sw.member = true;
+            std::string error;
+            ASSERT_TRUE(saveSettings(path, target, error)) << error;
+            EXPECT_NE(dir.read(settingsFileName).find(std::string(sw.key) + "=1\n"),
+                      std::string::npos);
         }
-        target.s.tutorialOffered = true;
-        std::string error;
-        ASSERT_TRUE(saveSettings(path, target, error)) << error;
-        EXPECT_NE(dir.read(settingsFileName).find("tutorial_offered=1\n"), std::string::npos);
-    }
 }
 
 TEST(Settings, LoadsEachKeyWithItsDefaultAndLimits) {
@@ -320,7 +328,7 @@ TEST(Settings, CloseKeepsWhatTheGameDoesNotUseAndTheComments) {
               "; written by hand\n\n[mine]\nnote=keep this\n\n"
               "[game]\n; the planets\nnodes=16\nextra=1\ndebug=0\nplayer1human=1\nplayer2human=0\n"
               "p1_level=normal\np2_level=normal\nia_speed=4000\nlang=english\n"
-              "tutorial_offered=0\n\n"
+              "tutorial_offered=0\nonline_assists=0\n\n"
               "[graphics]\nwindow_width=800\nwindow_height=600\nwindow_x=112\nwindow_y=84\n"
               "vsync=0\nanti_aliasing=default\nstay_on_top=0\ncamera_follows=0\ncolour_blind=0\n\n"
               "[sound]\nmusic=1\neffects=1\nvolume=0.5\n\n");

@@ -242,7 +242,7 @@ void runWorker(const LoadArguments& a, int matches, int index, std::int64_t star
             p.counted = true;
             if (s.state() == ClientSession::State::failed) {
                 ++failed;
-                if (s.failure().find("disagree") != std::string::npos)
+                if (s.failureKind() == Failure::diverged)
                     ++disagreed;
                 if (failed <= 5)
                     std::fprintf(out, "fail %s\n", s.failure().c_str());
