@@ -1,8 +1,9 @@
 // The processor time the whole game takes per second of wall time while nothing is asked of
-// it: resting in the menu (soon after start-up, and once it has settled), and showing a 100-planet board in the game view with the computer
-// holding its cut. Each run is a private copy of the game, with default settings, on a private
-// X server; the figure is the process's user and system time (all its threads, the software
-// renderer's included) over a fixed stretch of wall time after a warm-up.
+// it: resting in the menu (soon after start-up, and once it has settled), and showing a
+// 100-planet board in the game view with the computer holding its cut. Each run is a private
+// copy of the game, with default settings, on a private X server; the figure is the process's
+// user and system time (all its threads, the software renderer's included) over a fixed
+// stretch of wall time after a warm-up. And the frames per second a player sees in play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "playframerate.h"
 #include "xvfbserver.h"
 
 extern char** environ;
@@ -28,6 +30,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using vx::testing::processorSeconds;
 
 // Seconds the game runs before the measure starts, and the length of the measure.
 constexpr double warmUpSeconds = 4;
@@ -65,24 +68,6 @@ fs::path privateGame() {
         if (entry.is_directory())
             fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
     return dir;
-}
-
-// User plus system time of a running process, seconds; negative when it cannot be read.
-double processorSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces: the fields are counted from its closing parenthesis.
-    std::size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    // Fields 3.. follow the name; utime and stime are fields 14 and 15.
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Starts the game with args, lets it warm up, and returns its processor seconds per wall
@@ -162,6 +147,32 @@ void BM_ProcessorTimeGameView100Planets(benchmark::State& state) {
     report(state, {"--autostart", "--planets", "100", "--ia-speed", "100000"});
 }
 BENCHMARK(BM_ProcessorTimeGameView100Planets)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// What a player sees in play: the frames per second the game reports in its game view with
+// its window at a size (planets, width, height), two persons to move; the middle of 10
+// reports after the first 4. Its own X server of that size.
+void BM_FramesSeenInPlay(benchmark::State& state) {
+    const char* other = std::getenv("VX_BENCH_GAME");
+    vx::testing::PlayFrameRates seen;
+    for (auto _ : state) {
+        seen = vx::testing::measurePlayFrameRates(
+            other ? other : VX_GAME, static_cast<int>(state.range(0)),
+            static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), 4, 10, 120);
+        if (!seen.error.empty()) {
+            state.SkipWithError(seen.error.c_str());
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(seen.rates.size()));
+    }
+    state.counters["fps"] = seen.median();
+    state.counters["processor_ms_per_frame"] = seen.processorSecondsPerFrame * 1000;
+}
+BENCHMARK(BM_FramesSeenInPlay)
+    ->Args({20, 800, 600})
+    ->Args({100, 1024, 768})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

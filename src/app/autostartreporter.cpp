@@ -183,4 +183,11 @@ void AutostartReporter::reportFramePace(bool resting) {
     std::fflush(stdout);
 }
 
+void AutostartReporter::reportFrameRate(double framesPerSecond) const {
+    if (!form_.options().report || !form_.inGameView())
+        return;
+    std::printf("frame rate %.1f\n", framesPerSecond);
+    std::fflush(stdout);
+}
+
 } // namespace vx

@@ -27,6 +27,9 @@ class AutostartReporter {
     void reportAimPoints();
     // With --report, a line when the frames slow down to the resting rate or come back.
     void reportFramePace(bool resting);
+    // With --report, the frames per second of the last second while the game view is shown
+    // ("frame rate 57.3"), for measuring what a player sees in play.
+    void reportFrameRate(double framesPerSecond) const;
     // With autostart, a line when the view switches between the menu and the game.
     void reportView(bool game) const;
     // A line for the cut of edge `number` by seat `seat` (0 or 1) and the scores after it.

@@ -12,7 +12,11 @@ TForm1::TForm1(WindowFrame& frame, FormOptions options)
       frame_(frame), options_(std::move(options)) {
     timers.setHandlers(
         // The frame-rate label shows the frames drawn since its last refresh.
-        [this] { menuBridge.showFrameRate(timers.takeFrameRate(now_)); },
+        [this] {
+            const double framesPerSecond = timers.takeFrameRate(now_);
+            menuBridge.showFrameRate(framesPerSecond);
+            reporter.reportFrameRate(framesPerSecond);
+        },
         [this] { computerTimerFired(); }, [this] { menuBridge.menu().blinkCaret(); });
     world.buildMaterials();
     buildScene();

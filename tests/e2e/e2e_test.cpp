@@ -17,12 +17,15 @@
 #include "childprocess.h"
 #include "engine/render/image.h"
 #include "gamesession.h"
+#include "playframerate.h"
 #include "xvfbserver.h"
 
 namespace vx {
 namespace {
 
 using testing::GameProcess;
+using testing::measurePlayFrameRates;
+using testing::PlayFrameRates;
 using testing::PrivateGame;
 using testing::restLinePattern;
 using testing::restLineWindow;
@@ -613,6 +616,28 @@ TEST_F(GameUnderXvfb, APersonCutsLinksWithThePointerToTheEndOfAGame) {
     EXPECT_GT(report.humanCuts, 0);
     EXPECT_LE(report.s1 + report.s2, 6);
     proc.terminate();
+}
+
+// A player sees at least half the frames the game is built for (60 a second) in a 100-planet
+// game on the whole 1024x768 screen. Half, so that a busy machine does not fail it while a
+// frame that became twice as slow does; and on a machine so busy that the frames seen drop
+// below it, the game's own processor time per frame (as if it had a single processor) still
+// shows whether the frame became slower. The sanitizer build's frames say nothing of the game's speed.
+TEST(FrameRateInPlay, AHundredPlanetGameOnTheWholeScreenHoldsHalfItsFrameBudget) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "an instrumented build is slow by design";
+#endif
+    constexpr double kFrameBudget = 60;
+    const PlayFrameRates seen = measurePlayFrameRates(game, 100, 1024, 768, 4, 9, startSeconds);
+    ASSERT_TRUE(seen.error.empty()) << seen.error;
+    std::ostringstream rates;
+    for (double r : seen.rates)
+        rates << r << " ";
+    EXPECT_TRUE(seen.median() >= kFrameBudget / 2 ||
+                seen.framesPerProcessorSecond() >= kFrameBudget / 2)
+        << "frame rates seen: " << rates.str() << "; processor time per frame "
+        << seen.processorSecondsPerFrame * 1000 << " ms, "
+        << seen.framesPerProcessorSecond() << " frames per processor second";
 }
 
 } // namespace

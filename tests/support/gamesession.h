@@ -54,6 +54,7 @@ class GameProcess {
                 const std::vector<std::string>& extraEnvironment = {});
 
     bool started() const { return process_->started(); }
+    pid_t pid() const { return process_->pid(); }
     // Reads lines until one matches `pattern` (whole line), up to `seconds`; the whole line
     // and the pattern's groups in `groups` (0: the line).
     bool waitForLine(const std::string& pattern, double seconds,
