@@ -7,8 +7,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # ccache, when there is one, keeps rebuilds short. Paths are taken from the project's folder and
 # the build folder's own path is left out of what is compared, so a fresh clone somewhere else
-# reuses what any other clone on this machine compiled from the same sources and flags.
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# reuses what any other clone on this machine compiled from the same sources and flags. It is
+# looked for when a build is configured, after deps may have installed it on a new machine.
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
