@@ -214,9 +214,11 @@ BENCHMARK(BM_DrawBurningBoard)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The processor time of one frame of the menu as a player first meets it, its controls over
-// the sky and the backdrop's board, at 800 x 600: each frame a whole tick and a drawing.
-void BM_DrawMenu(benchmark::State& state) {
+// The processor time of one frame of the menu, its controls over the sky and the backdrop's
+// board, at 800 x 600: each frame a whole tick and a drawing, even when nothing changed.
+// `settle`: frames ticked without drawing first, so that the menu has come to rest (the case
+// the budget is for) rather than still sliding in.
+void drawMenu(benchmark::State& state, int settle, const char* picture) {
     ensureDisplay();
     std::string error;
     auto window = vx::Window::open("bench", {0, 0, 800, 600}, error);
@@ -231,12 +233,16 @@ void BM_DrawMenu(benchmark::State& state) {
     vx::TForm1 form(*window, options);
     form.windowGlide.setTargets(0, 0, 800, 600);
     double t = 10;
-    auto frame = [&] {
+    auto tick = [&] {
         form.tick(1.0 / 60, t);
         t += 1.0 / 60;
+    };
+    auto frame = [&] {
+        tick();
         renderer.draw(form.world.scene(), 800, 600);
         window->swap();
     };
+    for (int i = 0; i < settle; ++i) tick();
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     glFinish();
     const double cpuStart = processCpuSeconds();
@@ -245,13 +251,24 @@ void BM_DrawMenu(benchmark::State& state) {
     state.counters["cpu_ms"] =
         1000 * (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     if (!frameDirectory.empty()) {
-        form.tick(1.0 / 60, t);
+        tick();
         renderer.draw(form.world.scene(), 800, 600);
-        vx::savePng(frameDirectory + "/menu_800.png", renderer.readFrame());
+        vx::savePng(frameDirectory + "/" + picture, renderer.readFrame());
         window->swap();
     }
 }
+
+// The menu at rest, as a player reads it: 20 s after it was opened.
+void BM_DrawMenu(benchmark::State& state) {
+    drawMenu(state, 20 * 60, "menu_800.png");
+}
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The menu's first second, while it slides in: every control moves in every frame.
+void BM_DrawMenuSlidingIn(benchmark::State& state) {
+    drawMenu(state, 0, "menu_sliding_800.png");
+}
+BENCHMARK(BM_DrawMenuSlidingIn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -679,3 +679,114 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItsPictureChangesAndThenAsAWholeDrawingW
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+// How many pixels differ by more than `tolerance` in a channel.
+int pixelsApart(const Image& a, const Image& b, int tolerance) {
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+        for (std::size_t k = i; k < i + 4; ++k)
+            if (std::abs(int(a.rgba[k]) - int(b.rgba[k])) > tolerance) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// The picture with a rectangle of it blacked out.
+Image without(Image img, const GuiRect& r) {
+    for (int y = int(r.top); y < int(r.top + r.height) && y < img.height; ++y)
+        for (int x = int(r.left); x < int(r.left + r.width) && x < img.width; ++x)
+            std::fill_n(img.rgba.begin() + (std::size_t(y) * img.width + x) * 4, 4, 0);
+    return img;
+}
+
+// The overlay is kept in a picture of its own and laid over the world. Whatever it holds
+// (pieces and text seen through, opaque squares, additive glows, a picture whose material
+// ignores its transparency, a turned square) and however it changes, each frame must be the
+// picture the overlay drawn straight onto the world makes; and the world hidden behind an opaque panel
+// must stay hidden while it moves.
+TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
+    const std::filesystem::path dir = noiseTexture("vx_render_layer", "speckles", 99, true);
+    Scene scene;
+    scene.materials.textureDirectory = dir.string();
+    Material& planetLook = scene.materials.add("planet");
+    planetLook.lit = false;
+    planetLook.diffuse = {0, 0.8f, 0.2f, 1};
+    auto& cam = scene.root.add<Camera>();
+    cam.position = {0, 0, 6};
+    scene.camera = &cam;
+    auto& planet = scene.root.add<Sphere>();
+    planet.material = "planet";
+    // A panel hiding the left third of the window.
+    square(scene, "panel", {0.1f, 0.2f, 0.4f, 1}, Blending::Opaque, {30, 75}, 80);
+    HudSprite& glass = square(scene, "glass", {1, 0.5f, 0, 0.4f}, Blending::Transparency, {100, 75}, 50);
+    square(scene, "glow", {0.3f, 0.3f, 0.9f, 1}, Blending::Additive, {120, 60}, 30, "speckles");
+    square(scene, "cutout", {1, 1, 1, 0.3f}, Blending::Opaque, {170, 120}, 30, "speckles");
+    HudSprite& turned = square(scene, "turned", {0.9f, 0.9f, 0.2f, 0.7f}, Blending::Transparency, {40, 130}, 24);
+    turned.rotation.z = 30;
+    auto& score = scene.root.add<HudText>();
+    score.text = "12";
+    score.position = {150, 10, 0};
+    auto& controls = scene.root.add<GuiRoot>("controls");
+    controls.rect = {0, 0, 200, 150};
+    auto& field = controls.add<GuiEdit>("field");
+    field.rect = {20, 20, 60, 26};
+    field.caption = "30";
+    auto& label = controls.add<GuiLabel>("label");
+    label.rect = {20, 100, 100, 20};
+    label.caption = "Pace";
+
+    Renderer straight;
+    straight.setOverlayPicture(false);
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}},
+        {"the same frame again", [] {}},
+        {"the planet moves behind the panel", [&] { planet.position.x = -1.5f; }},
+        {"the planet moves out", [&] { planet.position.x = 1.0f; }},
+        {"a field's text", [&] { field.caption = "31"; }},
+        {"a sprite seen through moves", [&] { glass.position.x = 110; }},
+        {"the caret blinks off", [&] { field.caretShown = false; }},
+        {"a sprite fades", [&] { glass.tint.a = 0.5f; }},
+        {"the controls slide", [&] { controls.rect.left = 7; }},
+        {"they slide on", [&] { controls.rect.left = 9; }},
+        {"and rest", [] {}},
+        {"a text goes", [&] { score.visible = false; }},
+    };
+    for (int mode : {1, 5}) {
+        SCOPED_TRACE("anti-aliasing mode " + std::to_string(mode));
+        renderer->setAntiAliasing(mode);
+        straight.setAntiAliasing(mode);
+        planet.position.x = 0;
+        field.caption = "30";
+        field.caretShown = true;
+        glass.position.x = 100;
+        glass.tint.a = 1;
+        controls.rect.left = 0;
+        score.visible = true;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.make();
+            straight.draw(scene, 200, 150);
+            const Image expected = straight.readFrame();
+            const Image kept = draw(scene);
+            // Drawn into a picture rather than the window, a turned square's edges may fall
+            // on other pixels by the rasteriser's rounding; nothing else may differ.
+            EXPECT_LE(pixelsApart(kept, expected, 2), 4 * 24) << "largest difference " << largestDifference(kept, expected);
+            const Image keptElsewhere = without(kept, {20, 110, 40, 40});
+            EXPECT_LE(largestDifference(keptElsewhere, without(expected, {20, 110, 40, 40})), 2);
+            // The panel and the planet can be told apart, so a planet drawn over the panel
+            // would show.
+            EXPECT_EQ(rgb(kept, 30, 75), rgb(expected, 30, 75));
+        }
+    }
+}
+
+} // namespace
+} // namespace vx

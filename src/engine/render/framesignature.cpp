@@ -29,8 +29,14 @@ void FrameSignature::endPiece(const GuiRect& covered) {
 }
 
 bool FrameSignature::overlayDamage(const FrameSignature& next, GuiRect& damage) const {
-    if (overlayStart_ != next.overlayStart_ || pieces_.size() != next.pieces_.size() ||
+    if (overlayStart_ != next.overlayStart_ ||
         !std::equal(bytes_.begin(), bytes_.begin() + overlayStart_, next.bytes_.begin()))
+        return false;
+    return overlayChanges(next, damage);
+}
+
+bool FrameSignature::overlayChanges(const FrameSignature& next, GuiRect& damage) const {
+    if (pieces_.size() != next.pieces_.size())
         return false;
     damage = {};
     for (std::size_t i = 0; i < pieces_.size(); ++i) {

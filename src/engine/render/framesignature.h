@@ -40,6 +40,12 @@ class FrameSignature {
     // order, and differs only in some of them; `damage` is then the window pixels that hold
     // every changed object, where it was and where it is now.
     bool overlayDamage(const FrameSignature& next, GuiRect& damage) const;
+    // The same for the overlay alone, whatever the world: false when `next` has other overlay
+    // objects or another order, so that all of it is to be drawn again.
+    bool overlayChanges(const FrameSignature& next, GuiRect& damage) const;
+    // The overlay's objects, each with the window pixels it covers.
+    std::size_t pieceCount() const { return pieces_.size(); }
+    const GuiRect& pieceCovers(std::size_t i) const { return pieces_[i].covered; }
 
     // Plain values, written byte for byte: numbers, vectors and matrices of floats, pointers.
     template <typename T>

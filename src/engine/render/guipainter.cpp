@@ -40,9 +40,10 @@ public:
         picture.lit = false;
         picture.textureMode = TextureMode::Replace;
         const Material* m = scene_.materials.find(material);
-        r_.applyMaterial(scene_, m ? m : &picture, true).set("uModel", glm::mat4(1.0f));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // Whatever the material's own blending, a picture keeps its transparent parts.
+        Material shown = m ? *m : picture;
+        shown.blending = Blending::Transparency;
+        r_.applyMaterial(scene_, &shown, true).set("uModel", glm::mat4(1.0f));
         std::vector<Renderer::StreamVertex> verts;
         add(verts, rect.left, rect.top, rect.width, rect.height, 0, 1, 1, 0, glm::vec4(1));
         r_.drawStream(verts, GL_TRIANGLES);
@@ -72,9 +73,14 @@ private:
     float fade() const { return skinMaterial_ ? skinMaterial_->diffuse.a : 1.0f; }
 
     void plain() {
-        r_.applyMaterial(scene_, nullptr, true).set("uModel", glm::mat4(1.0f));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        static const Material fills = [] {
+            Material m;
+            m.lit = false;
+            m.diffuse = {1, 1, 1, 1};
+            m.blending = Blending::Transparency;
+            return m;
+        }();
+        r_.applyMaterial(scene_, &fills, true).set("uModel", glm::mat4(1.0f));
     }
 
     // A piece in plain colours: a dark body and a light border.

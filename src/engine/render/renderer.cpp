@@ -203,6 +203,12 @@ void Renderer::setAntiAliasing(int mode) {
     mode_ = mode;
 }
 
+void Renderer::setOverlayPicture(bool kept) {
+    layerKept_ = kept;
+    if (!kept)
+        layer_.release();
+}
+
 void Renderer::prepareTarget(int width, int height, bool keep) {
     const int samples = samplesForMode(mode_);
     if (samples == 0 && !keep) {
@@ -315,7 +321,8 @@ Shader& Renderer::useProgram(unsigned features) {
             {shaders::Glyph, "GLYPH"},
             {shaders::Fog, "FOG"},
             {shaders::Flat, "FLAT"},
-            {shaders::FlatFade, "FLAT_FADE"}};
+            {shaders::FlatFade, "FLAT_FADE"},
+            {shaders::Solid, "SOLID"}};
         for (auto [bit, name] : names)
             if (features & bit)
                 defines += std::string("#define ") + name + "\n";
@@ -369,29 +376,43 @@ Shader& Renderer::applyMaterial(const Scene& scene, const Material* m, bool over
         features |= shaders::Replace;
     if (mat.alphaFromIntensity)
         features |= shaders::AlphaFromIntensity;
+    if (intoLayer_ && mat.blending == Blending::Opaque)
+        features |= shaders::Solid;
     Shader& s = useProgram(features);
     s.set("uTextureScale", mat.textureScale);
     s.set("uAmbient", mat.ambient);
     s.set("uDiffuse", mat.diffuse);
     s.set("uEmission", mat.emission);
-    switch (mat.blending) {
-    case Blending::Opaque:
-        glDisable(GL_BLEND);
-        break;
-    case Blending::Transparency:
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    case Blending::Additive:
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
-    }
+    setBlending(mat.blending);
     if (mat.bothFaces || overlay)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
     return s;
+}
+
+void Renderer::setBlending(Blending blending) {
+    // Into the overlay's picture the colour is weighted by its coverage and the coverage kept:
+    // laid over the world later with (1, 1 - alpha), each pixel comes out as drawn directly.
+    switch (blending) {
+    case Blending::Opaque:
+        glDisable(GL_BLEND);
+        break;
+    case Blending::Transparency:
+        glEnable(GL_BLEND);
+        if (intoLayer_)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blending::Additive:
+        glEnable(GL_BLEND);
+        if (intoLayer_)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    }
 }
 
 void Renderer::drawStream(const std::vector<StreamVertex>& v, GLenum primitive) {
@@ -567,8 +588,7 @@ void Renderer::drawText(FontAtlas& atlas, const std::string& text, float penX, f
     s.set("uModel", glm::mat4(1.0f));
     s.set("uTextureScale", 1.0f);
     s.set("uDiffuse", glm::vec4(1.0f));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setBlending(Blending::Transparency);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas.texture());
     const float aw = float(atlas.atlasWidth()), ah = float(atlas.atlasHeight());
@@ -633,6 +653,117 @@ void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
     glEnable(GL_DEPTH_TEST);
 }
 
+bool Renderer::drawLayer(Scene& scene, Frame& frame, const FrameSignature& overlay, int width,
+                         int height) {
+    GuiRect damage;
+    const OverlayLayer::Step step =
+        layer_.begin(overlay, width, height, samplesForMode(mode_), damage);
+    if (step == OverlayLayer::Step::direct)
+        return false;
+    if (step == OverlayLayer::Step::draw) {
+        intoLayer_ = true;
+        drawOverlay(scene, frame, width, height);
+        intoLayer_ = false;
+        glDisable(GL_BLEND);
+        layer_.end(overlay);
+    }
+    return true;
+}
+
+namespace {
+
+// The part of `r` inside `only`, or `r` when there is no `only`, in the framebuffer's rows.
+void scissorTo(const GuiRect& r, const GuiRect* only, int height) {
+    float left = r.left, top = r.top, right = r.left + r.width, bottom = r.top + r.height;
+    if (only) {
+        left = std::max(left, std::floor(only->left));
+        top = std::max(top, std::floor(only->top));
+        right = std::min(right, std::ceil(only->left + only->width));
+        bottom = std::min(bottom, std::ceil(only->top + only->height));
+    }
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    const int w = std::max(0, static_cast<int>(right) - x), h = std::max(0, static_cast<int>(bottom) - y);
+    glScissor(x, height - y - h, w, h);
+}
+
+void restoreScissor(const GuiRect* only, int width, int height) {
+    if (only)
+        scissorTo({0, 0, float(width), float(height)}, only, height);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void Renderer::hideUnderLayer(const GuiRect* only, int width, int height) {
+    // The nearest depth there: the world's surfaces behind the menu fail the depth test before
+    // any of their pixels is shaded.
+    if (layer_.opaque().empty())
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepth(0.0);
+    for (const GuiRect& r : layer_.opaque()) {
+        scissorTo(r, only, height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepth(1.0);
+    restoreScissor(only, width, height);
+}
+
+void Renderer::composeLayer(const GuiRect* only, int width, int height) {
+    std::vector<StreamVertex>& verts = frame_->verts;
+    const float w = float(width), h = float(height);
+    auto quads = [&](const std::vector<GuiRect>& rects) {
+        verts.clear();
+        for (const GuiRect& t : rects) {
+            const float x0 = t.left, y0 = t.top, x1 = t.left + t.width, y1 = t.top + t.height;
+            glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+            // The picture's rows count from the bottom.
+            glm::vec2 uvs[4] = {{x0 / w, 1 - y0 / h}, {x1 / w, 1 - y0 / h},
+                                {x1 / w, 1 - y1 / h}, {x0 / w, 1 - y1 / h}};
+            quad(verts, corners, uvs, glm::vec4(1.0f));
+        }
+        drawStream(verts, GL_TRIANGLES);
+    };
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    PassUniforms pass;
+    pass.projection = glm::ortho(0.0f, w, h, 0.0f, -1.0f, 1.0f);
+    beginPass(pass);
+    Shader& s = useProgram(shaders::Textured | shaders::Replace);
+    s.set("uModel", glm::mat4(1.0f));
+    s.set("uTextureScale", 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layer_.texture());
+    // Where the picture hides the world it is copied; a multisampled frame cannot take a copy
+    // and draws it instead.
+    if (!layer_.opaque().empty()) {
+        if (target_ == 0 || fboSamples_ == 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
+            glEnable(GL_SCISSOR_TEST);
+            for (const GuiRect& r : layer_.opaque()) {
+                scissorTo(r, only, height);
+                const int x0 = static_cast<int>(r.left), x1 = static_cast<int>(r.left + r.width);
+                const int y0 = height - static_cast<int>(r.top + r.height);
+                const int y1 = height - static_cast<int>(r.top);
+                glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            restoreScissor(only, width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, target_);
+        } else {
+            glDisable(GL_BLEND);
+            quads(layer_.opaque());
+        }
+    }
+    if (!layer_.translucent().empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        quads(layer_.translucent());
+    }
+    glEnable(GL_DEPTH_TEST);
+}
+
 // ---- 6. A whole frame ------------------------------------------------------------------------
 
 void Renderer::collect(Scene& scene, int width, int height) {
@@ -653,10 +784,18 @@ void Renderer::collect(Scene& scene, int width, int height) {
     c.walk(scene.root, glm::mat4(1.0f));
 }
 
-void Renderer::render(Scene& scene, bool keep, const GuiRect* only) {
+void Renderer::render(Scene& scene, bool keep, const GuiRect* only,
+                      const FrameSignature& overlay) {
     const int width = width_, height = height_;
     Frame& frame = *frame_;
     Collector& c = frame.collector;
+    // Another renderer on this context may have bound a program of its own since.
+    current_ = nullptr;
+    bool layered = false;
+    if (c.overlay.empty() || !layerKept_)
+        layer_.release();
+    else
+        layered = drawLayer(scene, frame, overlay, width, height);
     prepareTarget(width, height, keep);
     glViewport(0, 0, width, height);
     if (only) {
@@ -670,6 +809,8 @@ void Renderer::render(Scene& scene, bool keep, const GuiRect* only) {
     }
     glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (layered)
+        hideUnderLayer(only, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CCW);
@@ -691,7 +832,10 @@ void Renderer::render(Scene& scene, bool keep, const GuiRect* only) {
     beginPass(world);
     if (scene.camera)
         drawWorld(scene, frame);
-    drawOverlay(scene, frame, width, height);
+    if (layered)
+        composeLayer(only, width, height);
+    else
+        drawOverlay(scene, frame, width, height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 
@@ -706,7 +850,10 @@ void Renderer::render(Scene& scene, bool keep, const GuiRect* only) {
 
 void Renderer::draw(Scene& scene, int width, int height) {
     collect(scene, width, height);
-    render(scene, false, nullptr);
+    signing_.clear();
+    signing_.beginOverlay();
+    signOverlay(scene, *frame_, signing_);
+    render(scene, false, nullptr, signing_);
     // Whatever drawIfChanged compared with is no longer what the window holds.
     shown_.clear();
     keptShown_ = false;
@@ -724,7 +871,7 @@ bool Renderer::drawIfChanged(Scene& scene, int width, int height) {
     GuiRect damage;
     const bool still = !shown_.empty() && shown_.overlayDamage(signing_, damage);
     const bool partial = still && keptShown_;
-    render(scene, still, partial ? &damage : nullptr);
+    render(scene, still, partial ? &damage : nullptr, signing_);
     keptShown_ = target_ != 0;
     lastDrawnPart_ = partial ? damage : GuiRect{0, 0, float(width), float(height)};
     std::swap(shown_, signing_);
@@ -875,6 +1022,12 @@ void Renderer::sign(Scene& scene, Frame& frame, FrameSignature& sig) {
         }
     }
     sig.beginOverlay();
+    signOverlay(scene, frame, sig);
+}
+
+void Renderer::signOverlay(Scene& scene, Frame& frame, FrameSignature& sig) {
+    const Collector& c = frame.collector;
+    const MaterialLibrary& library = scene.materials;
     sig.add(c.overlay.size());
     for (const auto& [node, matrix] : c.overlay) {
         sig.beginPiece(node);

@@ -15,6 +15,7 @@
 #include "engine/render/framesignature.h"
 #include "engine/render/glresources.h"
 #include "engine/render/image.h"
+#include "engine/render/overlaylayer.h"
 #include "engine/render/shader.h"
 #include "engine/render/spheremesh.h"
 #include "engine/render/texturecache.h"
@@ -38,6 +39,9 @@ class Renderer {
     void setAntiAliasing(int mode);
     void setAntiAliasing(AntiAliasing mode) { setAntiAliasing(static_cast<int>(mode)); }
     int antiAliasing() const { return mode_; }
+    // The overlay kept in a picture of its own and laid over the world (the default), or drawn
+    // straight onto the world in every frame.
+    void setOverlayPicture(bool kept);
     static int samplesForMode(int mode);
     static constexpr int kOldTwoSamplesMode = 2;
     static constexpr int kOldFourSamplesMode = 4;
@@ -100,10 +104,12 @@ class Renderer {
     void collect(Scene& scene, int width, int height);
     // Draws frame_ into the target (kept for the next frame when `keep`), only the window
     // pixels of `only` when given, and shows the target in the window.
-    void render(Scene& scene, bool keep, const GuiRect* only);
+    // `overlay` signs at least the frame's overlay.
+    void render(Scene& scene, bool keep, const GuiRect* only, const FrameSignature& overlay);
     // The signature of the frame in frame_, and of the one last drawn by drawIfChanged (empty
     // when the window's picture is not known).
     void sign(Scene& scene, Frame& frame, FrameSignature& signature);
+    void signOverlay(Scene& scene, Frame& frame, FrameSignature& signature);
     // A control's painting into the signature; the pixels it covers.
     GuiRect signControl(Scene& scene, GuiControl& control, FrameSignature& signature);
     // The pixels an overlay text at `at` covers.
@@ -115,6 +121,20 @@ class Renderer {
     BackdropCache backdrop_;
     bool backdropCopied_ = false;
     void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+    // Brings the overlay's own picture up to the frame's overlay; false when there is none
+    // to be had, and the overlay is drawn straight onto the world.
+    bool drawLayer(Scene& scene, Frame& frame, const FrameSignature& overlay, int width, int height);
+    // Lays the overlay's picture over the world where the overlay's objects are (within
+    // `only` when given).
+    void composeLayer(const GuiRect* only, int width, int height);
+    // Keeps the world from being drawn where the overlay's picture will hide it.
+    void hideUnderLayer(const GuiRect* only, int width, int height);
+    OverlayLayer layer_;
+    // Whether the overlay is being drawn into its picture, where colours are kept multiplied
+    // by their coverage.
+    bool intoLayer_ = false;
+    bool layerKept_ = true;
+    void setBlending(Blending blending);
     // The one glyph drawer: a line of text with its pen at penX on the baseline, in the
     // overlay's pixels, built in verts. The overlay's texts and the controls' captions use it.
     void drawText(FontAtlas& atlas, const std::string& text, float penX, float baseline,

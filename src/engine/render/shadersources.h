@@ -16,6 +16,8 @@ enum Feature : unsigned {
     Flat = 1u << 7,
     // ...or faded in over the texture coordinates' as |y| rises through uFade.
     FlatFade = 1u << 8,
+    // Fully covering: an opaque surface drawn into a picture that keeps coverage.
+    Solid = 1u << 9,
 };
 
 inline constexpr const char* vertex = R"(
@@ -111,6 +113,9 @@ void main() {
 #ifdef FOG
     float f = clamp((uFogEnd - length(vWorld - uEye)) / max(uFogEnd - uFogStart, 1e-6), 0.0, 1.0);
     colour.rgb = mix(uFogColour.rgb, colour.rgb, f);
+#endif
+#ifdef SOLID
+    colour.a = 1.0;
 #endif
     fragColour = colour;
 }
