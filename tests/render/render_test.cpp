@@ -705,8 +705,8 @@ Image without(Image img, const GuiRect& r) {
 
 // The overlay is kept in a picture of its own and laid over the world. Whatever it holds
 // (pieces and text seen through, opaque squares, additive glows, a picture whose material
-// ignores its transparency, a turned square) and however it changes, each frame must be the
-// picture the overlay drawn straight onto the world makes; and the world hidden behind an opaque panel
+// ignores its transparency, a turned square) and however it changes, over a kept sky or a
+// turning one, each frame must be the picture the overlay drawn straight onto the world makes; and the world hidden behind an opaque panel
 // must stay hidden while it moves.
 TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
     const std::filesystem::path dir = noiseTexture("vx_render_layer", "speckles", 99, true);
@@ -718,6 +718,14 @@ TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
     auto& cam = scene.root.add<Camera>();
     cam.position = {0, 0, 6};
     scene.camera = &cam;
+    Material& sky = scene.materials.add("sky");
+    sky.texture = "speckles";
+    sky.lit = false;
+    sky.textureScale = 4;
+    auto& backdrop = scene.root.add<Sphere>();
+    backdrop.radius = 50;
+    backdrop.inward = true;
+    backdrop.material = "sky";
     auto& planet = scene.root.add<Sphere>();
     planet.material = "planet";
     // A panel hiding the left third of the window.
@@ -757,6 +765,8 @@ TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
         {"the controls slide", [&] { controls.rect.left = 7; }},
         {"they slide on", [&] { controls.rect.left = 9; }},
         {"and rest", [] {}},
+        {"the sky is copied", [] {}},
+        {"the view turns", [&] { cam.rotation.y = 3; }},
         {"a text goes", [&] { score.visible = false; }},
     };
     for (int mode : {1, 5}) {
@@ -770,6 +780,7 @@ TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
         glass.tint.a = 1;
         controls.rect.left = 0;
         score.visible = true;
+        cam.rotation.y = 0;
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
             step.make();

@@ -72,11 +72,21 @@ bool BackdropCache::prepare(int width, int height, int samples) {
     return true;
 }
 
-void BackdropCache::copyInto(GLuint targetFramebuffer) {
+void BackdropCache::copyInto(GLuint targetFramebuffer, const std::vector<GuiRect>* parts) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (!parts) {
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    } else {
+        for (const GuiRect& r : *parts) {
+            // The framebuffer's rows count from the bottom.
+            const int x0 = static_cast<int>(r.left), x1 = static_cast<int>(r.left + r.width);
+            const int y0 = height_ - static_cast<int>(r.top + r.height);
+            const int y1 = height_ - static_cast<int>(r.top);
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/canvas.h"
 #include "engine/render/glresources.h"
 #include "engine/scene/material.h"
 
@@ -42,8 +43,9 @@ class BackdropCache {
     };
     // Decides this frame's step for its key; `key` is taken over.
     Step begin(Key&& key);
-    // Copies the kept picture's colour into the target framebuffer and binds the target.
-    void copyInto(GLuint targetFramebuffer);
+    // Copies the kept picture's colour into the target framebuffer and binds the target: the
+    // whole picture, or only the window pixels of `parts` (rectangles from the top left).
+    void copyInto(GLuint targetFramebuffer, const std::vector<GuiRect>* parts = nullptr);
     // Gives the kept picture's memory back (a backdrop no longer drawn).
     void release();
     bool holdsPicture() const { return kept_; }

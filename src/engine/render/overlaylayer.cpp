@@ -125,20 +125,20 @@ void OverlayLayer::end(const FrameSignature& now) {
     const int c1 = std::min(columns, (static_cast<int>(damage_.left + damage_.width) + kTile - 1) / kTile);
     const int r1 = std::min(rows, (static_cast<int>(damage_.top + damage_.height) + kTile - 1) / kTile);
     if (c1 > c0 && r1 > r0) {
-        const int x = c0 * kTile, y = r0 * kTile;
-        const int w = std::min(c1 * kTile, width_) - x, h = std::min(r1 * kTile, height_) - y;
-        readBack_.resize(static_cast<std::size_t>(w) * h * 4);
+        // A row of tiles at a time, to keep the copy small.
+        const int x = c0 * kTile, w = std::min(c1 * kTile, width_) - x;
+        readBack_.resize(static_cast<std::size_t>(w) * kTile * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        // Rows from the bottom: window row y is picture row height - 1 - y.
-        glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
-        for (int row = r0; row < r1; ++row)
+        for (int row = r0; row < r1; ++row) {
+            const int y = row * kTile, h = std::min(y + kTile, height_) - y;
+            // Rows from the bottom: window row y is picture row height - 1 - y.
+            glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
             for (int column = c0; column < c1; ++column) {
                 bool all = true, any = false;
-                const int top = row * kTile - y, bottom = std::min((row + 1) * kTile, height_) - y;
                 const int left = column * kTile - x, right = std::min((column + 1) * kTile, width_) - x;
                 // An additive glow over nothing adds colour and leaves the coverage at 0.
-                for (int py = top; py < bottom; ++py) {
-                    const unsigned char* p = readBack_.data() + (static_cast<std::size_t>(h - 1 - py) * w + left) * 4;
+                for (int py = 0; py < h; ++py) {
+                    const unsigned char* p = readBack_.data() + (static_cast<std::size_t>(py) * w + left) * 4;
                     for (int px = left; px < right; ++px, p += 4) {
                         all &= p[3] == 255;
                         any |= (p[0] | p[1] | p[2] | p[3]) != 0;
@@ -147,10 +147,15 @@ void OverlayLayer::end(const FrameSignature& now) {
                 coverage_[static_cast<std::size_t>(row) * columns + column] =
                     all ? whole : any ? partly : none;
             }
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     opaque_ = rectangles(coverage_, columns, rows, whole, width_, height_);
     translucent_ = rectangles(coverage_, columns, rows, partly, width_, height_);
+    std::vector<unsigned char> open(coverage_.size());
+    for (std::size_t i = 0; i < coverage_.size(); ++i)
+        open[i] = coverage_[i] != whole;
+    seenThrough_ = rectangles(open, columns, rows, 1, width_, height_);
 }
 
 void OverlayLayer::release() {
@@ -165,6 +170,7 @@ void OverlayLayer::release() {
     coverage_.clear();
     opaque_.clear();
     translucent_.clear();
+    seenThrough_.clear();
 }
 
 std::vector<GuiRect> OverlayLayer::coveredTiles(const FrameSignature& signature, int width,

@@ -39,6 +39,8 @@ class OverlayLayer {
     // disjoint rectangles of window pixels; the rest of the window it leaves untouched.
     const std::vector<GuiRect>& opaque() const { return opaque_; }
     const std::vector<GuiRect>& translucent() const { return translucent_; }
+    // The rest of the window: where the world can be seen.
+    const std::vector<GuiRect>& seenThrough() const { return seenThrough_; }
     // Forgets the picture and gives its memory back.
     void release();
     GLuint texture() const { return texture_.id(); }
@@ -71,7 +73,7 @@ class OverlayLayer {
     GuiRect damage_;
     // A Coverage for each tile of the picture, and the rectangles made from them.
     std::vector<unsigned char> coverage_;
-    std::vector<GuiRect> opaque_, translucent_;
+    std::vector<GuiRect> opaque_, translucent_, seenThrough_;
     std::vector<unsigned char> readBack_;
 };
 

@@ -571,11 +571,10 @@ void Renderer::drawBackdrop(Scene& scene, Frame& frame) {
         batches_->drawSpheres(scene, frame.spheres, true);
         break;
     case BackdropCache::Step::drawAndKeep:
-        backdrop_.copyInto(target);
-        break;
     case BackdropCache::Step::copyKept:
-        backdrop_.copyInto(target);
-        backdropCopied_ = true;
+        // Not where the overlay's picture will hide it.
+        backdrop_.copyInto(target, layered_ ? &layer_.seenThrough() : nullptr);
+        backdropCopied_ = step == BackdropCache::Step::copyKept;
         break;
     }
 }
@@ -791,7 +790,8 @@ void Renderer::render(Scene& scene, bool keep, const GuiRect* only,
     Collector& c = frame.collector;
     // Another renderer on this context may have bound a program of its own since.
     current_ = nullptr;
-    bool layered = false;
+    bool& layered = layered_;
+    layered = false;
     if (c.overlay.empty() || !layerKept_)
         layer_.release();
     else

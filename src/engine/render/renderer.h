@@ -134,6 +134,8 @@ class Renderer {
     // by their coverage.
     bool intoLayer_ = false;
     bool layerKept_ = true;
+    // Whether this frame's overlay is laid over it from its picture.
+    bool layered_ = false;
     void setBlending(Blending blending);
     // The one glyph drawer: a line of text with its pen at penX on the baseline, in the
     // overlay's pixels, built in verts. The overlay's texts and the controls' captions use it.
