@@ -25,10 +25,10 @@ struct Run {
     long maxResidentKb = 0;
 };
 
-// Runs the game with the arguments to its end; its output goes nowhere.
-Run runGame(const std::vector<std::string>& args) {
+// Runs the program (the game unless named) with the arguments to its end; its output goes
+// nowhere.
+Run runGame(const std::vector<std::string>& args, std::string game = VX_GAME) {
     std::vector<char*> argv;
-    std::string game = VX_GAME;
     argv.push_back(game.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -75,12 +75,28 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same for a program that only opens a window and draws one triangle: what the platform
+// takes before the game does anything of its own.
+void BM_StartToFirstFrameEmptyWindow(benchmark::State& state) {
+    ensureDisplay();
+    for (auto _ : state) {
+        Run run = runGame({"--frames", "1"}, VX_EMPTY_WINDOW);
+        if (!run.ok) {
+            state.SkipWithError("the empty window did not start and close cleanly");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+}
+BENCHMARK(BM_StartToFirstFrameEmptyWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The peak resident memory of the game run with those arguments, over two runs.
-void peakResident(benchmark::State& state, const std::vector<std::string>& args) {
+void peakResident(benchmark::State& state, const std::vector<std::string>& args,
+                  const std::string& program = VX_GAME) {
     ensureDisplay();
     long peak = 0;
     for (auto _ : state) {
-        Run run = runGame(args);
+        Run run = runGame(args, program);
         if (!run.ok) {
             state.SkipWithError("the game did not run cleanly");
             return;
@@ -103,6 +119,12 @@ void BM_ResidentMemoryMenu(benchmark::State& state) {
     peakResident(state, {"--ia-speed", "100000", "--frames", "300"});
 }
 BENCHMARK(BM_ResidentMemoryMenu)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The empty window's 300 frames: the platform's own share of the figures above.
+void BM_ResidentMemoryEmptyWindow(benchmark::State& state) {
+    peakResident(state, {"--frames", "300"}, VX_EMPTY_WINDOW);
+}
+BENCHMARK(BM_ResidentMemoryEmptyWindow)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -53,6 +53,19 @@ bool FrameSignature::overlayChanges(const FrameSignature& next, GuiRect& damage)
     return true;
 }
 
+void FrameSignature::assignOverlay(const FrameSignature& from) {
+    const std::size_t start = from.overlayStart_;
+    const std::size_t count = from.size_ - start;
+    if (bytes_.size() < count)
+        bytes_.resize(count);
+    std::copy(from.bytes_.begin() + start, from.bytes_.begin() + from.size_, bytes_.begin());
+    size_ = count;
+    overlayStart_ = 0;
+    pieces_.clear();
+    for (const Piece& p : from.pieces_)
+        pieces_.push_back({p.object, p.begin - start, p.end - start, p.covered});
+}
+
 void FrameSignature::addBytes(const void* data, std::size_t count) {
     // Written every frame for every object: a plain copy into storage kept from frame to frame.
     if (size_ + count > bytes_.size())

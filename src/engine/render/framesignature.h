@@ -43,6 +43,8 @@ class FrameSignature {
     // The same for the overlay alone, whatever the world: false when `next` has other overlay
     // objects or another order, so that all of it is to be drawn again.
     bool overlayChanges(const FrameSignature& next, GuiRect& damage) const;
+    // Becomes the overlay of `from` alone, in storage kept from call to call.
+    void assignOverlay(const FrameSignature& from);
     // The overlay's objects, each with the window pixels it covers.
     std::size_t pieceCount() const { return pieces_.size(); }
     const GuiRect& pieceCovers(std::size_t i) const { return pieces_[i].covered; }

@@ -82,7 +82,7 @@ OverlayLayer::Step OverlayLayer::begin(const FrameSignature& now, int width, int
         const bool still = !last_.empty() && last_.overlayChanges(now, sinceLast) &&
                            area(clip(sinceLast, width, height)) == 0;
         if (!still) {
-            last_ = now;
+            last_.assignOverlay(now);
             holds_ = false;
             return Step::direct;
         }
@@ -105,7 +105,7 @@ OverlayLayer::Step OverlayLayer::begin(const FrameSignature& now, int width, int
 }
 
 void OverlayLayer::end(const FrameSignature& now) {
-    drawn_ = now;
+    drawn_.assignOverlay(now);
     holds_ = true;
     if (sampled_) {
         // Resolved into the picture, still scissored to the part drawn.

@@ -392,25 +392,20 @@ Shader& Renderer::applyMaterial(const Scene& scene, const Material* m, bool over
 }
 
 void Renderer::setBlending(Blending blending) {
-    // Into the overlay's picture the colour is weighted by its coverage and the coverage kept:
-    // laid over the world later with (1, 1 - alpha), each pixel comes out as drawn directly.
+    // The colour as usual; the coverage kept as well, which the overlay's picture needs in
+    // order to be laid over the world later with (1, 1 - alpha). The window ignores it, and one
+    // blending for both keeps the rasteriser from compiling every program twice.
     switch (blending) {
     case Blending::Opaque:
         glDisable(GL_BLEND);
         break;
     case Blending::Transparency:
         glEnable(GL_BLEND);
-        if (intoLayer_)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        else
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         break;
     case Blending::Additive:
         glEnable(GL_BLEND);
-        if (intoLayer_)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         break;
     }
 }
