@@ -731,6 +731,8 @@ TEST_F(RenderTest, KeptOverlayLooksExactlyLikeTheOverlayDrawnStraight) {
     // A panel hiding the left third of the window.
     square(scene, "panel", {0.1f, 0.2f, 0.4f, 1}, Blending::Opaque, {30, 75}, 80);
     HudSprite& glass = square(scene, "glass", {1, 0.5f, 0, 0.4f}, Blending::Transparency, {100, 75}, 50);
+    // A dot whose pixels reach just into the part drawn again when the glass moves right.
+    square(scene, "dot", {1, 1, 1, 1}, Blending::Transparency, {148, 75}, 4);
     square(scene, "glow", {0.3f, 0.3f, 0.9f, 1}, Blending::Additive, {120, 60}, 30, "speckles");
     square(scene, "cutout", {1, 1, 1, 0.3f}, Blending::Opaque, {170, 120}, 30, "speckles");
     HudSprite& turned = square(scene, "turned", {0.9f, 0.9f, 0.2f, 0.7f}, Blending::Transparency, {40, 130}, 24);

@@ -101,6 +101,7 @@ OverlayLayer::Step OverlayLayer::begin(const FrameSignature& now, int width, int
     glClear(GL_COLOR_BUFFER_BIT);
     holds_ = false;
     damage_ = {float(left), float(top), float(right - left), float(bottom - top)};
+    damage = damage_;
     return Step::draw;
 }
 

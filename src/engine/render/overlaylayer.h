@@ -24,8 +24,8 @@ class OverlayLayer {
         direct,
         // Only lay the picture over the world: it holds this frame's overlay.
         compose,
-        // Draw the overlay into the picture (bound, cleared and scissored to `damage`), call
-        // end, then lay it over the world.
+        // Draw the overlay into the picture (bound, cleared and scissored to `damage`, whole
+        // pixels), call end, then lay it over the world.
         draw,
     };
     // This frame's step for the overlay signed in `now` at that window size.

@@ -603,13 +603,24 @@ void Renderer::drawText(FontAtlas& atlas, const std::string& text, float penX, f
     drawStream(verts, GL_TRIANGLES);
 }
 
-void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height) {
+void Renderer::drawOverlay(Scene& scene, Frame& frame, int width, int height,
+                           const FrameSignature* signed_, const GuiRect* only) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     PassUniforms overlay;
     overlay.projection = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
     beginPass(overlay);
+    // The objects outside the part drawn again are left out: a blinking caret need not send
+    // every control of the menu to the rasteriser.
+    const bool skipping = signed_ && only && signed_->pieceCount() == frame.collector.overlay.size();
+    std::size_t index = 0;
     for (auto& [node, matrix] : frame.collector.overlay) {
+        if (skipping) {
+            const GuiRect& r = signed_->pieceCovers(index++);
+            if (r.left >= only->left + only->width || r.left + r.width <= only->left ||
+                r.top >= only->top + only->height || r.top + r.height <= only->top)
+                continue;
+        }
         glm::vec2 at(matrix[3]);
         std::vector<StreamVertex>& verts = frame.verts;
         verts.clear();
@@ -656,7 +667,7 @@ bool Renderer::drawLayer(Scene& scene, Frame& frame, const FrameSignature& overl
         return false;
     if (step == OverlayLayer::Step::draw) {
         intoLayer_ = true;
-        drawOverlay(scene, frame, width, height);
+        drawOverlay(scene, frame, width, height, &overlay, &damage);
         intoLayer_ = false;
         glDisable(GL_BLEND);
         layer_.end(overlay);

@@ -120,7 +120,9 @@ class Renderer {
     void drawBackdrop(Scene& scene, Frame& frame);
     BackdropCache backdrop_;
     bool backdropCopied_ = false;
-    void drawOverlay(Scene& scene, Frame& frame, int width, int height);
+    // Only the objects `signed_` places within `only`, when both are given.
+    void drawOverlay(Scene& scene, Frame& frame, int width, int height,
+                     const FrameSignature* signed_ = nullptr, const GuiRect* only = nullptr);
     // Brings the overlay's own picture up to the frame's overlay; false when there is none
     // to be had, and the overlay is drawn straight onto the world.
     bool drawLayer(Scene& scene, Frame& frame, const FrameSignature& overlay, int width, int height);
