@@ -48,21 +48,7 @@ bool BackdropCache::prepare(int width, int height, int samples) {
     if (framebuffer_ && width == width_ && height == height_ && samples == samples_)
         return true;
     release();
-    framebuffer_ = makeFramebuffer();
-    colour_ = makeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_.id());
-    if (samples > 0)
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    else
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              colour_.id());
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    if (!complete) {
+    if (!makeColourFramebuffer(width, height, samples, framebuffer_, colour_)) {
         release();
         return false;
     }

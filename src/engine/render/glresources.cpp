@@ -47,4 +47,26 @@ GlRenderbuffer makeRenderbuffer() {
     return GlRenderbuffer(id);
 }
 
+bool makeColourFramebuffer(int width, int height, int samples, GlFramebuffer& framebuffer,
+                           GlRenderbuffer& colour) {
+    framebuffer = makeFramebuffer();
+    colour = makeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, colour.id());
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour.id());
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (!complete) {
+        framebuffer.reset();
+        colour.reset();
+    }
+    return complete;
+}
+
 } // namespace vx

@@ -52,4 +52,10 @@ GlTexture makeTexture();
 GlFramebuffer makeFramebuffer();
 GlRenderbuffer makeRenderbuffer();
 
+// A new framebuffer drawing into a new RGBA8 colour renderbuffer of that size, multisampled
+// when `samples` is above 0. False, with both reset, when the driver cannot complete it. The
+// framebuffer bound before stays bound.
+bool makeColourFramebuffer(int width, int height, int samples, GlFramebuffer& framebuffer,
+                           GlRenderbuffer& colour);
+
 } // namespace vx

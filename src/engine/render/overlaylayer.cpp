@@ -22,16 +22,8 @@ bool OverlayLayer::prepare(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete && samples > 0) {
-        sampled_ = makeFramebuffer();
-        sampledColour_ = makeRenderbuffer();
-        glBindRenderbuffer(GL_RENDERBUFFER, sampledColour_.id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, sampled_.id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  sampledColour_.id());
-        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
+    if (complete && samples > 0)
+        complete = makeColourFramebuffer(width, height, samples, sampled_, sampledColour_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         release();
@@ -60,19 +52,20 @@ GuiRect clip(const GuiRect& r, int width, int height) {
 
 OverlayLayer::Step OverlayLayer::begin(const FrameSignature& now, int width, int height,
                                        int samples, GuiRect& damage) {
-    tiles_ = coveredTiles(now, width, height);
     const bool sameSize =
         framebuffer_ && width_ == width && height_ == height && samples_ == samples;
     if (!prepare(width, height, samples))
         return Step::direct;
     GuiRect changed;
     const bool known = sameSize && holds_ && drawn_.overlayChanges(now, changed);
-    if (known && area(clip(changed, width, height)) == 0)
+    const float changedArea = known ? area(clip(changed, width, height)) : 0.0f;
+    if (known && changedArea == 0)
         return Step::compose;
     float covered = 0;
-    for (const GuiRect& t : tiles_)
-        covered += area(t);
-    if (known && area(clip(changed, width, height)) <= covered / 2) {
+    if (known)
+        for (const GuiRect& t : coveredTiles(now, width, height))
+            covered += area(t);
+    if (known && changedArea <= covered / 2) {
         damage = changed;
     } else {
         // Most of the overlay changed: drawn into the picture and then laid over the world it

@@ -68,7 +68,6 @@ class OverlayLayer {
     FrameSignature drawn_;
     // The overlay of the last frame drawn straight, to see when it comes to rest.
     FrameSignature last_;
-    std::vector<GuiRect> tiles_;
     // The window pixels drawn again by the step begun.
     GuiRect damage_;
     // A Coverage for each tile of the picture, and the rectangles made from them.

@@ -796,12 +796,12 @@ void Renderer::render(Scene& scene, bool keep, const GuiRect* only,
     Collector& c = frame.collector;
     // Another renderer on this context may have bound a program of its own since.
     current_ = nullptr;
-    bool& layered = layered_;
-    layered = false;
+    layered_ = false;
     if (c.overlay.empty() || !layerKept_)
         layer_.release();
     else
-        layered = drawLayer(scene, frame, overlay, width, height);
+        layered_ = drawLayer(scene, frame, overlay, width, height);
+    const bool layered = layered_;
     prepareTarget(width, height, keep);
     glViewport(0, 0, width, height);
     if (only) {
