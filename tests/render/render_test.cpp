@@ -27,6 +27,7 @@
 #include "engine/scene/hudtext.h"
 #include "engine/scene/omnilight.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/proxy.h"
 #include "engine/scene/sphere.h"
 #include "xvfbserver.h"
 
@@ -518,6 +519,88 @@ int largestDifference(const Image& a, const Image& b) {
 // The sky seen from inside is drawn once while the view stands still and then copied: the
 // copies must look exactly like the drawing, with and without multisampling, and a new view
 // or a changed sky must show on the very next frame.
+// Far asteroids are proxies of a few-faced sphere a pixel or two across: they are drawn as dots
+// that cover about as many pixels, about as brightly, as the sphere would, in the mean colour
+// of their texture.
+TEST_F(RenderTest, FarProxySpheresAreDotsAsLargeAndBrightAsTheirSpheres) {
+    renderer->setAntiAliasing(1);
+    struct Case {
+        const char* name;
+        glm::vec3 light;
+        // Lit from the side, a sphere's dark half is as black as the sky around it.
+        bool wholeShows;
+    };
+    // The camera is at z = 10 looking at the origin.
+    const Case cases[] = {{"lit from the front", {0, 0, 60}, true},
+                          {"lit from the side", {100, 0, 10}, false}};
+    // 1 unit at distance 10 is about 82 pixels: 0.02 units is about 1.6 pixels.
+    const float radius = 0.02f;
+    const int count = 9;
+    auto brightness = [](const Image& img, int& covered) {
+        long sum = 0;
+        covered = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const std::uint8_t* p = img.pixel(x, y);
+                sum += p[0] + p[1] + p[2];
+                covered += (p[0] | p[1] | p[2]) != 0;
+            }
+        return sum;
+    };
+    const std::filesystem::path dir = noiseTexture("vx_render_dots", "rock", 4242, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image pictures[2];
+        for (bool asProxies : {true, false}) {
+            Scene scene;
+            scene.materials.textureDirectory = dir.string();
+            Material& m = scene.materials.add("rock");
+            m.texture = "rock";
+            m.ambient = {0, 0, 0, 1};
+            m.diffuse = {1, 0.8f, 0.6f, 1};
+            auto& cam = scene.root.add<Camera>();
+            cam.position = {0, 0, 10};
+            scene.camera = &cam;
+            auto& light = scene.root.add<OmniLight>();
+            light.position = c.light;
+            auto& master = scene.root.add<Sphere>();
+            master.radius = 1;
+            master.slices = 4;
+            master.stacks = 3;
+            master.material = "rock";
+            master.visible = false;
+            for (int i = 0; i < count; ++i) {
+                const glm::vec3 at(-0.8f + 0.2f * float(i), 0.1f * float(i % 3) - 0.1f, 0);
+                const glm::vec3 turn(37.0f * float(i), 53.0f * float(i), 0);
+                if (asProxies) {
+                    auto& p = scene.root.add<Proxy>();
+                    p.master = &master;
+                    p.position = at;
+                    p.rotation = turn;
+                    p.scale = glm::vec3(radius);
+                } else {
+                    auto& s = scene.root.add<Sphere>();
+                    s.radius = radius;
+                    s.slices = 4;
+                    s.stacks = 3;
+                    s.material = "rock";
+                    s.position = at;
+                    s.rotation = turn;
+                }
+            }
+            pictures[asProxies ? 0 : 1] = draw(scene);
+        }
+        int dotPixels = 0, spherePixels = 0;
+        const long dots = brightness(pictures[0], dotPixels);
+        const long spheres = brightness(pictures[1], spherePixels);
+        ASSERT_GT(spherePixels, count);
+        if (c.wholeShows) {
+            EXPECT_NEAR(dotPixels, spherePixels, spherePixels * 0.4);
+        }
+        EXPECT_NEAR(double(dots), double(spheres), spheres * 0.4);
+    }
+}
+
 TEST_F(RenderTest, StillSkyIsCopiedAndAnyChangeShowsAtOnce) {
     const std::filesystem::path dir =
         noiseTexture("vx_render_backdrop", "skycolours", 777, true);

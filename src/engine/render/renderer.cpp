@@ -322,7 +322,8 @@ Shader& Renderer::useProgram(unsigned features) {
             {shaders::Fog, "FOG"},
             {shaders::Flat, "FLAT"},
             {shaders::FlatFade, "FLAT_FADE"},
-            {shaders::Solid, "SOLID"}};
+            {shaders::Solid, "SOLID"},
+            {shaders::Dot, "DOT"}};
         for (auto [bit, name] : names)
             if (features & bit)
                 defines += std::string("#define ") + name + "\n";
@@ -528,7 +529,7 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     drawBackdrop(scene, frame);
     batches_->drawSpheres(scene, spheres, false);
     drawList(others, false);
-    batches_->drawProxies(scene, c.proxies);
+    batches_->drawProxies(scene, c.proxies, view);
     drawList(c.blended, true);
     batches_->drawLines(scene, c.lines, view);
     batches_->drawParticles(scene, c.fires, c.clouds, view);

@@ -18,6 +18,9 @@ enum Feature : unsigned {
     FlatFade = 1u << 8,
     // Fully covering: an opaque surface drawn into a picture that keeps coverage.
     Solid = 1u << 9,
+    // A sphere only a few pixels across, drawn as one point of its width (uDotScale: pixels
+    // covered by one world unit at distance 1), with the mean light and colour of its face.
+    Dot = 1u << 10,
 };
 
 inline constexpr const char* vertex = R"(
@@ -38,9 +41,20 @@ out vec4 vColour;
 #if defined(FLAT) || defined(FLAT_FADE)
 out vec3 vObject;
 #endif
+#ifdef DOT
+uniform float uDotScale;
+uniform vec3 uEye;
+#endif
 void main() {
     mat4 model = uInstanced == 1 ? aInstance : uModel;
+#ifdef DOT
+    vec4 world = vec4(model[3].xyz, 1.0);
+    float distance = max(length(world.xyz - uEye), 1e-3);
+    // As many pixels as the few-faced sphere it stands for covers: about 2.3 r squared.
+    gl_PointSize = max(1.5 * length(model[0].xyz) * uDotScale / distance, 1.0);
+#else
     vec4 world = model * vec4(aPosition, 1.0);
+#endif
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
     vUV = aUV * uTextureScale;
@@ -81,7 +95,14 @@ void main() {
 #ifdef LIGHT
     vec3 toLight = uLightPosition - vWorld;
     float d = length(toLight);
+#ifdef DOT
+    // The mean of a lit ball's face over its disc, seen at angle a from its light.
+    float c = clamp(dot(normalize(uEye - vWorld), toLight / max(d, 1e-6)), -1.0, 1.0);
+    float a = acos(c);
+    float lambert = 2.0 / 3.0 * (sin(a) + (3.14159265 - a) * c) / 3.14159265;
+#else
     float lambert = max(dot(normalize(vNormal), toLight / max(d, 1e-6)), 0.0);
+#endif
     float att = 1.0 / max(uAttenuation.x + uAttenuation.y * d + uAttenuation.z * d * d, 1e-6);
     base.rgb += uAmbient.rgb * uLightAmbient.rgb + uDiffuse.rgb * uLightDiffuse.rgb * lambert * att;
 #endif
@@ -90,7 +111,10 @@ void main() {
 #endif
     vec4 colour = base * vColour;
 #ifdef TEXTURED
-#if defined(FLAT)
+#if defined(DOT)
+    // The smallest mipmap level: the texture's mean colour.
+    vec4 t = textureLod(uTexture, vec2(0.5), 16.0);
+#elif defined(FLAT)
     vec4 t = texture(uTexture, vObject.xz);
 #elif defined(FLAT_FADE)
     float share = smoothstep(uFade.x, uFade.y, abs(normalize(vObject).y));

@@ -183,7 +183,7 @@ void WorldBatches::drawSpheres(Scene& scene, const SphereGroups& spheres, bool i
     }
 }
 
-void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {
+void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies, const View& view) {
     // Masters in order of first appearance, each with the matrices of its proxies. A board
     // has a handful of masters, so a look along the list finds a proxy's group.
     std::size_t used = 0;
@@ -203,10 +203,31 @@ void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies) {
     glDepthMask(GL_TRUE);
     for (auto& [master, matrices] : groups) {
         if (auto* sphere = dynamic_cast<Sphere*>(master)) {
-            renderer_.applyMaterial(scene, scene.materials.find(sphere->material), false);
-            for (glm::mat4& m : matrices) m = glm::scale(m, glm::vec3(sphere->radius));
+            const Material* material = scene.materials.find(sphere->material);
+            const float focalPixels = view.projection[1][1] * static_cast<float>(view.height) * 0.5f;
+            dots_.clear();
+            std::size_t kept = 0;
+            for (glm::mat4& m : matrices) {
+                m = glm::scale(m, glm::vec3(sphere->radius));
+                const float distance = glm::length(glm::vec3(m[3]) - view.eye);
+                const float radius = glm::length(glm::vec3(m[0]));
+                if (!sphere->inward && radius * focalPixels < dotPixels * distance)
+                    dots_.push_back(m);
+                else
+                    matrices[kept++] = m;
+            }
+            matrices.resize(kept);
             auto& mb = renderer_.sphereMesh(sphere->slices, sphere->stacks, sphere->inward);
-            drawInstanced(mb.vao.id(), GL_TRIANGLES, mb.count, true, matrices);
+            if (!matrices.empty()) {
+                renderer_.applyMaterial(scene, material, false);
+                drawInstanced(mb.vao.id(), GL_TRIANGLES, mb.count, true, matrices);
+            }
+            if (!dots_.empty()) {
+                Shader& s = renderer_.applyMaterial(scene, material, false, shaders::Dot);
+                s.set("uDotScale", focalPixels);
+                glEnable(GL_PROGRAM_POINT_SIZE);
+                drawInstanced(mb.vao.id(), GL_POINTS, 1, false, dots_);
+            }
         } else if (auto* mesh = dynamic_cast<Mesh*>(master)) {
             if (!mesh->geometry || mesh->geometry->vertices.empty()) continue;
             renderer_.applyMaterial(scene, scene.materials.find(mesh->material), false);

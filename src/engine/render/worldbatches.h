@@ -65,7 +65,10 @@ public:
     void drawSpheres(Scene& scene, const SphereGroups& spheres, bool inward);
     // Draws a mesh's triangles with the material already applied.
     void drawMesh(const Mesh& mesh, const glm::mat4& matrix);
-    void drawProxies(Scene& scene, const Placed<Proxy>& proxies);
+    // Proxies of a sphere seen less than dotPixels in radius are drawn as lit dots, one point
+    // each: at that size a few faces show no shape, and the rasteriser pays for each face.
+    void drawProxies(Scene& scene, const Placed<Proxy>& proxies, const View& view);
+    static constexpr float dotPixels = 2.0f;
     void drawLines(Scene& scene, const Placed<Lines>& lines, const View& view);
     void drawParticles(Scene& scene, const Placed<FireEffect>& fires, const Placed<PointCloud>& clouds,
                        const View& view);
@@ -93,6 +96,7 @@ private:
     // The proxies' masters in order of first appearance in the frame, each with its matrices;
     // the first usedProxyGroups_ are this frame's, the rest kept for their storage.
     std::vector<std::pair<Node*, std::vector<glm::mat4>>> proxyGroups_;
+    std::vector<glm::mat4> dots_;
     // The vertices of the lines and particles, refilled each frame in the same storage.
     struct Vertices;
     std::unique_ptr<Vertices> vertices_;
