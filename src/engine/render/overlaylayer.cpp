@@ -112,8 +112,11 @@ void OverlayLayer::end(const FrameSignature& now) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     // The tiles the drawing touched, read back whole.
     const int columns = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
-    if (coverage_.size() != static_cast<std::size_t>(columns) * rows)
+    if (coverage_.size() != static_cast<std::size_t>(columns) * rows) {
         coverage_.assign(static_cast<std::size_t>(columns) * rows, none);
+        drawnOn_.assign(coverage_.size(), GuiRect{});
+    }
+    constexpr int kNothing = 1 << 30;
     const int c0 = static_cast<int>(damage_.left) / kTile;
     const int r0 = static_cast<int>(damage_.top) / kTile;
     const int c1 = std::min(columns, (static_cast<int>(damage_.left + damage_.width) + kTile - 1) / kTile);
@@ -128,24 +131,51 @@ void OverlayLayer::end(const FrameSignature& now) {
             // Rows from the bottom: window row y is picture row height - 1 - y.
             glReadPixels(x, height_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
             for (int column = c0; column < c1; ++column) {
-                bool all = true, any = false;
+                bool all = true;
+                // The box of the pixels drawn on, in picture pixels from the tile band's start.
+                int minX = kNothing, maxX = -1, minY = kNothing, maxY = -1;
                 const int left = column * kTile - x, right = std::min((column + 1) * kTile, width_) - x;
                 // An additive glow over nothing adds colour and leaves the coverage at 0.
                 for (int py = 0; py < h; ++py) {
                     const unsigned char* p = readBack_.data() + (static_cast<std::size_t>(py) * w + left) * 4;
                     for (int px = left; px < right; ++px, p += 4) {
                         all &= p[3] == 255;
-                        any |= (p[0] | p[1] | p[2] | p[3]) != 0;
+                        if ((p[0] | p[1] | p[2] | p[3]) != 0) {
+                            minX = std::min(minX, px);
+                            maxX = std::max(maxX, px);
+                            minY = std::min(minY, py);
+                            maxY = std::max(maxY, py);
+                        }
                     }
                 }
-                coverage_[static_cast<std::size_t>(row) * columns + column] =
-                    all ? whole : any ? partly : none;
+                const std::size_t tile = static_cast<std::size_t>(row) * columns + column;
+                coverage_[tile] = all ? whole : maxX >= 0 ? partly : none;
+                // Window rows from the top: picture row py of the band is window row y + h - 1 - py.
+                if (coverage_[tile] == partly)
+                    drawnOn_[tile] = {float(x + minX), float(y + h - 1 - maxY),
+                                      float(maxX - minX + 1), float(maxY - minY + 1)};
             }
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     opaque_ = rectangles(coverage_, columns, rows, whole, width_, height_);
-    translucent_ = rectangles(coverage_, columns, rows, partly, width_, height_);
+    // Tiles drawn on all over are laid over in runs; of the others only the box drawn on: a
+    // label of a few pixels does not make the rasteriser blend its whole tile.
+    std::vector<unsigned char> wholeBox(coverage_.size(), 0);
+    std::vector<GuiRect> boxes;
+    for (std::size_t i = 0; i < coverage_.size(); ++i) {
+        if (coverage_[i] != partly)
+            continue;
+        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        const float tileWidth = float(std::min((column + 1) * kTile, width_) - column * kTile);
+        const float tileHeight = float(std::min((row + 1) * kTile, height_) - row * kTile);
+        if (drawnOn_[i].width == tileWidth && drawnOn_[i].height == tileHeight)
+            wholeBox[i] = 1;
+        else
+            boxes.push_back(drawnOn_[i]);
+    }
+    translucent_ = rectangles(wholeBox, columns, rows, 1, width_, height_);
+    translucent_.insert(translucent_.end(), boxes.begin(), boxes.end());
     std::vector<unsigned char> open(coverage_.size());
     for (std::size_t i = 0; i < coverage_.size(); ++i)
         open[i] = coverage_[i] != whole;
@@ -162,6 +192,7 @@ void OverlayLayer::release() {
     drawn_.clear();
     last_.clear();
     coverage_.clear();
+    drawnOn_.clear();
     opaque_.clear();
     translucent_.clear();
     seenThrough_.clear();

@@ -36,7 +36,9 @@ class OverlayLayer {
     // tile the pixels drawn again cover.
     void end(const FrameSignature& now);
     // Where the picture hides the world completely, and where it is partly seen through, as
-    // disjoint rectangles of window pixels; the rest of the window it leaves untouched.
+    // disjoint rectangles of window pixels; the rest of the window it leaves untouched. The
+    // partly seen-through rectangles hold only the pixels drawn on, to the pixel where a tile
+    // is drawn on only in part.
     const std::vector<GuiRect>& opaque() const { return opaque_; }
     const std::vector<GuiRect>& translucent() const { return translucent_; }
     // The rest of the window: where the world can be seen.
@@ -72,6 +74,8 @@ class OverlayLayer {
     GuiRect damage_;
     // A Coverage for each tile of the picture, and the rectangles made from them.
     std::vector<unsigned char> coverage_;
+    // For each tile partly covered: the box of window pixels drawn on in it.
+    std::vector<GuiRect> drawnOn_;
     std::vector<GuiRect> opaque_, translucent_, seenThrough_;
     std::vector<unsigned char> readBack_;
 };
