@@ -15,7 +15,7 @@ struct DetailCase {
 TEST(SphereDetail, FewerFacesOnlyForSpheresAFewPixelsWide) {
     const DetailCase cases[] = {
         {16, 32, 200, 16, 32}, {16, 32, 24, 16, 32}, {16, 32, 23.9f, 8, 16},
-        {16, 32, 8, 8, 16},    {16, 32, 7.9f, 6, 8}, {16, 32, 0.5f, 6, 8},
+        {16, 32, 8, 8, 16},    {16, 32, 7.9f, 6, 4}, {16, 32, 0.5f, 6, 4},
         // A coarse sphere keeps a drawable minimum.
         {4, 3, 1, 4, 3},       {8, 6, 2, 6, 4},
     };

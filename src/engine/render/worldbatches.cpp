@@ -139,7 +139,7 @@ void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool in
 // ---- 3. Spheres and proxies -----------------------------------------------------------------
 
 WorldBatches::SphereShape WorldBatches::sphereDetail(int slices, int stacks, float pixelRadius) {
-    int divide = pixelRadius >= 24 ? 1 : pixelRadius >= 8 ? 2 : 4;
+    int divide = pixelRadius >= 24 ? 1 : pixelRadius >= 8 ? 2 : 8;
     return {std::max(slices / divide, std::min(slices, 6)), std::max(stacks / divide, std::min(stacks, 4))};
 }
 

@@ -58,8 +58,10 @@ public:
         int slices, stacks;
     };
     // The faces to draw a sphere of that many slices and stacks with, for its radius on
-    // screen in pixels: all of them from 24 pixels up, half below, a quarter below 8, never
-    // fewer than 6 slices and 4 stacks unless the sphere itself has fewer.
+    // screen in pixels: all of them from 24 pixels up, half below, an eighth below 8, never
+    // fewer than 6 slices and 4 stacks unless the sphere itself has fewer. Below 8 pixels the
+    // outline of 6 x 4 faces is within a pixel of a circle, and each face the rasteriser sets
+    // up costs it as much as the pixels it shades.
     static SphereShape sphereDetail(int slices, int stacks, float pixelRadius);
     // Draws the groups seen from inside (the backdrop) or those seen from outside.
     void drawSpheres(Scene& scene, const SphereGroups& spheres, bool inward);
