@@ -519,7 +519,7 @@ void Renderer::drawWorld(Scene& scene, Frame& frame) {
     std::vector<Collector::WorldItem>& others = frame.others;
     WorldBatches::SphereGroups& spheres = frame.spheres;
     spheres.eye = c.eye;
-    spheres.focalPixels = frame.projection[1][1] * static_cast<float>(height_) * 0.5f;
+    spheres.focalPixels = view.focalPixels();
     for (auto& item : c.opaque) {
         if (auto* sphere = dynamic_cast<Sphere*>(item.node))
             spheres.add(*sphere, item.material, item.matrix);

@@ -138,6 +138,17 @@ void WorldBatches::drawInstanced(GLuint vao, GLenum mode, GLsizei count, bool in
 
 // ---- 3. Spheres and proxies -----------------------------------------------------------------
 
+namespace {
+
+// The radius on screen in pixels of a unit sphere placed by `m` (its radius in the scale).
+float pixelRadius(const glm::mat4& m, const glm::vec3& eye, float focalPixels) {
+    const float distance = glm::length(glm::vec3(m[3]) - eye);
+    const float radius = glm::length(glm::vec3(m[0]));
+    return distance > 1e-6f ? radius * focalPixels / distance : 1e9f;
+}
+
+} // namespace
+
 WorldBatches::SphereShape WorldBatches::sphereDetail(int slices, int stacks, float pixelRadius) {
     int divide = pixelRadius >= 24 ? 1 : pixelRadius >= 8 ? 2 : 8;
     return {std::max(slices / divide, std::min(slices, 6)), std::max(stacks / divide, std::min(stacks, 4))};
@@ -148,12 +159,8 @@ void WorldBatches::SphereGroups::add(const Sphere& sphere, const Material* mater
     glm::mat4 m = glm::scale(matrix, glm::vec3(sphere.radius));
     SphereShape shape{sphere.slices, sphere.stacks};
     // The sky is seen from inside and always fills the view.
-    if (!sphere.inward) {
-        float distance = glm::length(glm::vec3(m[3]) - eye);
-        float radius = glm::length(glm::vec3(m[0]));
-        float pixels = distance > 1e-6f ? radius * focalPixels / distance : 1e9f;
-        shape = sphereDetail(sphere.slices, sphere.stacks, pixels);
-    }
+    if (!sphere.inward)
+        shape = sphereDetail(sphere.slices, sphere.stacks, pixelRadius(m, eye, focalPixels));
     for (Group& g : groups) {
         if (g.material == material && g.slices == shape.slices && g.stacks == shape.stacks &&
             g.inward == sphere.inward) {
@@ -201,17 +208,15 @@ void WorldBatches::drawProxies(Scene& scene, const Placed<Proxy>& proxies, const
     }
     auto groups = std::span(proxyGroups_).first(used);
     glDepthMask(GL_TRUE);
+    const float focalPixels = view.focalPixels();
     for (auto& [master, matrices] : groups) {
         if (auto* sphere = dynamic_cast<Sphere*>(master)) {
             const Material* material = scene.materials.find(sphere->material);
-            const float focalPixels = view.projection[1][1] * static_cast<float>(view.height) * 0.5f;
             dots_.clear();
             std::size_t kept = 0;
             for (glm::mat4& m : matrices) {
                 m = glm::scale(m, glm::vec3(sphere->radius));
-                const float distance = glm::length(glm::vec3(m[3]) - view.eye);
-                const float radius = glm::length(glm::vec3(m[0]));
-                if (!sphere->inward && radius * focalPixels < dotPixels * distance)
+                if (!sphere->inward && pixelRadius(m, view.eye, focalPixels) < dotPixels)
                     dots_.push_back(m);
                 else
                     matrices[kept++] = m;

@@ -34,6 +34,8 @@ public:
         glm::mat4 projection{1.0f};
         glm::vec3 eye{0.0f};
         int height = 600;
+        // Pixels covered by one world unit at distance 1 from the eye.
+        float focalPixels() const { return projection[1][1] * static_cast<float>(height) * 0.5f; }
     };
 
     // Spheres gathered by material and drawn shape, each with its matrices (radius included).
@@ -98,6 +100,7 @@ private:
     // The proxies' masters in order of first appearance in the frame, each with its matrices;
     // the first usedProxyGroups_ are this frame's, the rest kept for their storage.
     std::vector<std::pair<Node*, std::vector<glm::mat4>>> proxyGroups_;
+    // The matrices of this frame's proxies drawn as dots, in storage kept from frame to frame.
     std::vector<glm::mat4> dots_;
     // The vertices of the lines and particles, refilled each frame in the same storage.
     struct Vertices;
